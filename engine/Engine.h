@@ -1,0 +1,16 @@
+#pragma once
+// Everything a game component needs from the engine.
+#include "engine/core/Check.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Multicast.h"
+#include "engine/core/Name.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/physics/ContactInfo.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/World.h"
+#include "engine/services/Services.h"

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Math.h"
+#include "engine/physics/ColliderShape.h"
+#include "engine/physics/WorldPose.h"
+#include "engine/scene/Component.h"
+
+namespace eng {
+
+// The base of every collider. A collider takes part in contacts, mover collisions and ray casts
+// while it is active and enabled; it joins its world's physics when it becomes so and leaves it
+// when it stops.
+class Collider : public Component {
+ public:
+  bool isTrigger = false;  // reports contacts and never blocks a mover; default false
+  Vec3 center;             // local units, the shape's centre; default zero
+
+  // The world shape now.
+  ColliderShape WorldShape() const;
+  // The world shape for the object placed at `pose`.
+  virtual ColliderShape ShapeAt(const WorldPose& pose) const = 0;
+  bool isMover() const { return mover_; }
+
+  void Enabled() final;
+  void Disabled() final;
+
+ protected:
+  bool mover_ = false;  // set by CharacterMover
+
+ private:
+  friend class PhysicsWorld;
+  uint32_t serial_ = 0;     // order of first joining its world's physics; 0 before
+  int32_t slot_ = -1;       // index in the physics registry while it has joined, -1 otherwise
+  uint32_t queryStamp_ = 0; // the last mover query that collected it
+};
+
+}  // namespace eng

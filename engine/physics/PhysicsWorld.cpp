@@ -1,0 +1,231 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/input/Input.h"
+#include "engine/physics/CharacterMover.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+
+namespace eng {
+namespace {
+
+// World units: how far a collider may have moved since the last rebuild and still be found by a
+// mover's query (its shape is then taken fresh).
+constexpr double kQueryMargin = 3;
+
+bool IsSelfOrBelow(const World& w, ObjectId object, ObjectId self) {
+  for (const SceneObject* o = w.Get(object); o; o = o->parentObject())
+    if (o->id() == self) return true;
+  return false;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
+  registry_.reserve(1024);
+  movers_.reserve(4);
+  added_.reserve(256);
+  proxies_.reserve(1024);
+  current_.reserve(256);
+  previous_.reserve(256);
+  fresh_.reserve(64);
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+// ---------------------------------------------------------------- registry
+
+void PhysicsWorld::Register(Collider& c) {
+  if (c.slot_ >= 0) return;
+  if (c.serial_ == 0) c.serial_ = nextSerial_++;
+  c.slot_ = static_cast<int32_t>(registry_.size());
+  registry_.push_back({c.id(), &c});
+  added_.push_back(c.id());
+  if (c.isMover()) movers_.push_back(c.id());
+}
+
+void PhysicsWorld::Unregister(Collider& c) {
+  if (c.slot_ < 0) return;
+  size_t i = static_cast<size_t>(c.slot_);
+  c.slot_ = -1;
+  if (i + 1 < registry_.size()) {
+    registry_[i] = registry_.back();
+    if (world_.GetComponent(registry_[i].id) == registry_[i].collider)
+      registry_[i].collider->slot_ = static_cast<int32_t>(i);
+  }
+  registry_.pop_back();
+  if (c.isMover()) std::erase(movers_, c.id());
+}
+
+Collider* PhysicsWorld::Live(ComponentId id) const {
+  // Ids come from registered colliders; a freed slot's new generation never matches.
+  auto* c = static_cast<Collider*>(world_.GetComponent(id));
+  return c && c->slot_ >= 0 && c->IsActiveAndEnabled() ? c : nullptr;
+}
+
+bool PhysicsWorld::Suppressed(ObjectId object) const {
+  for (ComponentId id : movers_) {
+    auto* m = static_cast<CharacterMover*>(world_.GetComponent(id));
+    if (m && !m->detectCollisions && m->objectId() == object && m->IsActiveAndEnabled()) return true;
+  }
+  return false;
+}
+
+void PhysicsWorld::Rebuild() {
+  proxies_.clear();
+  longestZ_ = 0;
+  for (size_t i = 0; i < registry_.size();) {
+    Entry e = registry_[i];
+    if (world_.GetComponent(e.id) != e.collider) {
+      // Freed without being switched off first: forget it.
+      registry_[i] = registry_.back();
+      registry_.pop_back();
+      if (i < registry_.size() && world_.GetComponent(registry_[i].id) == registry_[i].collider)
+        registry_[i].collider->slot_ = static_cast<int32_t>(i);
+      continue;
+    }
+    ++i;
+    Collider& c = *e.collider;
+    if (!c.IsActiveAndEnabled()) continue;
+    Proxy p;
+    p.shape = c.WorldShape();
+    if (!(p.shape.bounds.min.z <= p.shape.bounds.max.z)) continue;  // not a number: placement is broken
+    p.id = e.id;
+    p.object = c.objectId();
+    p.serial = c.serial_;
+    p.trigger = c.isTrigger && !c.isMover();
+    p.contacts = !Suppressed(p.object);
+    longestZ_ = std::max(longestZ_, p.shape.bounds.max.z - p.shape.bounds.min.z);
+    proxies_.push_back(p);
+  }
+  std::sort(proxies_.begin(), proxies_.end(), [](const Proxy& a, const Proxy& b) {
+    return a.shape.bounds.min.z != b.shape.bounds.min.z ? a.shape.bounds.min.z < b.shape.bounds.min.z
+                                                        : a.serial < b.serial;
+  });
+  added_.clear();
+  rebuiltFrame_ = world_.time().frame;
+}
+
+// ---------------------------------------------------------------- contacts
+
+void PhysicsWorld::FindPairs() {
+  current_.clear();
+  const size_t n = proxies_.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Proxy& a = proxies_[i];
+    if (!a.contacts) continue;
+    for (size_t j = i + 1; j < n && proxies_[j].shape.bounds.min.z < a.shape.bounds.max.z; ++j) {
+      const Proxy& b = proxies_[j];
+      if (!b.contacts || (!a.trigger && !b.trigger) || a.object == b.object) continue;
+      if (!a.shape.Overlaps(b.shape)) continue;
+      const Proxy& lo = a.serial < b.serial ? a : b;
+      const Proxy& hi = a.serial < b.serial ? b : a;
+      current_.push_back({uint64_t{lo.serial} << 32 | hi.serial, lo.id, hi.id});
+    }
+  }
+  std::sort(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+}
+
+void PhysicsWorld::Step() {
+  Rebuild();
+  FindPairs();
+  // New pairs: overlapping now, not at the last step (both lists are sorted by key).
+  fresh_.clear();
+  size_t j = 0;
+  for (const Pair& p : current_) {
+    while (j < previous_.size() && previous_[j] < p.key) ++j;
+    if (j == previous_.size() || previous_[j] != p.key) fresh_.push_back(p);
+  }
+  previous_.clear();
+  for (const Pair& p : current_) previous_.push_back(p.key);
+  for (size_t k = 0; k < fresh_.size(); ++k) Deliver(fresh_[k]);
+}
+
+void PhysicsWorld::Deliver(const Pair& p) {
+  Collider* a = Live(p.a);
+  Collider* b = Live(p.b);
+  if (!a || !b) return;
+  ObjectId ao = a->objectId(), bo = b->objectId();
+  if (Suppressed(ao) || Suppressed(bo)) return;
+  bool aTrigger = a->isTrigger && !a->isMover();
+  bool bTrigger = b->isTrigger && !b->isMover();
+  DeliverSide(*a, bo, p.b, bTrigger);
+  // The first side may have switched off the second.
+  b = Live(p.b);
+  if (b && !Suppressed(bo)) DeliverSide(*b, ao, p.a, aTrigger);
+}
+
+void PhysicsWorld::DeliverSide(Collider& self, ObjectId other, ComponentId otherCollider, bool otherIsTrigger) {
+  ContactInfo info;
+  info.self = self.objectId();
+  info.other = other;
+  info.selfCollider = self.id();
+  info.otherCollider = otherCollider;
+  const SceneObject* o = world_.Get(other);
+  info.otherTag = o ? o->tag() : Name{};
+  info.otherIsTrigger = otherIsTrigger;
+  ++delivered_;
+  world_.DeliverContact(info.self, info);
+}
+
+// ---------------------------------------------------------------- queries
+
+void PhysicsWorld::CollectSolids(const Aabb& region, ObjectId self, std::vector<Solid>& out) {
+  out.clear();
+  if (rebuiltFrame_ != world_.time().frame) Rebuild();
+  if (++queryStamp_ == 0) queryStamp_ = 1;
+  auto consider = [&](ComponentId id) {
+    Collider* c = Live(id);
+    if (!c || c->isTrigger || c->isMover() || c->queryStamp_ == queryStamp_) return;
+    c->queryStamp_ = queryStamp_;
+    if (IsSelfOrBelow(world_, c->objectId(), self)) return;
+    ColliderShape shape = c->WorldShape();
+    if (shape.bounds.Overlaps(region)) out.push_back({id, c->objectId(), shape});
+  };
+  const double lo = region.min.z - kQueryMargin - longestZ_;
+  const double hi = region.max.z + kQueryMargin;
+  auto it = std::lower_bound(proxies_.begin(), proxies_.end(), lo,
+                             [](const Proxy& p, double z) { return p.shape.bounds.min.z < z; });
+  for (; it != proxies_.end() && it->shape.bounds.min.z <= hi; ++it)
+    if (it->shape.bounds.max.z >= region.min.z - kQueryMargin) consider(it->id);
+  for (size_t i = 0; i < added_.size(); ++i) consider(added_[i]);
+}
+
+bool PhysicsWorld::Raycast(Vec3 origin, Vec3 dir, double maxDist, RaycastHit& out, uint32_t layerMask,
+                           bool includeTriggers) const {
+  double length = dir.Length();
+  if (!(length > 0) || !(maxDist >= 0)) return false;
+  Ray ray{origin, dir / length};
+  bool found = false;
+  uint32_t foundSerial = 0;
+  for (const Entry& e : registry_) {
+    Collider* c = Live(e.id);
+    if (!c || (!includeTriggers && c->isTrigger && !c->isMover())) continue;
+    const SceneObject& o = c->object();
+    if (!LayerInMask(o.layer(), layerMask) || Suppressed(o.id())) continue;
+    double t;
+    Vec3 n;
+    if (!c->WorldShape().Raycast(ray, maxDist, t, n)) continue;
+    if (found && (t > out.distance || (t == out.distance && c->serial_ > foundSerial))) continue;
+    found = true;
+    foundSerial = c->serial_;
+    out = {e.id, o.id(), ray.At(t), n, t};
+  }
+  return found;
+}
+
+void PhysicsWorld::HandlePointer() {
+  Input& in = world_.input();
+  if (!in.GetPointerDown()) return;
+  Camera* camera = Camera::Main(world_);
+  if (!camera) return;
+  Ray ray = camera->ScreenPointToRay(in.pointerPosition(), in.screenWidth(), in.screenHeight());
+  RaycastHit hit;
+  if (Raycast(ray.origin, ray.direction, camera->farClip - camera->nearClip, hit, camera->cullingMask))
+    world_.DeliverPointerDown(hit.object);
+}
+
+}  // namespace eng

@@ -1,0 +1,28 @@
+#include "engine/physics/WorldPose.h"
+
+#include <array>
+
+#include "engine/scene/SceneObject.h"
+
+namespace eng {
+
+WorldPose WorldPose::Of(const SceneObject& o) {
+  constexpr size_t kMaxDepth = 64;
+  std::array<const SceneObject*, kMaxDepth> chain;
+  size_t depth = 0;
+  for (const SceneObject* p = &o; p; p = p->parentObject()) {
+    if (depth == kMaxDepth) return {o.position(), o.rotation(), o.lossyScale()};
+    chain[depth++] = p;
+  }
+  // Root first: each level places its child with the rotation and lossy scale above it.
+  WorldPose pose{Vec3::Zero(), Quat::Identity(), Vec3::One()};
+  while (depth > 0) {
+    const SceneObject* p = chain[--depth];
+    pose.position = pose.position + pose.rotation.Rotate(p->localPosition().Scaled(pose.scale));
+    pose.rotation = pose.rotation * p->localRotation();
+    pose.scale = pose.scale.Scaled(p->localScale());
+  }
+  return pose;
+}
+
+}  // namespace eng

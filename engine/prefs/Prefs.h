@@ -1,0 +1,49 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/prefs/PrefValue.h"
+#include "engine/prefs/PrefsBackend.h"
+
+namespace eng {
+
+// The persistent key-value store: int, float and string values under case-sensitive keys. Values
+// are kept in memory with their type; every change is written through to the backend at once.
+// Absent keys read as the caller's default.
+class Prefs {
+ public:
+  // No backend: values live in memory only.
+  Prefs();
+  // Loads every entry from `backend` once; a null backend is the same as none (a save file that
+  // would not open still leaves a playable game).
+  explicit Prefs(std::unique_ptr<PrefsBackend> backend);
+  ~Prefs();
+
+  bool HasKey(std::string_view key) const;
+  int32_t GetInt(std::string_view key, int32_t def = 0) const;
+  // An int entry reads as its value converted; a string entry reads as `def`.
+  float GetFloat(std::string_view key, float def = 0) const;
+  std::string GetString(std::string_view key, std::string_view def = "") const;
+  // The stored type of a key, if any.
+  bool TypeOf(std::string_view key, PrefValue::Type& out) const;
+
+  // Setting a key of another type replaces its type.
+  void SetInt(std::string_view key, int32_t value);
+  // NaN is a programming error and is not stored.
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // Every entry, sorted by key.
+  const std::map<std::string, PrefValue, std::less<>>& Entries() const { return values_; }
+
+ private:
+  void Put(std::string_view key, PrefValue v);
+  std::map<std::string, PrefValue, std::less<>> values_;
+  std::unique_ptr<PrefsBackend> backend_;
+};
+
+}  // namespace eng

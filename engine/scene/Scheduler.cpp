@@ -1,0 +1,90 @@
+#include "engine/scene/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/scene/World.h"
+
+namespace eng {
+
+Scheduler::Scheduler(World& world) : world_(world) {
+  scaled_.entries.reserve(64);
+  scaled_.incoming.reserve(16);
+  real_.entries.reserve(16);
+  real_.incoming.reserve(16);
+}
+
+void Scheduler::Schedule(ComponentId target, Name op, double delay, double rate, TimeStream stream) {
+  List& list = ListFor(stream);
+  double now = stream == TimeStream::Scaled ? world_.time().time : world_.time().realTime;
+  Entry e{target, op, now + std::max(0.0, delay), rate > 0 ? rate : 0, nextSeq_++, false};
+  (list.walking ? list.incoming : list.entries).push_back(e);
+}
+
+void Scheduler::Cancel(ComponentId target, Name op) {
+  for (List* l : {&scaled_, &real_}) {
+    for (auto& e : l->entries)
+      if (e.target == target && e.op == op) e.dead = true;
+    for (auto& e : l->incoming)
+      if (e.target == target && e.op == op) e.dead = true;
+  }
+}
+
+void Scheduler::CancelAll(ComponentId target) {
+  for (List* l : {&scaled_, &real_}) {
+    for (auto& e : l->entries)
+      if (e.target == target) e.dead = true;
+    for (auto& e : l->incoming)
+      if (e.target == target) e.dead = true;
+  }
+}
+
+bool Scheduler::IsScheduled(ComponentId target, Name op) const {
+  for (const List* l : {&scaled_, &real_}) {
+    for (auto& e : l->entries)
+      if (!e.dead && e.target == target && e.op == op) return true;
+    for (auto& e : l->incoming)
+      if (!e.dead && e.target == target && e.op == op) return true;
+  }
+  return false;
+}
+
+int Scheduler::PendingCount() const {
+  int n = 0;
+  for (const List* l : {&scaled_, &real_}) {
+    for (auto& e : l->entries) n += !e.dead;
+    for (auto& e : l->incoming) n += !e.dead;
+  }
+  return n;
+}
+
+void Scheduler::RunDue(TimeStream stream, double now) {
+  List& list = ListFor(stream);
+  // Earliest due first; ties in the order they were scheduled.
+  std::sort(list.entries.begin(), list.entries.end(), [](const Entry& a, const Entry& b) {
+    return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+  });
+  list.walking = true;
+  for (size_t i = 0; i < list.entries.size(); ++i) {
+    if (list.entries[i].dead) continue;
+    if (list.entries[i].due > now) break;
+    Entry e = list.entries[i];
+    Component* c = world_.GetComponent(e.target);
+    if (!c) {  // its component is gone
+      list.entries[i].dead = true;
+      continue;
+    }
+    if (e.rate > 0) {
+      list.entries[i].due += e.rate;  // carry the remainder
+    } else {
+      list.entries[i].dead = true;
+    }
+    if (c->IsActiveAndEnabled()) c->CallOp(e.op);
+  }
+  list.walking = false;
+  std::erase_if(list.entries, [](const Entry& e) { return e.dead; });
+  for (auto& e : list.incoming)
+    if (!e.dead) list.entries.push_back(e);
+  list.incoming.clear();
+}
+
+}  // namespace eng

@@ -1,0 +1,8 @@
+#pragma once
+#include "engine/Engine.h"
+
+// Marks its object to survive scene loads.
+class DoNotDistroy : public eng::Component {
+ public:
+  void Begin() override { world().KeepAlive(objectId()); }
+};

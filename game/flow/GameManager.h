@@ -1,0 +1,71 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "game/flow/GameStateId.h"
+#include "game/flow/NavigationManager.h"
+
+class GameStats;
+
+// The single scene-wide controller: the screen the player is on, the screen-change notification,
+// the movement and power tuning the runner and the track read, a few in-memory counters and the
+// reward modes of rewarded videos. Its object is kept alive across reloads of the play scene; the
+// copy a reloaded scene brings removes itself.
+class GameManager : public eng::Component {
+ public:
+  using GameState = ScreenState;
+
+  GameManager();
+  static GameManager* Instance();
+
+  // ---- fields, in declaration order
+  eng::Ref<GameStats> gameStats;         // accessor of persisted statistics; set with the scene
+  static int CURRMODE;                   // reward mode requested before a rewarded video; -1 none
+  static constexpr int FREECOINS = 0;    // reward mode: free coins
+  static constexpr int COINS2X = 1;      // reward mode: double the run's coins
+  static constexpr int DOUBEREWARD = 3;  // reward mode: double reward
+  static constexpr int CONTINIOUS = 2;   // reward mode: continue the run (revive)
+  static bool isRewarded2xEnabled;       // a doubled-coins reward waits to be applied; false
+  eng::Vec4 platformCurveAmount;         // curve offsets of the track shader; set with the scene
+  int powerDuration = 7;                 // seconds of the magnet, jetpack and double coins
+  int vantrelPowerDuration = 10;         // seconds of the Vantrel run; set with the scene
+  std::array<float, 3> lanePositions{-2.5f, 0.0f, 2.5f};  // world x of lanes 0, 1, 2
+  float jumpHeight = 40;                 // upward speed of a jump, units/s
+  float gravity = 120;                   // downward acceleration, units/s²
+  float jetPackHeight = 30;              // ceiling of the runner's height and of the jetpack coin trail
+  float playerStartSpeed = 50;           // forward speed at the start of a run, units/s
+  float speedBoostDueToJetPack = 2;      // forward speed factor while the jetpack is on
+  float playerLeftRightSpeed = 30;       // sideways speed of a lane change, units/s
+  float gapBetweenCoins = 6;             // spacing along the track of coins in a row
+  int numberOfUpperCoins = 0;            // coins in the current jetpack coin trail
+  int missionSixCounter = 0;             // Vantrel charges bought (not persisted)
+  int missionThreeCounter = 0;           // magnet pickups (not persisted)
+  int missionSevenCounter = 0;           // double-coin pickups (not persisted)
+  int missionEightCounter = 0;           // read toward mission 7; nothing increments it
+  eng::Name CurrentPlayerActive;         // material of the runner model; set with the scene
+  std::vector<eng::Name> Colors;         // runner textures by character; index 5 the Vantrel look
+  bool isSpecialCoinsHorseActive = false;  // the chosen character doubles coins
+  bool isSpecialScoreHorseActive = false;  // the chosen character doubles the score
+  GameState initialState = GameState::MainMenu;   // the first screen of the scene
+  GameState previousState = GameState::MainMenu;  // the screen before the current one
+  eng::Multicast<GameState> GameStateChanged;     // screen-change notification
+  GameState currentState = GameState::MainMenu;   // the screen now shown
+  NavigationManager navigationManager;            // per-scene saved navigation stacks
+
+  // ---- operations
+  // Raises GameStateChanged(g), then previousState = currentState. Does not write currentState.
+  void ChangeGameStateTo(GameState g);
+  void HandleGameStateChanged(GameState g);
+  void TotalCoinsUpdate(int coins);
+  void SetStateAndLoad(const std::string& sceneName, GameState state);
+  void BackToState(GameState g);
+
+  void Init() override;
+  void Begin() override;
+  void Tick() override;
+
+ private:
+  static eng::Ref<GameManager> instance_;
+};

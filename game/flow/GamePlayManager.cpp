@@ -1,0 +1,57 @@
+#include "game/flow/GamePlayManager.h"
+
+#if __has_include("engine/physics/CharacterMover.h")
+#include "engine/physics/CharacterMover.h"
+#define VD_HAS_MOVER 1
+#endif
+#include "game/flow/MyGame.h"
+#include "game/flow/ScriptDontDestory.h"
+#include "game/menus/GamePlayGUI.h"
+#include "game/menus/MenuManager.h"
+
+eng::Ref<GamePlayManager> GamePlayManager::instance_;
+
+GamePlayManager::GamePlayManager() {
+  RegisterOp("PlayerColliderOn", [this] { PlayerColliderOn(); });
+}
+
+GamePlayManager* GamePlayManager::Instance() {
+  if (GamePlayManager* g = instance_.get()) return g;
+  eng::World* w = eng::World::CurrentOrNull();
+  GamePlayManager* found = w ? w->FindComponent<GamePlayManager>() : nullptr;
+  instance_ = found;
+  return found;
+}
+
+void GamePlayManager::Init() { instance_ = this; }
+
+void GamePlayManager::Begin() {
+  player.SetActive(false);
+  ScriptDontDestory* keep = ScriptDontDestory::Instance();
+  if (keep && keep->checkFromGameOver) {
+    // Reloaded to play again at once. The track is laid by the run's own components once they
+    // exist in the scene.
+    player.SetActive(true);
+    keep->checkFromGameOver = false;
+    if (MenuManager* m = MenuManager::Instance()) m->PushMenu(ScreenState::HUDController);
+  }
+  MyGame::gameState = MyGame::GameState::Start;
+}
+
+void GamePlayManager::StartGame() {
+  if (MyGame::gameState != MyGame::GameState::Playing) MyGame::gameState = MyGame::GameState::Playing;
+}
+
+void GamePlayManager::GameIsOver() {
+  if (MyGame::gameState == MyGame::GameState::GameOver) return;
+  MyGame::gameState = MyGame::GameState::GameOver;
+  if (GamePlayGUI* gui = GamePlayGUI::Instance()) gui->Invoke("ShowGameOverPopup", 1.0);
+}
+
+void GamePlayManager::PlayerCollider() { Invoke("PlayerColliderOn", 1.0); }
+
+void GamePlayManager::PlayerColliderOn() {
+#ifdef VD_HAS_MOVER
+  if (auto* mover = player.Get<eng::CharacterMover>()) mover->detectCollisions = true;
+#endif
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+
+// The screen state (GameManager::GameState); it also keys the menu registry. Declared on its own so
+// the menu and navigation code need not include the whole GameManager.
+enum class ScreenState : int32_t {
+  MainMenu = 0,
+  STORE = 1,
+  RATEUSPOPUP = 2,
+  DOUBLETAPPOPUP = 3,
+  PAUSEMENU = 4,
+  HUDController = 5,
+  CharacterSelection = 6,
+  GameOver = 7,
+  HighScorePanel = 8,
+  MissionPannel = 9,
+  ExitPopUp = 10,
+  DailyChallengePannel = 11,
+};
+
+// The enumerator's name ("MainMenu", "HUDController", ...); "Unknown" outside the range.
+const char* ScreenStateName(ScreenState s);

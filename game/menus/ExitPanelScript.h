@@ -1,0 +1,5 @@
+#pragma once
+#include "game/menus/BaseMenu.h"
+
+// The quit confirmation.
+class ExitPanelScript : public BaseMenu {};

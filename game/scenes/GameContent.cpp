@@ -1,0 +1,12 @@
+#include "game/scenes/GameContent.h"
+
+#include "engine/Engine.h"
+#include "game/scenes/GamePlayScene.h"
+#include "game/scenes/LoadingScene.h"
+#include "game/scenes/ScreenTemplates.h"
+
+void RegisterGame(eng::World& world) {
+  RegisterScreenTemplates(world);
+  world.scenes().Register(kLoadingScene, BuildLoadingScene);
+  world.scenes().Register(kGamePlayScene, BuildGamePlayScene);
+}

@@ -1,0 +1,63 @@
+#include "game/scenes/GamePlayScene.h"
+
+#include "engine/ui/Canvas.h"
+#include "game/ads/AdsHandler.h"
+#include "game/flow/DoNotDistroy.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GamePlayManager.h"
+#include "game/flow/ScriptDontDestory.h"
+#include "game/menus/BaseMenu.h"
+#include "game/menus/MenuManager.h"
+#include "game/save/DataManager.h"
+#include "game/save/GameStats.h"
+#include "game/scenes/ScreenTemplates.h"
+#include "game/scenes/UiKit.h"
+
+using namespace eng;
+
+void BuildGamePlayScene(World& w) {
+  // Kept alive across reloads; the copies a reload brings remove themselves.
+  auto& gmObj = w.Create("GameManager");
+  gmObj.SetTag("GameManager");
+  auto& stats = gmObj.Add<GameStats>();
+  auto& gm = gmObj.Add<GameManager>();
+  gm.gameStats = &stats;
+  gm.initialState = ScreenState::MainMenu;
+  gm.Colors = {"runner0", "runner1", "runner2", "runner3", "runner4", "runnerVantrel"};
+  gm.CurrentPlayerActive = "RunnerMaterial";
+  gmObj.Add<DoNotDistroy>();
+
+  auto& keep = w.Create("ScriptDontDestory");
+  keep.SetTag("ObjectDontDestory");
+  keep.Add<ScriptDontDestory>();
+
+  w.Create("DataManager").Add<DataManager>();
+  w.Create("AdsHandler").Add<AdsHandler>();
+
+  auto& canvas = ui::Node(w, "Canvas", {});
+  canvas.SetTag("Canvas");
+  canvas.Add<Canvas>();
+
+  // The menu registry begins before the run coordinator, which may push the HUD at once.
+  auto& mmObj = w.Create("MenuManager");
+  mmObj.SetTag("MenuManager");
+  auto& menus = mmObj.Add<MenuManager>();
+  menus.mode = MenuManager::Mode::Templates;
+  int count = 0;
+  const ScreenState* screens = RegisteredScreens(count);
+  for (int i = 0; i < count; ++i) {
+    ObjectId proto = w.MakePrototype(ScreenTemplateName(screens[i]));
+    if (SceneObject* o = w.Get(proto)) menus.menus.push_back(o->Get<BaseMenu>());
+  }
+
+  auto& camera = w.Create("Main Camera");
+  auto& player = w.Create("Player");
+  auto& saveParticle = w.Create("PlayerSaveParticle", player.id());
+  saveParticle.SetActive(false);
+
+  auto& gp = w.Create("GamePlayManager").Add<GamePlayManager>();
+  gp.mainCanvas = canvas;
+  gp.mainCamera = camera;
+  gp.player = player;
+  gp.playerSaveParticle = saveParticle;
+}

@@ -1,0 +1,87 @@
+#include "game/scenes/ScreenTemplates.h"
+
+#include "engine/Engine.h"
+#include "game/menus/ExitPanelScript.h"
+#include "game/menus/GameOverPannel.h"
+#include "game/menus/GamePlayGUI.h"
+#include "game/menus/HighScorePanelScript.h"
+#include "game/menus/HudController.h"
+#include "game/menus/MainMenuScreen.h"
+#include "game/menus/PauseMenuScript.h"
+#include "game/missions/DailyMissionPanelScript.h"
+#include "game/missions/MissionsPanel.h"
+#include "game/scenes/UiKit.h"
+#include "game/store/Character_Selection.h"
+#include "game/store/StoreManagers.h"
+
+using namespace eng;
+
+namespace {
+
+const ScreenState kScreens[] = {
+    ScreenState::MainMenu,      ScreenState::STORE,          ScreenState::PAUSEMENU,
+    ScreenState::HUDController, ScreenState::CharacterSelection, ScreenState::GameOver,
+    ScreenState::HighScorePanel, ScreenState::MissionPannel, ScreenState::ExitPopUp,
+    ScreenState::DailyChallengePannel,
+};
+
+// Screens shown over the current one: the HUD stays alive under the game-over screen, the
+// game-over screen under the high-score panel, the main menu under missions, the daily word and
+// the quit confirmation.
+bool IsPopup(ScreenState s) {
+  switch (s) {
+    case ScreenState::GameOver:
+    case ScreenState::HighScorePanel:
+    case ScreenState::MissionPannel:
+    case ScreenState::DailyChallengePannel:
+    case ScreenState::ExitPopUp:
+    case ScreenState::PAUSEMENU:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The screen's root: a full-screen rect with its screen component. Screens still without content
+// carry only their title, so it is plain which one is up.
+template <class Screen>
+ObjectId BuildScreen(World& w, ScreenState state, const char* title) {
+  auto& root = ui::Node(w, ScreenStateName(state), {});
+  auto& screen = root.Add<Screen>();
+  screen.state = state;
+  screen.isPopup = IsPopup(state);
+  if (screen.isPopup) ui::Panel(w, "Shade", root.id(), ui::palette::kShade);
+  auto& label = ui::Label(w, "Title", root.id(), title, 56, ui::palette::kText, true);
+  label.object().Get<RectTransform>()->SetRect(0, 520, 680, 100);
+  return root.id();
+}
+
+}  // namespace
+
+std::string ScreenTemplateName(ScreenState s) { return std::string("Screen ") + ScreenStateName(s); }
+
+const ScreenState* RegisteredScreens(int& count) {
+  count = static_cast<int>(std::size(kScreens));
+  return kScreens;
+}
+
+void RegisterScreenTemplates(World& w) {
+  auto reg = [&](ScreenState s, TemplateLibrary::Builder b) { w.templates().Register(ScreenTemplateName(s), std::move(b)); };
+  reg(ScreenState::MainMenu, [](World& w) { return BuildScreen<MainMenuScreen>(w, ScreenState::MainMenu, "Vantrel Dash"); });
+  reg(ScreenState::STORE, [](World& w) { return BuildScreen<StoreManagers>(w, ScreenState::STORE, "Store"); });
+  reg(ScreenState::PAUSEMENU, [](World& w) { return BuildScreen<PauseMenuScript>(w, ScreenState::PAUSEMENU, "Paused"); });
+  reg(ScreenState::HUDController, [](World& w) {
+    ObjectId root = BuildScreen<HudController>(w, ScreenState::HUDController, "");
+    w.Get(root)->Add<GamePlayGUI>();
+    return root;
+  });
+  reg(ScreenState::CharacterSelection,
+      [](World& w) { return BuildScreen<Character_Selection>(w, ScreenState::CharacterSelection, "Characters"); });
+  reg(ScreenState::GameOver, [](World& w) { return BuildScreen<GameOverPannel>(w, ScreenState::GameOver, "Game Over"); });
+  reg(ScreenState::HighScorePanel,
+      [](World& w) { return BuildScreen<HighScorePanelScript>(w, ScreenState::HighScorePanel, "New High Score!"); });
+  reg(ScreenState::MissionPannel, [](World& w) { return BuildScreen<MissionsPanel>(w, ScreenState::MissionPannel, "Missions"); });
+  reg(ScreenState::ExitPopUp, [](World& w) { return BuildScreen<ExitPanelScript>(w, ScreenState::ExitPopUp, "Quit the game?"); });
+  reg(ScreenState::DailyChallengePannel,
+      [](World& w) { return BuildScreen<DailyMissionPanelScript>(w, ScreenState::DailyChallengePannel, "Daily Word"); });
+}

@@ -1,0 +1,6 @@
+#include "game/settings/GameSettings.h"
+
+GameSettings& Settings() {
+  static GameSettings settings;
+  return settings;
+}

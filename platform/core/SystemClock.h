@@ -1,0 +1,20 @@
+#pragma once
+#include <ctime>
+
+#include "engine/core/Clock.h"
+
+namespace eng {
+
+// The machine's own clock and time zone.
+class SystemClock : public Clock {
+ public:
+  int64_t UtcSeconds() const override;
+  LocalDateTime Local() const override;
+  int UtcOffsetSeconds() const override;
+
+  // Local time and offset at a given moment, as the OS's time zone rules have it.
+  static LocalDateTime LocalAt(int64_t utcSeconds);
+  static int UtcOffsetAt(int64_t utcSeconds);
+};
+
+}  // namespace eng

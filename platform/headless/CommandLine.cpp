@@ -1,0 +1,155 @@
+#include "platform/headless/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <string_view>
+
+namespace eng {
+namespace {
+
+// Sets the option from its value; returns an error reason, empty when the value is good.
+using Apply = std::function<std::string(ShellOptions&, const std::string&)>;
+
+struct OptionSpec {
+  const char* name;      // with the leading dashes
+  const char* argument;  // the value's name in the usage text; nullptr for a flag
+  const char* help;
+  Apply apply;
+};
+
+std::string NeedFile(const std::string& value, std::string& field) {
+  if (value.empty()) return "needs a file name";
+  field = value;
+  return {};
+}
+
+bool ParseDouble(const std::string& text, double& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+// Adding an option is one row here; the usage text follows from the table.
+const std::vector<OptionSpec>& Options() {
+  static const std::vector<OptionSpec> options = {
+      {"--headless", nullptr, "run without a window, fixed 1/60 s frames as fast as possible",
+       [](ShellOptions& o, const std::string&) {
+         o.headless = true;
+         return std::string();
+       }},
+      {"--seconds", "S", "stop cleanly after S logic seconds (frames / 60)",
+       [](ShellOptions& o, const std::string& v) {
+         double s = 0;
+         if (!ParseDouble(v, s)) return "'" + v + "' is not a number of seconds";
+         if (s < 0) return "'" + v + "' is negative";
+         if (s > 1e9) return "'" + v + "' is too large";
+         // A little slack so 0.1 * 60 is 6 frames, not 7.
+         o.frames = static_cast<int64_t>(std::ceil(s * CommandLine::kFramesPerSecond - 1e-6));
+         return std::string();
+       }},
+      {"--prefs", "FILE", "save file (SQLite); default the platform's save file",
+       [](ShellOptions& o, const std::string& v) { return NeedFile(v, o.prefsPath); }},
+      {"--seed", "N", "random seed, default 1",
+       [](ShellOptions& o, const std::string& v) {
+         const char* end = v.data() + v.size();
+         auto [ptr, ec] = std::from_chars(v.data(), end, o.seed);
+         if (v.empty() || ec != std::errc() || ptr != end) return "'" + v + "' is not a whole number from 0";
+         return std::string();
+       }},
+      {"--log", "FILE", "write every log line to FILE",
+       [](ShellOptions& o, const std::string& v) { return NeedFile(v, o.logPath); }},
+      {"--script", "FILE", "play scripted input from FILE",
+       [](ShellOptions& o, const std::string& v) { return NeedFile(v, o.scriptPath); }},
+      {"--settings", "FILE", "JSON file overriding game settings",
+       [](ShellOptions& o, const std::string& v) { return NeedFile(v, o.settingsPath); }},
+      {"--help", nullptr, "print this help",
+       [](ShellOptions& o, const std::string&) {
+         o.command = ShellOptions::Command::Help;
+         return std::string();
+       }},
+  };
+  return options;
+}
+
+const OptionSpec* FindOption(std::string_view name) {
+  for (const OptionSpec& spec : Options())
+    if (name == spec.name) return &spec;
+  if (name == "-h") return FindOption("--help");
+  return nullptr;
+}
+
+CommandLineResult Fail(std::string error) {
+  CommandLineResult r;
+  r.error = std::move(error);
+  return r;
+}
+
+}  // namespace
+
+CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
+  CommandLineResult result;
+  ShellOptions& o = result.options;
+
+  if (!args.empty() && args[0] == "prefs") {
+    o.command = ShellOptions::Command::Prefs;
+    o.commandArgs.assign(args.begin() + 1, args.end());
+    result.ok = true;
+    return result;
+  }
+
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    std::string name = arg;
+    std::optional<std::string> inlineValue;
+    if (size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+      name = arg.substr(0, eq);
+      inlineValue = arg.substr(eq + 1);
+    }
+    const OptionSpec* spec = FindOption(name);
+    if (!spec) {
+      if (arg == "prefs") return Fail("prefs: the sub-command must come first");
+      if (arg.empty() || arg[0] != '-') return Fail(arg + ": unexpected argument");
+      return Fail(name + ": unknown option");
+    }
+    std::string value;
+    if (spec->argument) {
+      if (inlineValue) {
+        value = *inlineValue;
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      } else {
+        return Fail(name + ": missing value " + spec->argument);
+      }
+    } else if (inlineValue) {
+      return Fail(name + ": takes no value");
+    }
+    if (std::string reason = spec->apply(o, value); !reason.empty()) return Fail(name + ": " + reason);
+  }
+  result.ok = true;
+  return result;
+}
+
+std::string CommandLine::Usage() {
+  std::string text =
+      "usage: vantrel-dash [options]\n"
+      "       vantrel-dash prefs ARGS...   inspect or edit a save file\n"
+      "\n"
+      "options:\n";
+  for (const OptionSpec& spec : Options()) {
+    std::string left = std::string("  ") + spec.name + (spec.argument ? std::string(" ") + spec.argument : "");
+    if (left.size() < 20) left.resize(20, ' ');
+    else left += ' ';
+    text += left + spec.help + "\n";
+  }
+  text +=
+      "\n"
+      "script lines: SECONDS COMMAND, run when frames / 60 reaches SECONDS; # starts a comment\n"
+      "  press NAME | tap X Y (pixels from the top-left) | swipe left|right|up|down | doubletap\n"
+      "  key back | pause | resume | quit\n"
+      "\n"
+      "exit codes: 0 clean quit, 1 failure while running, 2 bad command line, script or settings\n";
+  return text;
+}
+
+}  // namespace eng

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// What the command line asked for. The desktop and web shells read the same struct; an option
+// they do not support they simply ignore.
+struct ShellOptions {
+  enum class Command { Run, Help, Prefs };
+
+  Command command = Command::Run;        // what to do, default run the game
+  bool headless = false;                 // no window, fixed frames as fast as possible
+  std::optional<int64_t> frames;         // --seconds as frames of 1/60 s; empty = until quit
+  std::string prefsPath;                 // save file; empty = the platform's default path
+  uint64_t seed = 1;                     // world random seed, default 1
+  std::string logPath;                   // every log line goes here; empty = console only
+  std::string scriptPath;                // scripted input; empty = none
+  std::string settingsPath;              // JSON overrides of GameSettings; empty = defaults
+  std::vector<std::string> commandArgs;  // what follows a sub-command such as `prefs`
+};
+
+// The outcome of parsing: options, or a one-line error naming the option.
+struct CommandLineResult {
+  bool ok = false;
+  std::string error;  // e.g. "--seconds: 'abc' is not a number of seconds"
+  ShellOptions options;
+};
+
+// Parses `vantrel-dash` arguments (without the program name). Options take their value as the
+// next argument or after '=' (`--seed 7`, `--seed=7`). A sub-command must come first.
+class CommandLine {
+ public:
+  static constexpr int kFramesPerSecond = 60;  // logic frames per second of --seconds
+
+  static CommandLineResult Parse(const std::vector<std::string>& args);
+  static std::string Usage();
+};
+
+}  // namespace eng

@@ -1,0 +1,210 @@
+#include "platform/headless/PrefsCommand.h"
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "platform/core/PlatformPaths.h"
+#include "platform/core/SqlitePrefsBackend.h"
+
+namespace eng {
+
+namespace {
+
+std::string FormatValue(const PrefValue& v) {
+  switch (v.type) {
+    case PrefValue::Type::Int: return std::to_string(v.i);
+    case PrefValue::Type::Float: {
+      char buf[64];
+      auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v.f);  // shortest text that reads back exactly
+      return ec == std::errc() ? std::string(buf, end) : std::string("?");
+    }
+    case PrefValue::Type::String: return v.s;
+  }
+  return {};
+}
+
+std::string EscapeForLine(const std::string& s) {
+  std::string out;
+  out.reserve(s.size());
+  for (char c : s) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::optional<PrefValue::Type> ParseType(const std::string& word) {
+  for (auto t : {PrefValue::Type::Int, PrefValue::Type::Float, PrefValue::Type::String})
+    if (word == PrefValue::TypeName(t)) return t;
+  return std::nullopt;
+}
+
+// The whole of `text` as a value of `type`, or an error message.
+std::optional<PrefValue> ParseValue(PrefValue::Type type, const std::string& text, std::string& error) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  switch (type) {
+    case PrefValue::Type::Int: {
+      int32_t v = 0;
+      auto [end, ec] = std::from_chars(first, last, v);
+      if (ec == std::errc::result_out_of_range) {
+        error = "'" + text + "' is out of int range (" + std::to_string(std::numeric_limits<int32_t>::min()) + ".." +
+                std::to_string(std::numeric_limits<int32_t>::max()) + ")";
+        return std::nullopt;
+      }
+      if (ec != std::errc() || end != last || text.empty()) {
+        error = "'" + text + "' is not an int";
+        return std::nullopt;
+      }
+      return PrefValue::Int(v);
+    }
+    case PrefValue::Type::Float: {
+      float v = 0;
+      auto [end, ec] = std::from_chars(first, last, v);
+      if (ec == std::errc::result_out_of_range) {
+        error = "'" + text + "' is out of float range";
+        return std::nullopt;
+      }
+      if (ec != std::errc() || end != last || text.empty()) {
+        error = "'" + text + "' is not a float";
+        return std::nullopt;
+      }
+      if (!std::isfinite(v)) {
+        error = "'" + text + "' is not a finite float";
+        return std::nullopt;
+      }
+      return PrefValue::Float(v);
+    }
+    case PrefValue::Type::String: return PrefValue::String(text);
+  }
+  return std::nullopt;
+}
+
+// Copies warnings and errors to `err` while it lives, counting the errors.
+class ErrorEcho {
+ public:
+  explicit ErrorEcho(std::ostream& err)
+      : token_(Log::AddSink([this, &err](LogLevel level, std::string_view line) {
+          if (level == LogLevel::Info) return;
+          if (level == LogLevel::Error) ++errors_;
+          err << Log::LevelName(level) << ": " << line << "\n";
+        })) {}
+  ~ErrorEcho() { Log::RemoveSink(token_); }
+  ErrorEcho(const ErrorEcho&) = delete;
+  ErrorEcho& operator=(const ErrorEcho&) = delete;
+
+  int errors() const { return errors_; }
+
+ private:
+  int errors_ = 0;  // error lines seen so far
+  int token_;
+};
+
+}  // namespace
+
+std::string PrefsCommandUsage(const std::string& defaultPath) {
+  return "usage: vantrel-dash prefs dump|get KEY|set KEY int|float|string VALUE|reset [--prefs FILE]\n"
+         "  dump    every key, sorted: KEY<TAB>TYPE<TAB>VALUE (\\, tab, newline, CR escaped)\n"
+         "  get     the value of KEY\n"
+         "  set     store VALUE under KEY as the given type\n"
+         "  reset   delete every key\n"
+         "  --prefs FILE  the save file (default " + defaultPath + ")\n";
+}
+
+int RunPrefsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  return RunPrefsCommand(args, DefaultPrefsPath(), out, err);
+}
+
+int RunPrefsCommand(const std::vector<std::string>& args, const std::string& defaultPath, std::ostream& out,
+                    std::ostream& err) {
+  auto usage = [&](const std::string& problem) {
+    err << "prefs: " << problem << "\n" << PrefsCommandUsage(defaultPath);
+    return kPrefsExitUsage;
+  };
+
+  std::string path = defaultPath;
+  std::vector<std::string> words;
+  bool options = true;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (options && a == "--") {
+      options = false;
+    } else if (options && a == "--prefs") {
+      if (i + 1 >= args.size()) return usage("--prefs needs a file");
+      path = args[++i];
+    } else if (options && a.rfind("--prefs=", 0) == 0) {
+      path = a.substr(8);
+    } else {
+      words.push_back(a);
+    }
+  }
+  if (path.empty()) return usage("--prefs needs a file");
+  if (words.empty()) return usage("missing sub-command");
+
+  const std::string& cmd = words[0];
+  size_t wanted = cmd == "dump" || cmd == "reset" ? 1 : cmd == "get" ? 2 : cmd == "set" ? 4 : 0;
+  if (wanted == 0) return usage("unknown sub-command '" + cmd + "'");
+  if (words.size() < wanted) return usage("missing arguments to " + cmd);
+  if (words.size() > wanted) return usage("unexpected '" + words[wanted] + "' after " + cmd);
+
+  std::optional<PrefValue> value;
+  if (cmd == "set") {
+    auto type = ParseType(words[2]);
+    if (!type) return usage("unknown type '" + words[2] + "' (int, float or string)");
+    std::string error;
+    value = ParseValue(*type, words[3], error);
+    if (!value) {
+      err << "prefs: set " << words[1] << ": " << error << "\n";
+      return kPrefsExitError;
+    }
+  }
+
+  ErrorEcho echo(err);
+  // Reading a save file that does not exist shows an empty store rather than creating one.
+  std::error_code ec;
+  bool readOnly = cmd == "dump" || cmd == "get";
+  std::unique_ptr<PrefsBackend> backend;
+  if (!readOnly || std::filesystem::exists(path, ec)) {
+    backend = SqlitePrefsBackend::Open(path);
+    if (!backend) {
+      err << "prefs: cannot use save file '" << path << "'\n";
+      return kPrefsExitError;
+    }
+  }
+  Prefs prefs(std::move(backend));
+  int errorsBefore = echo.errors();  // a write that fails only logs; it must still fail the command
+
+  if (cmd == "dump") {
+    for (const auto& [key, v] : prefs.Entries())
+      out << EscapeForLine(key) << '\t' << PrefValue::TypeName(v.type) << '\t' << EscapeForLine(FormatValue(v)) << '\n';
+  } else if (cmd == "get") {
+    auto it = prefs.Entries().find(words[1]);
+    if (it == prefs.Entries().end()) {
+      err << "prefs: no key '" << words[1] << "' in '" << path << "'\n";
+      return kPrefsExitError;
+    }
+    out << FormatValue(it->second) << '\n';
+  } else if (cmd == "set") {
+    switch (value->type) {
+      case PrefValue::Type::Int: prefs.SetInt(words[1], value->i); break;
+      case PrefValue::Type::Float: prefs.SetFloat(words[1], value->f); break;
+      case PrefValue::Type::String: prefs.SetString(words[1], value->s); break;
+    }
+  } else {
+    prefs.DeleteAll();
+  }
+  return echo.errors() > errorsBefore ? kPrefsExitError : kPrefsExitOk;
+}
+
+}  // namespace eng

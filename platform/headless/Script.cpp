@@ -1,0 +1,173 @@
+#include "platform/headless/Script.h"
+
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace eng {
+namespace {
+
+using Kind = ScriptCommand::Kind;
+using Direction = ScriptCommand::Direction;
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// Splits off the first word; `rest` keeps what follows, trimmed.
+std::string_view NextWord(std::string_view& rest) {
+  rest = Trim(rest);
+  size_t end = 0;
+  while (end < rest.size() && !IsSpace(rest[end])) ++end;
+  std::string_view word = rest.substr(0, end);
+  rest = Trim(rest.substr(end));
+  return word;
+}
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+bool ParseNumber(std::string_view text, double& out) {
+  if (text.empty() || text[0] == '+') return false;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(out);
+}
+
+// The command after the time; empty reason when good.
+std::string ParseCommand(std::string_view rest, ScriptCommand& cmd) {
+  std::string word = Lower(NextWord(rest));
+  if (word.empty()) return "missing command after the time";
+
+  auto noArgs = [&](Kind kind) -> std::string {
+    cmd.kind = kind;
+    if (!rest.empty()) return word + ": unexpected argument '" + std::string(NextWord(rest)) + "'";
+    return {};
+  };
+
+  if (word == "press") {
+    cmd.kind = Kind::Press;
+    if (rest.empty()) return "press: missing button name";
+    cmd.name = std::string(rest);  // the rest of the line: names may hold spaces
+    return {};
+  }
+  if (word == "tap") {
+    cmd.kind = Kind::Tap;
+    std::string_view xs = NextWord(rest), ys = NextWord(rest);
+    if (ys.empty()) return "tap: needs X and Y";
+    double x = 0, y = 0;
+    if (!ParseNumber(xs, x)) return "tap: bad number '" + std::string(xs) + "'";
+    if (!ParseNumber(ys, y)) return "tap: bad number '" + std::string(ys) + "'";
+    if (!rest.empty()) return "tap: unexpected argument '" + std::string(NextWord(rest)) + "'";
+    cmd.x = static_cast<float>(x);
+    cmd.y = static_cast<float>(y);
+    return {};
+  }
+  if (word == "swipe") {
+    cmd.kind = Kind::Swipe;
+    std::string dir = Lower(NextWord(rest));
+    if (dir.empty()) return "swipe: missing direction (left, right, up or down)";
+    if (dir == "left") cmd.direction = Direction::Left;
+    else if (dir == "right") cmd.direction = Direction::Right;
+    else if (dir == "up") cmd.direction = Direction::Up;
+    else if (dir == "down") cmd.direction = Direction::Down;
+    else return "swipe: bad direction '" + dir + "' (left, right, up or down)";
+    if (!rest.empty()) return "swipe: unexpected argument '" + std::string(NextWord(rest)) + "'";
+    return {};
+  }
+  if (word == "key") {
+    cmd.kind = Kind::KeyBack;
+    std::string key = Lower(NextWord(rest));
+    if (key.empty()) return "key: missing key name (back)";
+    if (key != "back") return "key: unknown key '" + key + "' (back)";
+    if (!rest.empty()) return "key: unexpected argument '" + std::string(NextWord(rest)) + "'";
+    return {};
+  }
+  if (word == "doubletap") return noArgs(Kind::DoubleTap);
+  if (word == "pause") return noArgs(Kind::Pause);
+  if (word == "resume") return noArgs(Kind::Resume);
+  if (word == "quit") return noArgs(Kind::Quit);
+  return "unknown command '" + word + "'";
+}
+
+std::string FormatSeconds(double s) {
+  std::ostringstream out;
+  out << s;
+  return out.str();
+}
+
+}  // namespace
+
+std::optional<Script> Script::Parse(std::string_view text, ScriptError& error) {
+  Script script;
+  int lineNo = 0;
+  double previous = 0;
+  while (!text.empty()) {
+    size_t nl = text.find('\n');
+    std::string_view line = text.substr(0, nl);
+    text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
+    ++lineNo;
+
+    std::string_view rest = Trim(line);
+    if (rest.empty() || rest.front() == '#') continue;
+
+    ScriptCommand cmd;
+    cmd.line = lineNo;
+    std::string_view time = NextWord(rest);
+    if (!ParseNumber(time, cmd.seconds)) {
+      error = {lineNo, "bad time '" + std::string(time) + "' (seconds, e.g. 1.5)"};
+      return std::nullopt;
+    }
+    if (cmd.seconds < 0) {
+      error = {lineNo, "time " + std::string(time) + " is negative"};
+      return std::nullopt;
+    }
+    if (cmd.seconds < previous) {
+      error = {lineNo, "time " + std::string(time) + " is before the previous command's " + FormatSeconds(previous)};
+      return std::nullopt;
+    }
+    if (std::string reason = ParseCommand(rest, cmd); !reason.empty()) {
+      error = {lineNo, std::move(reason)};
+      return std::nullopt;
+    }
+    previous = cmd.seconds;
+    script.commands_.push_back(std::move(cmd));
+  }
+  return script;
+}
+
+std::optional<Script> Script::Load(const std::string& path, std::string& message) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    message = path + ": cannot read script: it is a folder";
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    message = path + ": cannot read script: " + std::strerror(errno);
+    return std::nullopt;
+  }
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  if (in.bad()) {
+    message = path + ": cannot read script";
+    return std::nullopt;
+  }
+  ScriptError error;
+  std::optional<Script> script = Parse(buffer.str(), error);
+  if (!script) message = path + ":" + std::to_string(error.line) + ": " + error.reason;
+  return script;
+}
+
+}  // namespace eng

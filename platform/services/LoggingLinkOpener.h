@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/services/LinkOpener.h"
+
+namespace eng {
+
+// Where no browser exists (headless runs, tests): each address is logged as "Open URL: <url>".
+class LoggingLinkOpener : public LinkOpener {
+ public:
+  void Open(std::string_view url) override;
+};
+
+}  // namespace eng

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds natively and for the web, and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+./scripts/build.sh
+./scripts/build-web.sh
+JOBS=$(nproc 2>/dev/null || echo 2)
+ctest --test-dir build --output-on-failure -j "$JOBS"

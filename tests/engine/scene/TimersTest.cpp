@@ -1,0 +1,164 @@
+// Time scale, scheduled calls and timed sequences.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+
+using namespace eng;
+
+namespace {
+constexpr double kFrame = 1.0 / 60;
+
+struct Timed : Component {
+  std::vector<std::string> log;
+  Timed() {
+    RegisterOp("A", [this] { log.push_back("A@" + std::to_string(world().time().frame)); });
+    RegisterOp("B", [this] { log.push_back("B"); });
+    RegisterOp("Rearm", [this] { Invoke("B", 0); });
+  }
+  Sequence Steps() {
+    log.push_back("s0");
+    co_await NextFrame();
+    log.push_back("s1@" + std::to_string(world().time().frame));
+    co_await WaitSeconds(0.5);
+    log.push_back("s2");
+    co_await WaitRealSeconds(0.5);
+    log.push_back("s3");
+  }
+};
+
+void Frames(World& w, int n) {
+  for (int i = 0; i < n; ++i) w.Step(kFrame);
+}
+}  // namespace
+
+TEST(TimersTest, TimeScaleFreezesScaledTimeOnly) {
+  World w;
+  Frames(w, 60);
+  w.SetTimeScale(0);
+  Frames(w, 60);
+  EXPECT_NEAR(w.time().time, 1.0, 1e-9);
+  EXPECT_NEAR(w.time().realTime, 2.0, 1e-9);
+  EXPECT_EQ(w.time().delta, 0);
+  w.SetTimeScale(-3);
+  EXPECT_EQ(w.timeScale(), 0) << "negative scales clamp to 0";
+}
+
+TEST(TimersTest, OnceRepeatingAndCancel) {
+  World w;
+  auto& t = w.Create("t").Add<Timed>();
+  t.Invoke("A", 2 * kFrame - 1e-9);
+  t.Invoke("A", 2 * kFrame - 1e-9);  // two pending calls of one name: each runs
+  Frames(w, 3);
+  EXPECT_EQ(t.log, (std::vector<std::string>{"A@2", "A@2"}));
+  t.log.clear();
+  t.InvokeRepeating("B", 0, 0.25);
+  Frames(w, 50);  // 0.83 s: calls at 0, .25, .5 and .75 s
+  EXPECT_EQ(t.log.size(), 4u);
+  EXPECT_TRUE(t.IsInvoking("B"));
+  t.CancelInvoke("B");
+  EXPECT_FALSE(t.IsInvoking("B"));
+  Frames(w, 60);
+  EXPECT_EQ(t.log.size(), 4u);
+}
+
+TEST(TimersTest, RepeatingCallCarriesItsRemainder) {
+  World w;
+  auto& t = w.Create("t").Add<Timed>();
+  t.InvokeRepeating("B", 0.01, 0.05);  // 0.05 s is three frames of 1/60 s
+  Frames(w, 60);
+  EXPECT_EQ(t.log.size(), 20u) << "no drift from restarting at each call";
+}
+
+TEST(TimersTest, CallScheduledDuringTheWalkWaitsForTheNextFrame) {
+  World w;
+  auto& t = w.Create("t").Add<Timed>();
+  t.Invoke("Rearm", 0);
+  w.Step(kFrame);
+  EXPECT_TRUE(t.log.empty());
+  w.Step(kFrame);
+  EXPECT_EQ(t.log, (std::vector<std::string>{"B"}));
+}
+
+TEST(TimersTest, ScheduledCallsStopWithTheirComponentAndFreezeAtScaleZero) {
+  World w;
+  auto& o = w.Create("t");
+  auto& t = o.Add<Timed>();
+  t.Invoke("B", 0.1);
+  w.SetTimeScale(0);
+  Frames(w, 30);
+  EXPECT_TRUE(t.log.empty());
+  w.SetTimeScale(1);
+  o.SetActive(false);
+  o.SetActive(true);
+  Frames(w, 30);
+  EXPECT_TRUE(t.log.empty()) << "leaving the active hierarchy cancels them";
+
+  LogCapture log;
+  t.Invoke("Nope", 0);
+  Frames(w, 1);
+  EXPECT_TRUE(log.Contains("unknown operation 'Nope'"));
+}
+
+TEST(TimersTest, SequencesWaitFramesScaledAndRealTime) {
+  World w;
+  auto& t = w.Create("t").Add<Timed>();
+  Frames(w, 1);
+  t.StartSequence(t.Steps());
+  EXPECT_EQ(t.log, (std::vector<std::string>{"s0"})) << "first step runs at once";
+  Frames(w, 1);
+  EXPECT_EQ(t.log.back(), "s1@2");
+  w.SetTimeScale(0);
+  Frames(w, 60);
+  EXPECT_EQ(t.log.back(), "s1@2") << "a scaled wait is frozen at scale 0";
+  w.SetTimeScale(1);
+  Frames(w, 25);
+  EXPECT_EQ(t.log.back(), "s1@2");
+  Frames(w, 10);
+  EXPECT_EQ(t.log.back(), "s2");
+  w.SetTimeScale(0);
+  Frames(w, 25);
+  EXPECT_EQ(t.log.back(), "s2");
+  Frames(w, 10);
+  EXPECT_EQ(t.log.back(), "s3") << "a real-time wait runs on while paused";
+  EXPECT_EQ(w.sequences().RunningCount(), 0);
+}
+
+TEST(TimersTest, SequencesDieWithTheirComponent) {
+  World w;
+  auto& o = w.Create("t");
+  auto& t = o.Add<Timed>();
+  t.StartSequence(t.Steps());
+  o.SetActive(false);
+  EXPECT_EQ(w.sequences().RunningCount(), 0);
+  o.SetActive(true);
+  Frames(w, 5);
+  EXPECT_EQ(t.log, (std::vector<std::string>{"s0"}));
+
+  t.StartSequence(t.Steps());
+  w.Destroy(o.id());
+  Frames(w, 2);
+  EXPECT_EQ(w.sequences().RunningCount(), 0);
+}
+
+TEST(TimersTest, ASequenceMayStopItselfOrDisableItsObject) {
+  struct Self : Component {
+    int steps = 0;
+    Sequence Run() {
+      ++steps;
+      co_await NextFrame();
+      ++steps;
+      object().SetActive(false);  // kills this very sequence; it is destroyed once the step returns
+      co_await NextFrame();
+      ++steps;
+    }
+  };
+  World w;
+  auto& s = w.Create("s").Add<Self>();
+  s.StartSequence(s.Run());
+  Frames(w, 5);
+  EXPECT_EQ(s.steps, 2);
+  EXPECT_EQ(w.sequences().RunningCount(), 0);
+}

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+#include "platform/core/FileLogSink.h"
+
+using eng::FileLogSink;
+using eng::Log;
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class FileLogSinkTest : public ::testing::Test {
+ protected:
+  void SetUp() override { std::filesystem::create_directories(dir); }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("vd-logsink-" + std::to_string(::getpid()));
+  std::string path = (dir / "log.txt").string();
+};
+
+}  // namespace
+
+TEST_F(FileLogSinkTest, WritesEveryLevelOneLineEachAndStopsWhenGone) {
+  std::ofstream(path) << "left over from an earlier run\n";
+  {
+    std::string error;
+    auto sink = FileLogSink::Open(path, error);
+    ASSERT_TRUE(sink) << error;
+    Log::Info("hello");
+    Log::Warning("two\nlines");
+    Log::Error("bad");
+  }
+  Log::Info("after the sink is gone");
+  EXPECT_EQ(ReadAll(path), "info hello\nwarning two lines\nerror bad\n");
+}
+
+TEST_F(FileLogSinkTest, WarningsReachTheDiskAtOnce) {
+  std::string error;
+  auto sink = FileLogSink::Open(path, error);
+  ASSERT_TRUE(sink) << error;
+  Log::Warning("careful");
+  // Read while the sink is still open, as after a kill.
+  EXPECT_EQ(ReadAll(path), "warning careful\n");
+}
+
+TEST_F(FileLogSinkTest, UnwritablePathIsRefusedWithItsName) {
+  std::string error;
+  std::string bad = (dir / "no-such-folder" / "log.txt").string();
+  EXPECT_FALSE(FileLogSink::Open(bad, error));
+  EXPECT_EQ(error.rfind(bad + ": cannot open log file", 0), 0u) << error;
+}
+
+TEST_F(FileLogSinkTest, ConsoleStreamSkipsLinesBelowItsLevel) {
+  std::FILE* stream = std::tmpfile();
+  ASSERT_NE(stream, nullptr);
+  {
+    FileLogSink sink(stream, eng::LogLevel::Warning);
+    Log::Info("chatter");
+    Log::Warning("careful");
+    Log::Error("bad");
+  }
+  std::rewind(stream);
+  char buf[256] = {};
+  size_t n = std::fread(buf, 1, sizeof buf - 1, stream);
+  std::fclose(stream);
+  EXPECT_EQ(std::string(buf, n), "warning careful\nerror bad\n");
+}

@@ -1,0 +1,333 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/Prefs.h"
+#include "platform/core/SqlitePrefsBackend.h"
+
+namespace fs = std::filesystem;
+using eng::LogCapture;
+using eng::LogLevel;
+using eng::Prefs;
+using eng::PrefValue;
+using eng::SqlitePrefsBackend;
+
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The first column of the first row of `sql`, run on a connection of its own.
+std::string QueryText(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  std::string result = "<error>";
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+      result = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    sqlite3_finalize(stmt);
+  }
+  sqlite3_close(db);
+  return result;
+}
+
+void Exec(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+class SqlitePrefsBackendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "vd-sqliteprefs-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+    path = dir + "/save.db";
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // Files in the test folder whose name holds ".corrupt-".
+  std::vector<std::string> AsideFiles() const {
+    std::vector<std::string> found;
+    for (const auto& e : fs::directory_iterator(dir))
+      if (e.path().filename().string().find(".corrupt-") != std::string::npos) found.push_back(e.path().string());
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+
+  std::string dir;
+  std::string path;
+};
+
+}  // namespace
+
+TEST_F(SqlitePrefsBackendTest, TypedValuesRoundTripExactlyAcrossAReopen) {
+  const std::map<std::string, PrefValue> written = {
+      {"int.zero", PrefValue::Int(0)},
+      {"int.min", PrefValue::Int(std::numeric_limits<int32_t>::min())},
+      {"int.max", PrefValue::Int(std::numeric_limits<int32_t>::max())},
+      {"float.tenth", PrefValue::Float(0.1f)},
+      {"float.third", PrefValue::Float(1.0f / 3.0f)},
+      {"float.negzero", PrefValue::Float(-0.0f)},
+      {"float.tiny", PrefValue::Float(std::numeric_limits<float>::denorm_min())},
+      {"float.max", PrefValue::Float(std::numeric_limits<float>::max())},
+      {"float.inf", PrefValue::Float(-std::numeric_limits<float>::infinity())},
+      {"string.empty", PrefValue::String("")},
+      {"string.utf8", PrefValue::String("caf\xc3\xa9 \xe2\x98\x85")},
+      {"string.controls", PrefValue::String(std::string("a\0b\tc\nd", 7))},
+      {std::string("key\0with nul", 12), PrefValue::String("x")},
+  };
+  {
+    Prefs prefs(SqlitePrefsBackend::Open(path));
+    for (const auto& [key, v] : written) {
+      switch (v.type) {
+        case PrefValue::Type::Int: prefs.SetInt(key, v.i); break;
+        case PrefValue::Type::Float: prefs.SetFloat(key, v.f); break;
+        case PrefValue::Type::String: prefs.SetString(key, v.s); break;
+      }
+    }
+  }
+  LogCapture log;
+  Prefs reopened(SqlitePrefsBackend::Open(path));
+  EXPECT_TRUE(log.Lines().empty());
+  ASSERT_EQ(reopened.Entries().size(), written.size());
+  for (const auto& [key, v] : written) {
+    auto it = reopened.Entries().find(key);
+    ASSERT_NE(it, reopened.Entries().end()) << key;
+    EXPECT_EQ(it->second, v) << key;
+    if (v.type == PrefValue::Type::Float) {
+      EXPECT_EQ(std::bit_cast<uint32_t>(it->second.f), std::bit_cast<uint32_t>(v.f)) << key << " bit for bit";
+    }
+  }
+  EXPECT_EQ(reopened.GetFloat("int.zero", -1.0f), 0.0f);
+
+  EXPECT_EQ(QueryText(path, "PRAGMA journal_mode"), "wal");
+  EXPECT_EQ(QueryText(path, "SELECT typeof(value) FROM prefs WHERE key = 'int.max'"), "integer");
+  EXPECT_EQ(QueryText(path, "SELECT typeof(value) FROM prefs WHERE key = 'float.tenth'"), "real");
+  EXPECT_EQ(QueryText(path, "SELECT typeof(value) FROM prefs WHERE key = 'string.utf8'"), "text");
+}
+
+TEST_F(SqlitePrefsBackendTest, TypeChangesAndDeletesPersist) {
+  {
+    Prefs prefs(SqlitePrefsBackend::Open(path));
+    prefs.SetInt("a", 1);
+    prefs.SetString("a", "one");
+    prefs.SetFloat("b", 2.0f);
+    prefs.SetInt("b", 2);
+    prefs.SetInt("gone", 3);
+    prefs.DeleteKey("gone");
+  }
+  {
+    Prefs prefs(SqlitePrefsBackend::Open(path));
+    EXPECT_EQ(prefs.Entries(), (std::map<std::string, PrefValue, std::less<>>{{"a", PrefValue::String("one")},
+                                                                             {"b", PrefValue::Int(2)}}));
+    prefs.DeleteAll();
+  }
+  Prefs prefs(SqlitePrefsBackend::Open(path));
+  EXPECT_TRUE(prefs.Entries().empty());
+}
+
+TEST_F(SqlitePrefsBackendTest, CreatesMissingFolders) {
+  std::string nested = dir + "/a/b/save.db";
+  {
+    Prefs prefs(SqlitePrefsBackend::Open(nested));
+    prefs.SetInt("k", 9);
+  }
+  Prefs prefs(SqlitePrefsBackend::Open(nested));
+  EXPECT_EQ(prefs.GetInt("k"), 9);
+}
+
+TEST_F(SqlitePrefsBackendTest, BadFilesAreMovedAsideWithOneErrorAndAFreshStoreTakesOver) {
+  // A real save with enough rows to span many pages, for the truncated case.
+  auto realSave = [&] {
+    Prefs prefs(SqlitePrefsBackend::Open(path));
+    for (int i = 0; i < 300; ++i) prefs.SetString("key" + std::to_string(i), std::string(200, 'a' + i % 26));
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    const char* reason;  // in the log line
+  } cases[] = {
+      {"garbage bytes", [&] { WriteBytes(path, std::string("\x01\x02 not a database \xff\xfe") + std::string(3000, 'x')); },
+       "file is not a database"},
+      {"truncated database",
+       [&] {
+         realSave();
+         fs::resize_file(path, fs::file_size(path) / 2);
+       },
+       "malformed"},
+      {"foreign table shape", [&] { Exec(path, "CREATE TABLE prefs(x); INSERT INTO prefs VALUES(1)"); }, "no such column"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    c.make();
+    const std::string original = ReadBytes(path);
+
+    LogCapture log;
+    {
+      Prefs prefs(SqlitePrefsBackend::Open(path));
+      EXPECT_TRUE(prefs.Entries().empty());
+      prefs.SetInt("after", 1);
+    }
+    ASSERT_EQ(log.CountLevel(LogLevel::Error), 1);
+    const std::string& line = log.Lines().front().text;
+    EXPECT_NE(line.find("is unreadable"), std::string::npos) << line;
+    EXPECT_NE(line.find(c.reason), std::string::npos) << line;
+    std::vector<std::string> aside = AsideFiles();
+    ASSERT_FALSE(aside.empty());
+    for (size_t i = 1; i < aside.size(); ++i)  // sorted: side files follow the file they belong to
+      EXPECT_EQ(aside[i].rfind(aside[0] + "-", 0), 0u) << aside[i];
+    EXPECT_NE(line.find("moved it to '" + aside[0] + "' and started with empty save data"), std::string::npos) << line;
+    EXPECT_EQ(ReadBytes(aside[0]), original) << "moved as it was found";
+
+    log.Clear();
+    Prefs reopened(SqlitePrefsBackend::Open(path));
+    EXPECT_TRUE(log.Lines().empty()) << "the fresh store is healthy";
+    EXPECT_EQ(reopened.GetInt("after"), 1);
+  }
+}
+
+TEST_F(SqlitePrefsBackendTest, SideFilesMoveWithTheBadFile) {
+  WriteBytes(path, "definitely not SQLite, just some text long enough to have a header");
+  WriteBytes(path + "-wal", "old wal");
+  WriteBytes(path + "-shm", "old shm");
+  LogCapture log;
+  auto backend = SqlitePrefsBackend::Open(path);
+  ASSERT_NE(backend, nullptr);
+  std::vector<std::string> aside = AsideFiles();
+  ASSERT_EQ(aside.size(), 3u);
+  // Name is <path>.corrupt-YYYYMMDDTHHMMSSZ.
+  std::string stamp = aside[0].substr(path.size() + std::string(".corrupt-").size());
+  ASSERT_EQ(stamp.size(), 16u) << aside[0];
+  EXPECT_EQ(stamp[8], 'T');
+  EXPECT_EQ(stamp[15], 'Z');
+  EXPECT_EQ(aside[1], aside[0] + "-shm");
+  EXPECT_EQ(aside[2], aside[0] + "-wal");
+  EXPECT_EQ(ReadBytes(aside[2]), "old wal");
+  EXPECT_TRUE(backend->LoadAll().empty());
+}
+
+TEST_F(SqlitePrefsBackendTest, RowsThatDoNotFitTheirTypeAreSkippedWithAWarning) {
+  { Prefs prefs(SqlitePrefsBackend::Open(path)); prefs.SetInt("good", 5); }
+  // As a hand edit might leave them.
+  Exec(path,
+       "INSERT INTO prefs VALUES('text as int', 0, 'x'), ('too big', 0, 5000000000), ('null float', 1, NULL),"
+       "('huge float', 1, 1e300), ('unknown tag', 9, 1), ('int as float', 1, 3)");
+  LogCapture log;
+  Prefs prefs(SqlitePrefsBackend::Open(path));
+  EXPECT_EQ(prefs.Entries(), (std::map<std::string, PrefValue, std::less<>>{{"good", PrefValue::Int(5)},
+                                                                           {"int as float", PrefValue::Float(3.0f)}}));
+  EXPECT_EQ(log.CountLevel(LogLevel::Warning), 5);
+  EXPECT_EQ(log.CountLevel(LogLevel::Error), 0);
+  EXPECT_TRUE(AsideFiles().empty()) << "one bad row is no reason to drop the save";
+}
+
+TEST_F(SqlitePrefsBackendTest, AnUnopenablePathGivesNullAndLeavesItAlone) {
+  fs::create_directories(path);  // a folder where the file should be
+  LogCapture log;
+  EXPECT_EQ(SqlitePrefsBackend::Open(path), nullptr);
+  EXPECT_TRUE(log.Contains("cannot open save file '" + path + "'"));
+  EXPECT_TRUE(fs::is_directory(path));
+  EXPECT_TRUE(AsideFiles().empty());
+  EXPECT_EQ(SqlitePrefsBackend::Open(""), nullptr);
+}
+
+namespace {
+
+// What the writer below stores for step n: sizes vary up to several pages, so a torn write
+// would show as a value that matches no step.
+std::string Payload(int n) { return "step " + std::to_string(n) + ":" + std::string(static_cast<size_t>(n % 7) * 1500, 'a' + n % 26); }
+constexpr int kSlots = 16;
+
+// Child process: continues the counter from the file and writes until killed (3 s at most).
+[[noreturn]] void WriteUntilKilled(const std::string& path) {
+  auto backend = SqlitePrefsBackend::Open(path);
+  if (!backend) ::_exit(3);
+  Prefs prefs(std::move(backend));
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  for (int n = prefs.GetInt("counter") + 1; std::chrono::steady_clock::now() < deadline; ++n) {
+    prefs.SetString("s" + std::to_string(n % kSlots), Payload(n));
+    prefs.SetFloat("f" + std::to_string(n % kSlots), static_cast<float>(n) + 0.25f);
+    prefs.SetInt("counter", n);
+  }
+  ::_exit(0);
+}
+
+}  // namespace
+
+TEST_F(SqlitePrefsBackendTest, KillingTheWriterNeverCorruptsOrTearsValues) {
+  eng::Random random(20261223);
+  int lastCounter = 0;
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) WriteUntilKilled(path);
+    std::this_thread::sleep_for(std::chrono::milliseconds(random.Range(20, 150)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended on its own, status " << status;
+
+    EXPECT_EQ(QueryText(path, "PRAGMA integrity_check"), "ok");
+    LogCapture log;
+    Prefs prefs(SqlitePrefsBackend::Open(path));
+    ASSERT_EQ(log.CountLevel(LogLevel::Error), 0) << log.Lines().front().text;
+    ASSERT_TRUE(AsideFiles().empty());
+
+    int counter = prefs.GetInt("counter");
+    EXPECT_GE(counter, lastCounter) << "a committed write was lost";
+    for (const auto& [key, v] : prefs.Entries()) {
+      if (key == "counter") continue;
+      int slot = std::stoi(key.substr(1));
+      if (key[0] == 's') {
+        ASSERT_EQ(v.type, PrefValue::Type::String) << key;
+        ASSERT_EQ(v.s.rfind("step ", 0), 0u) << key << " is torn";
+        int n = std::atoi(v.s.c_str() + 5);
+        EXPECT_EQ(v.s, Payload(n)) << key << " is torn";
+        EXPECT_EQ(n % kSlots, slot) << key;
+        EXPECT_LE(n, counter + 1) << key;
+      } else {
+        ASSERT_EQ(v.type, PrefValue::Type::Float) << key;
+        float whole = v.f - 0.25f;
+        EXPECT_EQ(whole, std::floor(whole)) << key << " = " << v.f;
+        EXPECT_EQ(static_cast<int>(whole) % kSlots, slot) << key;
+        EXPECT_LE(static_cast<int>(whole), counter + 1) << key;
+      }
+    }
+    lastCounter = counter;
+  }
+  EXPECT_GT(lastCounter, 8) << "the writer should have made progress";
+}

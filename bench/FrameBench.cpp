@@ -1,3 +1,18 @@
+// The cost of one frame of the real scenes.
 #include <benchmark/benchmark.h>
-static void BM_Nothing(benchmark::State& s) { for (auto _ : s) benchmark::DoNotOptimize(0); }
-BENCHMARK(BM_Nothing);
+
+#include "engine/Engine.h"
+#include "game/scenes/GameContent.h"
+
+namespace {
+void IdleGamePlayFrame(benchmark::State& state) {
+  eng::World world;
+  RegisterGame(world);
+  world.LoadSceneNow(kGamePlayScene);
+  for (int i = 0; i < 120; ++i) world.Step(1.0 / 60);
+  for (auto _ : state) world.Step(1.0 / 60);
+  state.SetLabel(std::to_string(world.ObjectCount()) + " objects, " + std::to_string(world.ComponentCount()) +
+                 " components");
+}
+BENCHMARK(IdleGamePlayFrame);
+}  // namespace

@@ -169,10 +169,11 @@ void CharacterMover::MoveHorizontal(Aabb& box, int a, double distance) {
     double need = sh.TopOver(Aabb::Union(box, Shifted(box, a, sign * target))) - bottom;
     if (need <= kSkin) continue;  // low enough to pass over
     bool climb;
-    if (sh.kind == ShapeKind::Ramp && sh.riseAxis == a && sh.riseSign == sign && sh.SlopeDegrees() <= slopeLimit) {
-      // Run up it when its surface, extended to where the mover is, is within a step of its feet.
+    if (sh.kind == ShapeKind::Ramp && sh.riseAxis == a && sh.riseSign == sign) {
+      // Up a ramp no steeper than the limit, when its surface, extended to where the mover is, is
+      // within a step of its feet; a steeper one is a wall even where it is still low.
       double u = std::clamp(lead, AxisOf(sh.bounds.min, a), AxisOf(sh.bounds.max, a));
-      climb = sh.SurfaceAt(u) - bottom <= stepOffset + kSkin;
+      climb = sh.SlopeDegrees() <= slopeLimit && sh.SurfaceAt(u) - bottom <= stepOffset + kSkin;
       if (climb) rampLift = std::max(rampLift, need);
     } else {
       climb = need <= stepOffset + rampLift + kSkin;

@@ -1,9 +1,6 @@
 #include "game/flow/GamePlayManager.h"
 
-#if __has_include("engine/physics/CharacterMover.h")
 #include "engine/physics/CharacterMover.h"
-#define VD_HAS_MOVER 1
-#endif
 #include "game/flow/MyGame.h"
 #include "game/flow/ScriptDontDestory.h"
 #include "game/menus/GamePlayGUI.h"
@@ -51,7 +48,5 @@ void GamePlayManager::GameIsOver() {
 void GamePlayManager::PlayerCollider() { Invoke("PlayerColliderOn", 1.0); }
 
 void GamePlayManager::PlayerColliderOn() {
-#ifdef VD_HAS_MOVER
   if (auto* mover = player.Get<eng::CharacterMover>()) mover->detectCollisions = true;
-#endif
 }

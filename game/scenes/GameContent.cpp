@@ -4,9 +4,11 @@
 #include "game/scenes/GamePlayScene.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/scenes/ScreenTemplates.h"
+#include "game/scenes/TrackSetup.h"
 
 void RegisterGame(eng::World& world) {
   RegisterScreenTemplates(world);
+  RegisterTrackTemplates(world);
   world.scenes().Register(kLoadingScene, BuildLoadingScene);
   world.scenes().Register(kGamePlayScene, BuildGamePlayScene);
 }

@@ -1,7 +1,6 @@
 #include "game/scenes/GamePlayScene.h"
 
 #include "engine/ui/Canvas.h"
-#include "game/ads/AdsHandler.h"
 #include "game/flow/DoNotDistroy.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
@@ -10,7 +9,11 @@
 #include "game/menus/MenuManager.h"
 #include "game/save/DataManager.h"
 #include "game/save/GameStats.h"
+#include "game/scenes/AdsSetup.h"
+#include "game/scenes/DailyWordSetup.h"
+#include "game/scenes/RunnerSetup.h"
 #include "game/scenes/ScreenTemplates.h"
+#include "game/scenes/TrackSetup.h"
 #include "game/scenes/UiKit.h"
 
 using namespace eng;
@@ -32,7 +35,8 @@ void BuildGamePlayScene(World& w) {
   keep.Add<ScriptDontDestory>();
 
   w.Create("DataManager").Add<DataManager>();
-  w.Create("AdsHandler").Add<AdsHandler>();
+  BuildAdsObjects(w, false);
+  BuildDailyWord(w);
 
   auto& canvas = ui::Node(w, "Canvas", {});
   canvas.SetTag("Canvas");
@@ -50,14 +54,12 @@ void BuildGamePlayScene(World& w) {
     if (SceneObject* o = w.Get(proto)) menus.menus.push_back(o->Get<BaseMenu>());
   }
 
-  auto& camera = w.Create("Main Camera");
-  auto& player = w.Create("Player");
-  auto& saveParticle = w.Create("PlayerSaveParticle", player.id());
-  saveParticle.SetActive(false);
+  BuildTrack(w);
+  RunnerRig rig = BuildRunner(w);
 
   auto& gp = w.Create("GamePlayManager").Add<GamePlayManager>();
   gp.mainCanvas = canvas;
-  gp.mainCamera = camera;
-  gp.player = player;
-  gp.playerSaveParticle = saveParticle;
+  gp.mainCamera = rig.camera;
+  gp.player = rig.player;
+  gp.playerSaveParticle = rig.saveParticle;
 }

@@ -2,10 +2,8 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
-#include "game/ads/AdsHandler.h"
-#include "game/ads/RemoteValues.h"
 #include "game/flow/AutoLoadNextScene.h"
-#include "game/flow/DoNotDistroy.h"
+#include "game/scenes/AdsSetup.h"
 #include "game/scenes/UiKit.h"
 
 using namespace eng;
@@ -56,11 +54,7 @@ void BuildConsentPopup(World& w, ObjectId canvas, AutoLoadNextScene& loader) {
 }  // namespace
 
 void BuildLoadingScene(World& w) {
-  auto& services = w.Create("Services");
-  services.Add<AdsHandler>();
-  auto& remote = w.Create("RemoteValues");
-  remote.Add<RemoteValues>();
-  remote.Add<DoNotDistroy>();
+  BuildAdsObjects(w, true);
 
   auto& canvas = Node(w, "Canvas", {});
   canvas.SetTag("Canvas");

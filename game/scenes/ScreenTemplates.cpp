@@ -3,13 +3,12 @@
 #include "engine/Engine.h"
 #include "game/menus/ExitPanelScript.h"
 #include "game/menus/GameOverPannel.h"
-#include "game/menus/GamePlayGUI.h"
 #include "game/menus/HighScorePanelScript.h"
-#include "game/menus/HudController.h"
 #include "game/menus/MainMenuScreen.h"
 #include "game/menus/PauseMenuScript.h"
-#include "game/missions/DailyMissionPanelScript.h"
 #include "game/missions/MissionsPanel.h"
+#include "game/scenes/DailyWordSetup.h"
+#include "game/scenes/HudScreen.h"
 #include "game/scenes/UiKit.h"
 #include "game/store/Character_Selection.h"
 #include "game/store/StoreManagers.h"
@@ -70,11 +69,7 @@ void RegisterScreenTemplates(World& w) {
   reg(ScreenState::MainMenu, [](World& w) { return BuildScreen<MainMenuScreen>(w, ScreenState::MainMenu, "Vantrel Dash"); });
   reg(ScreenState::STORE, [](World& w) { return BuildScreen<StoreManagers>(w, ScreenState::STORE, "Store"); });
   reg(ScreenState::PAUSEMENU, [](World& w) { return BuildScreen<PauseMenuScript>(w, ScreenState::PAUSEMENU, "Paused"); });
-  reg(ScreenState::HUDController, [](World& w) {
-    ObjectId root = BuildScreen<HudController>(w, ScreenState::HUDController, "");
-    w.Get(root)->Add<GamePlayGUI>();
-    return root;
-  });
+  reg(ScreenState::HUDController, BuildHudScreen);
   reg(ScreenState::CharacterSelection,
       [](World& w) { return BuildScreen<Character_Selection>(w, ScreenState::CharacterSelection, "Characters"); });
   reg(ScreenState::GameOver, [](World& w) { return BuildScreen<GameOverPannel>(w, ScreenState::GameOver, "Game Over"); });
@@ -82,6 +77,5 @@ void RegisterScreenTemplates(World& w) {
       [](World& w) { return BuildScreen<HighScorePanelScript>(w, ScreenState::HighScorePanel, "New High Score!"); });
   reg(ScreenState::MissionPannel, [](World& w) { return BuildScreen<MissionsPanel>(w, ScreenState::MissionPannel, "Missions"); });
   reg(ScreenState::ExitPopUp, [](World& w) { return BuildScreen<ExitPanelScript>(w, ScreenState::ExitPopUp, "Quit the game?"); });
-  reg(ScreenState::DailyChallengePannel,
-      [](World& w) { return BuildScreen<DailyMissionPanelScript>(w, ScreenState::DailyChallengePannel, "Daily Word"); });
+  reg(ScreenState::DailyChallengePannel, BuildDailyWordScreen);
 }

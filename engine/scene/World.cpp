@@ -335,6 +335,11 @@ void World::FlushDestroys() {
   for (auto& [key, list] : byType_) std::erase_if(list, [](Component* c) { return c->dead_; });
   std::erase_if(creationOrder_, [this](ObjectId id) { return !IsAlive(id); });
   for (auto& [key, list] : byTag_) std::erase_if(list, [this](ObjectId id) { return !IsAlive(id); });
+  // Freed components and objects are kept until the end of the frame (ReleaseFreed): a hook or
+  // operation that loads a scene at once may still be running inside one of them.
+}
+
+void World::ReleaseFreed() {
   graveyard_.clear();
   freedObjects_.clear();
 }
@@ -554,6 +559,7 @@ void World::Step(double realDelta) {
       scenes_.async_.reset();
     }
   }
+  ReleaseFreed();
 }
 
 void World::DeliverContact(ObjectId target, const ContactInfo& info) {

@@ -167,6 +167,7 @@ class World {
   void EndBuild();
   void MarkDestroy(SceneObject& o);
   void FlushDestroys();
+  void ReleaseFreed();
   void DestroySubtreeNow(ObjectId id);
   void FreeObject(ObjectId id);
   void PerformSceneLoad(const std::string& name);

@@ -211,8 +211,8 @@ SqlitePrefsBackend::Outcome SqlitePrefsBackend::Connect(std::string& reason) {
     if (Outcome o = prepare(&select_, selectSql); o != Outcome::Ok) return o;
     opened_.emplace();
   }
-  if (Outcome o = prepare(&upsert_, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"); o != Outcome::Ok)
-    return o;
+  const char* upsertSql = "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)";
+  if (Outcome o = prepare(&upsert_, upsertSql); o != Outcome::Ok) return o;
   if (Outcome o = prepare(&delete_, "DELETE FROM prefs WHERE key = ?1"); o != Outcome::Ok) return o;
   return prepare(&deleteAll_, "DELETE FROM prefs");
 }
@@ -231,7 +231,8 @@ SqlitePrefsBackend::Outcome SqlitePrefsBackend::ReadRows(std::map<std::string, P
         value = PrefValue::Int(static_cast<int32_t>(v));
     } else if (tag == kTypeFloat && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
       double v = sqlite3_column_double(select_, 2);
-      if (std::isinf(v) || std::fabs(v) <= std::numeric_limits<float>::max()) value = PrefValue::Float(static_cast<float>(v));
+      if (std::isinf(v) || std::fabs(v) <= std::numeric_limits<float>::max())
+        value = PrefValue::Float(static_cast<float>(v));
     } else if (tag == kTypeString && storage == SQLITE_TEXT) {
       const char* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 2));
       value = PrefValue::String(std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(select_, 2))));
@@ -256,7 +257,8 @@ std::map<std::string, PrefValue> SqlitePrefsBackend::LoadAll() {
     return rows;
   }
   std::string reason;
-  if (ReadRows(rows, reason) != Outcome::Ok) Log::Error("prefs: cannot read save file " + Quoted(path_) + ": " + reason);
+  if (ReadRows(rows, reason) != Outcome::Ok)
+    Log::Error("prefs: cannot read save file " + Quoted(path_) + ": " + reason);
   return rows;
 }
 

@@ -5,7 +5,7 @@
 
 namespace eng {
 
-// `vantrel-dash prefs ...`: inspect and edit a save file from the command line.
+// `vantrel-dash prefs ...`: read and edit a save file from the command line.
 //   dump                            every key, sorted: KEY<TAB>TYPE<TAB>VALUE, one per line
 //   get KEY                         the value alone
 //   set KEY int|float|string VALUE  parsed strictly: the whole text, int32 range, finite float

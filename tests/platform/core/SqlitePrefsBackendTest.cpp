@@ -178,7 +178,8 @@ TEST_F(SqlitePrefsBackendTest, BadFilesAreMovedAsideWithOneErrorAndAFreshStoreTa
     std::function<void()> make;
     const char* reason;  // in the log line
   } cases[] = {
-      {"garbage bytes", [&] { WriteBytes(path, std::string("\x01\x02 not a database \xff\xfe") + std::string(3000, 'x')); },
+      {"garbage bytes",
+       [&] { WriteBytes(path, std::string("\x01\x02 not a database \xff\xfe") + std::string(3000, 'x')); },
        "file is not a database"},
       {"truncated database",
        [&] {
@@ -186,7 +187,8 @@ TEST_F(SqlitePrefsBackendTest, BadFilesAreMovedAsideWithOneErrorAndAFreshStoreTa
          fs::resize_file(path, fs::file_size(path) / 2);
        },
        "malformed"},
-      {"foreign table shape", [&] { Exec(path, "CREATE TABLE prefs(x); INSERT INTO prefs VALUES(1)"); }, "no such column"},
+      {"foreign table shape", [&] { Exec(path, "CREATE TABLE prefs(x); INSERT INTO prefs VALUES(1)"); },
+       "no such column"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -266,9 +268,12 @@ TEST_F(SqlitePrefsBackendTest, AnUnopenablePathGivesNullAndLeavesItAlone) {
 
 namespace {
 
-// What the writer below stores for step n: sizes vary up to several pages, so a torn write
+// What the writer below stores for step n: sizes vary up to a dozen pages, so a torn write
 // would show as a value that matches no step.
-std::string Payload(int n) { return "step " + std::to_string(n) + ":" + std::string(static_cast<size_t>(n % 7) * 1500, 'a' + n % 26); }
+std::string Payload(int n) {
+  std::string filler(static_cast<size_t>(n % 7) * 8000, static_cast<char>('a' + n % 26));
+  return "step " + std::to_string(n) + ":" + filler;
+}
 constexpr int kSlots = 16;
 
 // Child process: continues the counter from the file and writes until killed (3 s at most).

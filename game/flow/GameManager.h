@@ -31,7 +31,7 @@ class GameManager : public eng::Component {
   eng::Vec4 platformCurveAmount;         // curve offsets of the track shader; set with the scene
   int powerDuration = 7;                 // seconds of the magnet, jetpack and double coins
   int vantrelPowerDuration = 10;         // seconds of the Vantrel run; set with the scene
-  std::array<float, 3> lanePositions{-2.5f, 0.0f, 2.5f};  // world x of lanes 0, 1, 2
+  std::array<float, 3> lanePositions{-7.0f, 0.0f, 7.0f};  // world x of lanes 0, 1, 2; set with the scene
   float jumpHeight = 40;                 // upward speed of a jump, units/s
   float gravity = 120;                   // downward acceleration, units/s²
   float jetPackHeight = 30;              // ceiling of the runner's height and of the jetpack coin trail

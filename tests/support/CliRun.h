@@ -1,0 +1,32 @@
+#pragma once
+// Runs the real vantrel-dash binary in a temporary folder of its own, as a developer or CI would.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+struct CliResult {
+  int exit = -1;  // exit code; -1 when it did not exit normally
+  std::string out, err;
+};
+
+class CliSandbox {
+ public:
+  // A fresh folder named after the running test.
+  CliSandbox();
+  ~CliSandbox();
+  CliSandbox(const CliSandbox&) = delete;
+  CliSandbox& operator=(const CliSandbox&) = delete;
+
+  CliResult Run(const std::vector<std::string>& args) const;
+  // Writes a file in the folder and returns its path.
+  std::string Write(const std::string& name, const std::string& text) const;
+  std::string Read(const std::string& name) const;
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+}  // namespace testsupport

@@ -56,28 +56,25 @@ SequenceId SequenceRunner::Start(ComponentId owner, Sequence seq) {
   return alive ? id : 0;
 }
 
-void SequenceRunner::Stop(SequenceId id) {
-  for (auto& e : entries_) {
-    if (e.id != id || e.killed) continue;
-    e.killed = true;
-    // A sequence that stops itself is destroyed once its step returns.
-    if (e.id != running_) {
-      e.h.destroy();
-      e.h = {};
-    }
+void SequenceRunner::Kill(Entry& e) {
+  if (e.killed) return;
+  e.killed = true;
+  // A sequence that stops itself is destroyed once its step returns.
+  if (e.id != running_) {
+    e.h.destroy();
+    e.h = {};
   }
+}
+
+void SequenceRunner::Stop(SequenceId id) {
+  for (auto& e : entries_)
+    if (e.id == id) Kill(e);
   Compact();
 }
 
 void SequenceRunner::StopAll(ComponentId owner) {
-  for (auto& e : entries_) {
-    if (e.owner != owner || e.killed) continue;
-    e.killed = true;
-    if (e.id != running_) {
-      e.h.destroy();
-      e.h = {};
-    }
-  }
+  for (auto& e : entries_)
+    if (e.owner == owner) Kill(e);
   Compact();
 }
 

@@ -38,6 +38,7 @@ class SequenceRunner {
   // Runs one step; returns false when the sequence finished.
   bool Resume(Entry& e);
   void Resolve(Sequence::Handle h);
+  void Kill(Entry& e);
   void Compact();
 
   World& world_;

@@ -2,13 +2,7 @@
 
 eng::Ref<RemoteValues> RemoteValues::instance_;
 
-RemoteValues* RemoteValues::Instance() {
-  if (RemoteValues* r = instance_.get()) return r;
-  eng::World* w = eng::World::CurrentOrNull();
-  RemoteValues* found = w ? w->FindComponent<RemoteValues>() : nullptr;
-  instance_ = found;
-  return found;
-}
+RemoteValues* RemoteValues::Instance() { return eng::FindCached(instance_); }
 
 void RemoteValues::iniliaze() {
   if (initialised_) return;

@@ -6,13 +6,7 @@ ScriptDontDestory::ScriptDontDestory() {
   RegisterOp("OnGDRPActivateAdsMangerClicked", [this] { OnGDRPActivateAdsMangerClicked(); });
 }
 
-ScriptDontDestory* ScriptDontDestory::Instance() {
-  if (ScriptDontDestory* s = instance_.get()) return s;
-  eng::World* w = eng::World::CurrentOrNull();
-  ScriptDontDestory* found = w ? w->FindComponent<ScriptDontDestory>() : nullptr;
-  instance_ = found;
-  return found;
-}
+ScriptDontDestory* ScriptDontDestory::Instance() { return eng::FindCached(instance_); }
 
 void ScriptDontDestory::Init() {
   if (world().CountWithTag("ObjectDontDestory") < 2)

@@ -5,13 +5,7 @@
 
 eng::Ref<MenuManager> MenuManager::instance_;
 
-MenuManager* MenuManager::Instance() {
-  if (MenuManager* m = instance_.get()) return m;
-  eng::World* w = eng::World::CurrentOrNull();
-  MenuManager* found = w ? w->FindComponent<MenuManager>() : nullptr;
-  instance_ = found;
-  return found;
-}
+MenuManager* MenuManager::Instance() { return eng::FindCached(instance_); }
 
 void MenuManager::Init() {
   if (world().CountWithTag("MenuManager") > 1) world().Destroy(objectId());

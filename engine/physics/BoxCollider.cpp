@@ -5,6 +5,7 @@ namespace eng {
 Aabb BoxCollider::EnclosingBox(const WorldPose& pose, const Vec3& center, const Vec3& size) {
   Vec3 h = size.Scaled(pose.scale) * 0.5;
   h = {std::abs(h.x), std::abs(h.y), std::abs(h.z)};
+  if (pose.rotation == Quat{}) return Aabb::FromCenter(pose.position + center.Scaled(pose.scale), h);
   Vec3 ax = pose.rotation.Rotate({h.x, 0, 0});
   Vec3 ay = pose.rotation.Rotate({0, h.y, 0});
   Vec3 az = pose.rotation.Rotate({0, 0, h.z});

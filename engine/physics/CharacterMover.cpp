@@ -39,11 +39,16 @@ CharacterMover::CharacterMover() {
   climbed_.reserve(8);
 }
 
+Aabb CharacterMover::Extents(const Vec3& scale) const {
+  double r = radius * std::max(std::abs(scale.x), std::abs(scale.z));
+  double halfHeight = std::max(height * std::abs(scale.y) * 0.5, r);
+  Vec3 c = center.Scaled(scale);
+  return {c - Vec3{r, halfHeight, r}, c + Vec3{r, halfHeight, r}};
+}
+
 Aabb CharacterMover::BoxAt(const WorldPose& pose) const {
-  const Vec3& s = pose.scale;
-  double r = radius * std::max(std::abs(s.x), std::abs(s.z));
-  double halfHeight = std::max(height * std::abs(s.y) * 0.5, r);
-  return Aabb::FromCenter(pose.position + center.Scaled(s), {r, halfHeight, r});
+  // Pivot plus offsets (not centre plus half sizes), so feet on a floor come out exactly on it.
+  return Extents(pose.scale).Translated(pose.position);
 }
 
 Aabb CharacterMover::WorldBox() const { return BoxAt(WorldPose::Of(object())); }
@@ -60,8 +65,8 @@ CollisionFlags CharacterMover::Move(const Vec3& displacement, double dt) {
   }
   SceneObject& o = object();
   WorldPose pose = WorldPose::Of(o);
-  const Aabb start = BoxAt(pose);
-  Aabb box = start;
+  const Aabb extents = Extents(pose.scale);
+  Aabb box = extents.Translated(pose.position);
   if (detectCollisions) {
     // Room above for what a step or a ramp may lift the mover by.
     double slope = std::clamp(slopeLimit, 0.0, 89.0) * kPi / 180.0;
@@ -75,10 +80,10 @@ CollisionFlags CharacterMover::Move(const Vec3& displacement, double dt) {
   } else {
     box = box.Translated(displacement);
   }
-  Vec3 moved = box.min - start.min;
-  o.SetPosition(pose.position + moved);
+  Vec3 feet = box.min - extents.min;
+  o.SetPosition(feet);
   double step = dt > 0 ? dt : world().time().delta;
-  velocity_ = step > 0 ? moved / step : Vec3{};
+  velocity_ = step > 0 ? (feet - pose.position) / step : Vec3{};
   return flags_;
 }
 

@@ -33,8 +33,17 @@ struct MoverHit {
 //
 // The capsule is approximated by the axis-aligned box radius x height x radius around `center`
 // (scaled by the object, never turned). A move resolves y first (floor or ceiling), then x, then z;
-// a blocked axis stops at the solid's face. The mover is itself a solid, non-trigger collider for
-// the contact finder: triggers it enters report contacts to both sides.
+// a blocked axis stops at the solid's face, so a move never tunnels through a thin solid.
+//   grounded  the downward part of the move ended on a solid's top (a floor up to stepOffset above
+//             the feet counts: a ramp or a track piece that came up into the feet lifts the mover),
+//             or a ledge or ramp lifted the mover during the move
+//   ramps     run up along their rise when no steeper than slopeLimit and the surface, extended to
+//             the mover, is within a step of the feet; from the sides or the high end, and when too
+//             steep, they are walls of the height they have there
+//   inside    a solid the mover is already in (a train that moved into it) blocks moves deeper
+//             into it, as a wall, and lets the mover back out
+// Other movers are not solids for it. The mover is itself a solid, non-trigger collider for the
+// contact finder: triggers it enters report contacts to both sides.
 class CharacterMover : public Collider {
  public:
   CharacterMover();
@@ -69,6 +78,7 @@ class CharacterMover : public Collider {
     double entry;  // distance along the move to the solid's face, world units
     size_t solid;  // index in solids_
   };
+  Aabb Extents(const Vec3& scale) const;  // the box relative to the pivot
   Aabb BoxAt(const WorldPose& pose) const;
   void MoveVertical(Aabb& box, double dy);
   void MoveHorizontal(Aabb& box, int axis, double distance);

@@ -30,7 +30,7 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
-  uint32_t serial_ = 0;     // order of first joining its world's physics; 0 before
+  uint32_t serial_ = 0;     // order of its last joining its world's physics; 0 before
   int32_t slot_ = -1;       // index in the physics registry while it has joined, -1 otherwise
   uint32_t queryStamp_ = 0; // the last mover query that collected it
 };

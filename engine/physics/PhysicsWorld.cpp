@@ -28,7 +28,10 @@ PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
   registry_.reserve(1024);
   movers_.reserve(4);
   added_.reserve(256);
+  reordered_.reserve(1024);
+  skipped_.reserve(64);
   proxies_.reserve(1024);
+  order_.reserve(1024);
   current_.reserve(256);
   previous_.reserve(256);
   fresh_.reserve(64);
@@ -40,7 +43,8 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Register(Collider& c) {
   if (c.slot_ >= 0) return;
-  if (c.serial_ == 0) c.serial_ = nextSerial_++;
+  // A fresh serial each time: the pairs it had before it was switched off never match again.
+  c.serial_ = nextSerial_++;
   c.slot_ = static_cast<int32_t>(registry_.size());
   registry_.push_back({c.id(), &c});
   added_.push_back(c.id());
@@ -76,7 +80,13 @@ bool PhysicsWorld::Suppressed(ObjectId object) const {
 
 void PhysicsWorld::Rebuild() {
   proxies_.clear();
+  order_.clear();
+  skipped_.clear();
   longestZ_ = 0;
+  // Siblings are usually registered together: their parent's pose is worked out once for them.
+  ObjectId lastParent;
+  WorldPose parentPose;
+  bool haveParent = false;
   for (size_t i = 0; i < registry_.size();) {
     Entry e = registry_[i];
     if (world_.GetComponent(e.id) != e.collider) {
@@ -87,38 +97,97 @@ void PhysicsWorld::Rebuild() {
         registry_[i].collider->slot_ = static_cast<int32_t>(i);
       continue;
     }
-    ++i;
     Collider& c = *e.collider;
-    if (!c.IsActiveAndEnabled()) continue;
+    if (!c.IsActiveAndEnabled()) {
+      skipped_.push_back(static_cast<uint32_t>(i++));
+      continue;
+    }
+    const SceneObject& o = c.object();
+    if (!haveParent || o.parent() != lastParent) {
+      lastParent = o.parent();
+      const SceneObject* p = world_.Get(lastParent);
+      parentPose = p ? WorldPose::Of(*p) : WorldPose{};
+      haveParent = true;
+    }
     Proxy p;
-    p.shape = c.WorldShape();
-    if (!(p.shape.bounds.min.z <= p.shape.bounds.max.z)) continue;  // not a number: placement is broken
+    p.shape = c.ShapeAt(WorldPose::Child(parentPose, o));
+    if (!(p.shape.bounds.min.z <= p.shape.bounds.max.z)) {  // not a number: placement is broken
+      skipped_.push_back(static_cast<uint32_t>(i++));
+      continue;
+    }
+    p.entry = static_cast<uint32_t>(i++);
     p.id = e.id;
-    p.object = c.objectId();
+    p.object = o.id();
     p.serial = c.serial_;
     p.trigger = c.isTrigger && !c.isMover();
     p.contacts = !Suppressed(p.object);
     longestZ_ = std::max(longestZ_, p.shape.bounds.max.z - p.shape.bounds.min.z);
+    order_.push_back({p.shape.bounds.min.z, p.serial, static_cast<uint32_t>(proxies_.size())});
     proxies_.push_back(p);
   }
-  std::sort(proxies_.begin(), proxies_.end(), [](const Proxy& a, const Proxy& b) {
-    return a.shape.bounds.min.z != b.shape.bounds.min.z ? a.shape.bounds.min.z < b.shape.bounds.min.z
-                                                        : a.serial < b.serial;
-  });
+  SortByZ();
+  // Keep the registry in this order: the next rebuild then meets its colliders nearly sorted.
+  reordered_.clear();
+  for (const SortKey& k : order_) reordered_.push_back(registry_[proxies_[k.proxy].entry]);
+  for (uint32_t i : skipped_) reordered_.push_back(registry_[i]);
+  registry_.swap(reordered_);
+  for (size_t i = 0; i < registry_.size(); ++i) registry_[i].collider->slot_ = static_cast<int32_t>(i);
   added_.clear();
   rebuiltFrame_ = world_.time().frame;
+}
+
+void PhysicsWorld::SortByZ() {
+  auto less = [](const SortKey& a, const SortKey& b) { return a.minZ != b.minZ ? a.minZ < b.minZ : a.serial < b.serial; };
+  // Usually only a few colliders changed places since the last step: insertion sort, unless that
+  // turns out to move too much (a scene load, a recycled piece of track).
+  const size_t n = order_.size();
+  size_t budget = 4 * n + 64;
+  for (size_t i = 1; i < n; ++i) {
+    SortKey key = order_[i];
+    size_t j = i;
+    for (; j > 0 && less(key, order_[j - 1]); --j) order_[j] = order_[j - 1];
+    order_[j] = key;
+    if ((budget -= std::min(budget, i - j)) == 0) {
+      std::sort(order_.begin(), order_.end(), less);
+      return;
+    }
+  }
+}
+
+void PhysicsWorld::RebuildIfStale() {
+  if (rebuiltFrame_ != world_.time().frame) Rebuild();
+}
+
+template <class Fn>
+void PhysicsWorld::ForEachNear(double minZ, double maxZ, Fn&& fn) {
+  if (++queryStamp_ == 0) queryStamp_ = 1;
+  auto visit = [&](ComponentId id, const Aabb* cached) {
+    Collider* c = Live(id);
+    if (!c || c->queryStamp_ == queryStamp_) return;
+    c->queryStamp_ = queryStamp_;
+    fn(*c, cached);
+  };
+  const double lo = minZ - kQueryMargin;
+  const double hi = maxZ + kQueryMargin;
+  auto it = std::lower_bound(order_.begin(), order_.end(), lo - longestZ_,
+                             [](const SortKey& k, double z) { return k.minZ < z; });
+  for (; it != order_.end() && it->minZ <= hi; ++it) {
+    const Proxy& p = proxies_[it->proxy];
+    if (p.shape.bounds.max.z >= lo) visit(p.id, &p.shape.bounds);
+  }
+  for (size_t i = 0; i < added_.size(); ++i) visit(added_[i], nullptr);
 }
 
 // ---------------------------------------------------------------- contacts
 
 void PhysicsWorld::FindPairs() {
   current_.clear();
-  const size_t n = proxies_.size();
+  const size_t n = order_.size();
   for (size_t i = 0; i < n; ++i) {
-    const Proxy& a = proxies_[i];
+    const Proxy& a = proxies_[order_[i].proxy];
     if (!a.contacts) continue;
-    for (size_t j = i + 1; j < n && proxies_[j].shape.bounds.min.z < a.shape.bounds.max.z; ++j) {
-      const Proxy& b = proxies_[j];
+    for (size_t j = i + 1; j < n && order_[j].minZ < a.shape.bounds.max.z; ++j) {
+      const Proxy& b = proxies_[order_[j].proxy];
       if (!b.contacts || (!a.trigger && !b.trigger) || a.object == b.object) continue;
       if (!a.shape.Overlaps(b.shape)) continue;
       const Proxy& lo = a.serial < b.serial ? a : b;
@@ -175,45 +244,41 @@ void PhysicsWorld::DeliverSide(Collider& self, ObjectId other, ComponentId other
 
 void PhysicsWorld::CollectSolids(const Aabb& region, ObjectId self, std::vector<Solid>& out) {
   out.clear();
-  if (rebuiltFrame_ != world_.time().frame) Rebuild();
-  if (++queryStamp_ == 0) queryStamp_ = 1;
-  auto consider = [&](ComponentId id) {
-    Collider* c = Live(id);
-    if (!c || c->isTrigger || c->isMover() || c->queryStamp_ == queryStamp_) return;
-    c->queryStamp_ = queryStamp_;
-    if (IsSelfOrBelow(world_, c->objectId(), self)) return;
-    ColliderShape shape = c->WorldShape();
-    if (shape.bounds.Overlaps(region)) out.push_back({id, c->objectId(), shape});
-  };
-  const double lo = region.min.z - kQueryMargin - longestZ_;
-  const double hi = region.max.z + kQueryMargin;
-  auto it = std::lower_bound(proxies_.begin(), proxies_.end(), lo,
-                             [](const Proxy& p, double z) { return p.shape.bounds.min.z < z; });
-  for (; it != proxies_.end() && it->shape.bounds.min.z <= hi; ++it)
-    if (it->shape.bounds.max.z >= region.min.z - kQueryMargin) consider(it->id);
-  for (size_t i = 0; i < added_.size(); ++i) consider(added_[i]);
+  RebuildIfStale();
+  ForEachNear(region.min.z, region.max.z, [&](Collider& c, const Aabb*) {
+    if (c.isTrigger || c.isMover() || IsSelfOrBelow(world_, c.objectId(), self)) return;
+    ColliderShape shape = c.WorldShape();
+    if (shape.bounds.Overlaps(region)) out.push_back({c.id(), c.objectId(), shape});
+  });
 }
 
 bool PhysicsWorld::Raycast(Vec3 origin, Vec3 dir, double maxDist, RaycastHit& out, uint32_t layerMask,
-                           bool includeTriggers) const {
+                           bool includeTriggers) {
   double length = dir.Length();
   if (!(length > 0) || !(maxDist >= 0)) return false;
   Ray ray{origin, dir / length};
+  RebuildIfStale();
+  // Only colliders whose cached bounds, widened by the query margin, lie along the ray.
+  Vec3 end = ray.At(maxDist);
   bool found = false;
   uint32_t foundSerial = 0;
-  for (const Entry& e : registry_) {
-    Collider* c = Live(e.id);
-    if (!c || (!includeTriggers && c->isTrigger && !c->isMover())) continue;
-    const SceneObject& o = c->object();
-    if (!LayerInMask(o.layer(), layerMask) || Suppressed(o.id())) continue;
+  ForEachNear(std::min(origin.z, end.z), std::max(origin.z, end.z), [&](Collider& c, const Aabb* cached) {
+    if (!includeTriggers && c.isTrigger && !c.isMover()) return;
+    // Skip it cheaply when even its cached bounds, widened by the margin, are off the ray.
     double t;
     Vec3 n;
-    if (!c->WorldShape().Raycast(ray, maxDist, t, n)) continue;
-    if (found && (t > out.distance || (t == out.distance && c->serial_ > foundSerial))) continue;
+    if (cached) {
+      Aabb wide = cached->Expanded(kQueryMargin);
+      if (!wide.Contains(origin) && !ColliderShape::Box(wide).Raycast(ray, maxDist, t, n)) return;
+    }
+    const SceneObject& o = c.object();
+    if (!LayerInMask(o.layer(), layerMask) || Suppressed(o.id())) return;
+    if (!c.WorldShape().Raycast(ray, maxDist, t, n)) return;
+    if (found && (t > out.distance || (t == out.distance && c.serial_ > foundSerial))) return;
     found = true;
-    foundSerial = c->serial_;
-    out = {e.id, o.id(), ray.At(t), n, t};
-  }
+    foundSerial = c.serial_;
+    out = {c.id(), o.id(), ray.At(t), n, t};
+  });
   return found;
 }
 

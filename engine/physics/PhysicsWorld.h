@@ -19,11 +19,11 @@ class CharacterMover;
 // and then delivered; a receiver may destroy objects while the list is delivered.
 //
 // Pairs are found by sort-and-sweep along z (the track runs along +z) and ordered by the colliders'
-// serials (the order they first joined the world's physics), lower first; each side's object gets
-// Contact, the lower serial first. A pair is skipped when, at its turn, either collider is no longer
-// active; its second side is skipped when that side's own collider stopped. Two colliders of the same
-// object never make a pair. A pair that stays overlapping fires once; one that separates (or whose
-// collider is switched off) and overlaps again fires again.
+// serials (the order in which they last became active and enabled), lower first; each side's object
+// gets Contact, the lower serial first. A pair is skipped when, at its turn, either collider is no
+// longer active; its second side is skipped when that side's own collider stopped. Two colliders of
+// the same object never make a pair. A pair that stays overlapping fires once; one that separates,
+// or whose collider is switched off (even until the next step only), fires again when it overlaps.
 class PhysicsWorld {
  public:
   explicit PhysicsWorld(World& world);
@@ -40,7 +40,7 @@ class PhysicsWorld {
   // The nearest collider along the ray within `maxDist` world units (`dir` need not be unit).
   // Colliders the ray starts inside are not hit; movers whose detection is off are never hit.
   bool Raycast(Vec3 origin, Vec3 dir, double maxDist, RaycastHit& out, uint32_t layerMask = kAllLayers,
-               bool includeTriggers = true) const;
+               bool includeTriggers = true);
 
   // A solid collider near a mover, with its shape now.
   struct Solid {
@@ -49,8 +49,12 @@ class PhysicsWorld {
     ColliderShape shape;
   };
   // Solid (non-trigger, non-mover) colliders whose bounds overlap `region`, in a fixed order,
-  // leaving out those of the object `self` and of the objects below it. Uses the placement of the
-  // colliders at the last step (or the first query of this frame), each found one's shape is fresh.
+  // leaving out those of the object `self` and of the objects below it.
+  //
+  // Queries (this and Raycast) look colliders up where the last rebuild saw them, give or take a
+  // few units, and then take each found one's shape fresh. A rebuild happens at each step and at
+  // the first query of a frame, so a collider moved far away since then is seen from the next
+  // frame on; one made since then is seen at once.
   void CollectSolids(const Aabb& region, ObjectId self, std::vector<Solid>& out);
 
   // Contact calls made so far, one per receiving side (for tests and statistics).
@@ -70,8 +74,14 @@ class PhysicsWorld {
     ComponentId id;
     ObjectId object;
     uint32_t serial = 0;
+    uint32_t entry = 0;  // index in registry_ at the rebuild
     bool trigger = false;
     bool contacts = true;  // false while its object's mover has detection off
+  };
+  struct SortKey {
+    double minZ;      // world units, the proxy's bounds.min.z
+    uint32_t serial;  // ties
+    uint32_t proxy;   // index in proxies_
   };
   struct Pair {
     uint64_t key;  // lower serial << 32 | higher serial
@@ -83,6 +93,10 @@ class PhysicsWorld {
   Collider* Live(ComponentId id) const;      // registered, alive, active and enabled
   bool Suppressed(ObjectId object) const;    // its object's mover has detection off
   void Rebuild();
+  void SortByZ();
+  void RebuildIfStale();  // at most once a frame, for queries
+  template <class Fn>
+  void ForEachNear(double minZ, double maxZ, Fn&& fn);  // cached or new colliders near a z range
   void FindPairs();
   void Deliver(const Pair& p);
   void DeliverSide(Collider& self, ObjectId other, ComponentId otherCollider, bool otherIsTrigger);
@@ -90,10 +104,13 @@ class PhysicsWorld {
   World& world_;
   uint64_t delivered_ = 0;
   uint32_t nextSerial_ = 1;
-  std::vector<Entry> registry_;           // every collider taking part, in no particular order
+  std::vector<Entry> registry_;           // every collider taking part, kept in z order of the last rebuild
+  std::vector<Entry> reordered_;          // scratch for the registry's new order
+  std::vector<uint32_t> skipped_;         // scratch: registry entries not active at the rebuild
   std::vector<ComponentId> movers_;       // the registered movers
   std::vector<ComponentId> added_;        // registered since the last rebuild
-  std::vector<Proxy> proxies_;            // sorted by bounds.min.z
+  std::vector<Proxy> proxies_;            // the active colliders at the last rebuild
+  std::vector<SortKey> order_;            // proxies_ sorted by bounds.min.z, then serial
   double longestZ_ = 0;                   // world units, the longest proxy along z
   uint64_t rebuiltFrame_ = ~uint64_t{0};  // the frame of the last rebuild
   uint32_t queryStamp_ = 0;

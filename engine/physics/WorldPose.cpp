@@ -16,13 +16,13 @@ WorldPose WorldPose::Of(const SceneObject& o) {
   }
   // Root first: each level places its child with the rotation and lossy scale above it.
   WorldPose pose{Vec3::Zero(), Quat::Identity(), Vec3::One()};
-  while (depth > 0) {
-    const SceneObject* p = chain[--depth];
-    pose.position = pose.position + pose.rotation.Rotate(p->localPosition().Scaled(pose.scale));
-    pose.rotation = pose.rotation * p->localRotation();
-    pose.scale = pose.scale.Scaled(p->localScale());
-  }
+  while (depth > 0) pose = Child(pose, *chain[--depth]);
   return pose;
+}
+
+WorldPose WorldPose::Child(const WorldPose& parent, const SceneObject& child) {
+  return {parent.position + parent.rotation.Rotate(child.localPosition().Scaled(parent.scale)),
+          parent.rotation * child.localRotation(), parent.scale.Scaled(child.localScale())};
 }
 
 }  // namespace eng

@@ -13,6 +13,8 @@ struct WorldPose {
   Vec3 scale = Vec3::One();    // lossy scale, the product of the local scales
 
   static WorldPose Of(const SceneObject& o);
+  // A child's pose from its parent's (or from the identity for a root).
+  static WorldPose Child(const WorldPose& parent, const SceneObject& child);
   // A point given in the object's local units, in world units (as SceneObject::TransformPoint).
   Vec3 TransformPoint(const Vec3& local) const { return position + rotation.Rotate(local.Scaled(scale)); }
 };

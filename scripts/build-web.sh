@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Compiles engine/ and game/ with Emscripten (build-web/), so the web toolchain never breaks unnoticed.
+# Builds engine/, game/ and the web game with Emscripten (build-web/). The page and everything it
+# loads end up in build-web/web/, ready to serve as they are (scripts/serve-web.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export NODE_PATH=/usr/share/nodejs

@@ -27,5 +27,7 @@ using ComponentId = Handle<ComponentTag>;
 
 template <class Tag>
 struct std::hash<eng::Handle<Tag>> {
-  size_t operator()(eng::Handle<Tag> h) const noexcept { return (size_t(h.gen) << 32) ^ h.index; }
+  size_t operator()(eng::Handle<Tag> h) const noexcept {
+    return static_cast<size_t>((uint64_t(h.gen) << 32) ^ h.index);
+  }
 };

@@ -1,6 +1,7 @@
 #include "game/ads/AdsHandler.h"
 
-#include <string>
+#include "game/ads/AdsManager.h"
+#include "game/ads/RemoteValues.h"
 
 eng::Ref<AdsHandler> AdsHandler::instance_;
 
@@ -22,16 +23,113 @@ AdsHandler* AdsHandler::Instance() { return instance_.get(); }
 
 void AdsHandler::Init() { instance_ = this; }
 
-void AdsHandler::Skipped(const char* what) { eng::Log::Info(std::string("Ads: ") + what + " skipped, no ad network"); }
+void AdsHandler::Begin() {
+  static const std::function<void()> done = [] {};  // the SDK's completion callback, made once
+  if (eng::AdNetwork* net = Network()) net->Initialize(done);
+}
 
-void AdsHandler::ShowBannerTopLeft() { Skipped("ShowBannerTopLeft"); }
-void AdsHandler::HideBannerTopLeft() {}
-void AdsHandler::ShowBannerTopRight() { Skipped("ShowBannerTopRight"); }
-void AdsHandler::HideBannerTopRight() {}
-void AdsHandler::ShowBannerBottomCenter() { Skipped("ShowBannerBottomCenter"); }
-void AdsHandler::HideBannerBottomCenter() {}
-void AdsHandler::ShowBannerBottomLeft() { Skipped("ShowBannerBottomLeft"); }
-void AdsHandler::HideBannerBottomLeft() {}
-void AdsHandler::HideBannerAds() {}
-void AdsHandler::ShowInterstitialAds() { Skipped("ShowInterstitialAds"); }
-void AdsHandler::ShowRewardedAds() { Skipped("ShowRewardedAds"); }
+void AdsHandler::Destroyed() {
+  DestroyBanner(topLeft_);
+  DestroyBanner(topRight_);
+  DestroyBanner(bottomCenter_);
+  DestroyBanner(bigBottomLeft_);
+}
+
+eng::AdNetwork* AdsHandler::Network() const { return world().services().ads; }
+
+bool AdsHandler::NetworkFor(const char* op) const {
+  if (Network()) return true;
+  eng::Log::Info(std::string("Ads: ") + op + " skipped, no ad network");
+  return false;
+}
+
+void AdsHandler::DestroyBanner(eng::AdHandle& slot) {
+  if (!slot) return;
+  if (eng::AdNetwork* net = Network()) net->Destroy(slot);
+  slot = 0;
+}
+
+void AdsHandler::Request(eng::AdHandle& slot, const std::string& unit, eng::AdSize size, eng::AdPosition position) {
+  eng::AdNetwork* net = Network();
+  if (!net) return;
+  slot = net->CreateBanner(unit, size, position);
+  net->Load(slot);
+  net->Hide(slot);
+}
+
+void AdsHandler::Show(eng::AdHandle slot) {
+  if (eng::AdNetwork* net = Network(); net && slot) net->Show(slot);
+}
+
+void AdsHandler::Hide(eng::AdHandle slot) {
+  if (eng::AdNetwork* net = Network(); net && slot) net->Hide(slot);
+}
+
+bool AdsHandler::SharedSlotsAllowed() {
+  RemoteValues* remote = RemoteValues::Instance();
+  return remote && remote->getRemoteValue("ShowBanner").AsLong() == 1;
+}
+
+void AdsHandler::RequestTopLeftBannerAd() {
+  DestroyBanner(topLeft_);
+  Request(topLeft_, bannerId1, {280, 50}, eng::AdPosition::TopLeft);
+}
+
+void AdsHandler::RequestTopRightBannerAd() {
+  DestroyBanner(topRight_);
+  DestroyBanner(bottomCenter_);
+  Request(topRight_, bannerId3, {290, 60}, eng::AdPosition::TopRight);
+}
+
+void AdsHandler::RequestBottomCenterBannerAd() {
+  DestroyBanner(topRight_);
+  DestroyBanner(bottomCenter_);
+  Request(bottomCenter_, bannerId3, {290, 60}, eng::AdPosition::BottomLeft);
+}
+
+void AdsHandler::RequestBottomLeftBannerAd() {
+  DestroyBanner(bigBottomLeft_);
+  Request(bigBottomLeft_, bannerId2, {300, 250}, eng::AdPosition::Top);
+}
+
+void AdsHandler::ShowBannerTopLeft() {
+  if (!NetworkFor("ShowBannerTopLeft")) return;
+  RequestTopLeftBannerAd();
+  Show(topLeft_);
+}
+
+void AdsHandler::ShowBannerTopRight() {
+  if (!SharedSlotsAllowed()) return;
+  if (!NetworkFor("ShowBannerTopRight")) return;
+  RequestTopRightBannerAd();
+  Show(topRight_);
+}
+
+void AdsHandler::ShowBannerBottomCenter() {
+  if (!SharedSlotsAllowed()) return;
+  if (!NetworkFor("ShowBannerBottomCenter")) return;
+  RequestBottomCenterBannerAd();
+  Show(bottomCenter_);
+}
+
+void AdsHandler::ShowBannerBottomLeft() {
+  if (!NetworkFor("ShowBannerBottomLeft")) return;
+  RequestBottomLeftBannerAd();
+  Show(bigBottomLeft_);
+}
+
+void AdsHandler::HideBannerTopLeft() { Hide(topLeft_); }
+void AdsHandler::HideBannerTopRight() { Hide(topRight_); }
+void AdsHandler::HideBannerBottomCenter() { Hide(bottomCenter_); }
+void AdsHandler::HideBannerBottomLeft() { Hide(bigBottomLeft_); }
+
+void AdsHandler::HideBannerAds() {
+  HideBannerTopLeft();
+  HideBannerTopRight();
+  HideBannerBottomCenter();
+  HideBannerBottomLeft();
+}
+
+void AdsHandler::ShowInterstitialAds() { AdsManager::ShowGameStateAd(eGameStates::MAINMENU); }
+
+void AdsHandler::ShowRewardedAds() { AdsManager::ShowGameStateAd(eGameStates::INCENTIVE); }

@@ -1,13 +1,23 @@
 #pragma once
-#include "engine/Engine.h"
+#include <string>
 
-// The one object screens talk to for ads: banner slots, interstitials and rewarded videos. Until the
-// ad network is connected every request is logged and skipped.
+#include "engine/Engine.h"
+#include "engine/services/AdNetwork.h"
+
+// The one object screens talk to for ads: four fixed banner slots, each a banner of the platform's
+// ad network with its own unit, size and position, and the interstitial and rewarded-video
+// requests, which go to the ad manager. Every show makes a fresh banner and asks for a new ad.
 class AdsHandler : public eng::Component {
  public:
   AdsHandler();
   // The handler whose Init ran last.
   static AdsHandler* Instance();
+
+  // ---- configured with the component
+  std::string appId;      // carried only
+  std::string bannerId1;  // top-left slot
+  std::string bannerId2;  // big bottom-left slot
+  std::string bannerId3;  // top-right and bottom-centre slots (shared)
 
   void ShowBannerTopLeft();
   void HideBannerTopLeft();
@@ -21,9 +31,35 @@ class AdsHandler : public eng::Component {
   void ShowInterstitialAds();
   void ShowRewardedAds();
 
+  void RequestTopLeftBannerAd();
+  void RequestTopRightBannerAd();
+  void RequestBottomCenterBannerAd();
+  void RequestBottomLeftBannerAd();
+
+  // The slots' banners; 0 while a slot is empty.
+  eng::AdHandle adBannerTopLeft() const { return topLeft_; }
+  eng::AdHandle adBannerTopRight() const { return topRight_; }
+  eng::AdHandle adBannerBottomCenter() const { return bottomCenter_; }
+  eng::AdHandle adBannerBigBottomLeft() const { return bigBottomLeft_; }
+
   void Init() override;
+  void Begin() override;
+  void Destroyed() override;
 
  private:
-  static void Skipped(const char* what);
+  eng::AdNetwork* Network() const;
+  // False, with a log line naming `op`, where the platform has no ad network.
+  bool NetworkFor(const char* op) const;
+  void DestroyBanner(eng::AdHandle& slot);
+  void Request(eng::AdHandle& slot, const std::string& unit, eng::AdSize size, eng::AdPosition position);
+  void Show(eng::AdHandle slot);
+  void Hide(eng::AdHandle slot);
+  // The two slots sharing bannerId3 show only while the remote "ShowBanner" is 1.
+  static bool SharedSlotsAllowed();
+
+  eng::AdHandle topLeft_ = 0;
+  eng::AdHandle topRight_ = 0;
+  eng::AdHandle bottomCenter_ = 0;
+  eng::AdHandle bigBottomLeft_ = 0;
   static eng::Ref<AdsHandler> instance_;
 };

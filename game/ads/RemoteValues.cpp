@@ -1,11 +1,73 @@
 #include "game/ads/RemoteValues.h"
 
-eng::Ref<RemoteValues> RemoteValues::instance_;
+#include "engine/Engine.h"
 
-RemoteValues* RemoteValues::Instance() { return eng::FindCached(instance_); }
+int64_t RemoteValues::Time1ForAds = 0;
+bool RemoteValues::EnableRemoteAdDelay = false;
+
+namespace {
+
+eng::RemoteConfig* Service() {
+  eng::World* w = eng::World::CurrentOrNull();
+  return w ? w->services().remoteConfig : nullptr;
+}
+
+int64_t NowUtc() {
+  eng::World* w = eng::World::CurrentOrNull();
+  return w ? w->clock().UtcSeconds() : 0;
+}
+
+}  // namespace
+
+RemoteValues* RemoteValues::Instance() {
+  // A new World is a new application run, with nothing initialised yet.
+  static std::unique_ptr<RemoteValues> instance;
+  static uint32_t worldSerial = 0;
+  eng::World* w = eng::World::CurrentOrNull();
+  uint32_t serial = w ? w->serial() : 0;
+  if (!instance || serial != worldSerial) {
+    instance = std::make_unique<RemoteValues>();
+    worldSerial = serial;
+  }
+  return instance.get();
+}
 
 void RemoteValues::iniliaze() {
-  if (initialised_) return;
-  initialised_ = true;
-  eng::Log::Info("RemoteValues: initialised with defaults");
+  if (is_initialized) return;
+  defaults = {{"ShowBanner", "1"}};
+  Time1ForAds = NowUtc();
+  if (eng::RemoteConfig* service = Service()) {
+    service->SetDefaults(defaults);
+    fetch_ = service->Fetch(kCacheAgeSeconds);
+    Poll();
+  } else {
+    eng::Log::Warning("RemoteValues: no remote configuration service; nothing fetched");
+  }
+  is_initialized = true;
 }
+
+void RemoteValues::Poll() {
+  if (!fetch_ || !fetch_->done()) return;
+  // A throttled or failed fetch leaves the defaults or earlier activated values in force.
+  if (fetch_->status() == eng::RemoteFetchStatus::Success)
+    if (eng::RemoteConfig* service = Service()) service->Activate();
+  fetch_.reset();
+}
+
+eng::RemoteValue RemoteValues::getRemoteValue(const std::string& key) {
+  Poll();
+  eng::RemoteConfig* service = Service();
+  return service ? service->GetValue(key) : eng::RemoteValue{};
+}
+
+bool RemoteValues::isDelayCompleteForAds() {
+  const int64_t now = NowUtc();
+  const double seconds = static_cast<double>(now - Time1ForAds);
+  if (seconds > getRemoteValue("AdDelay").AsDouble()) {
+    Time1ForAds = now;
+    return true;
+  }
+  return false;
+}
+
+void RemoteValues::setTime1ForAds() { Time1ForAds = NowUtc(); }

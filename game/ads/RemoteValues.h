@@ -1,16 +1,35 @@
 #pragma once
-#include "engine/Engine.h"
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
 
-// Remote configuration values ("ShowBanner", "AdDelay"). Until the configuration service is
-// connected, initialising only records that it happened.
-class RemoteValues : public eng::Component {
+#include "engine/services/RemoteConfig.h"
+
+// Access to the platform's remote configuration: the defaults, one fetch per application run, and
+// reads by key ("ShowBanner" gates two banner slots, "AdDelay" paces ads). Not a scene object:
+// one instance per application run (per World), made on first use.
+class RemoteValues {
  public:
+  static constexpr int64_t kCacheAgeSeconds = 5 * 3600;  // fetched values up to 5 hours old are served
+
   static RemoteValues* Instance();
-  // Once per application run, when the player confirms the privacy popup.
+
+  bool is_initialized = false;
+  std::map<std::string, std::string> defaults;
+  static int64_t Time1ForAds;       // UTC seconds of the last paced ad
+  static bool EnableRemoteAdDelay;  // carried only
+
+  // Once per application run: defaults, then a fetch whose success activates the fetched values.
   void iniliaze();
-  bool initialised() const { return initialised_; }
+  // The service's value for `key`; the empty value without a service.
+  eng::RemoteValue getRemoteValue(const std::string& key);
+  bool isDelayCompleteForAds();
+  void setTime1ForAds();
+  void log(const std::string&) {}
 
  private:
-  static eng::Ref<RemoteValues> instance_;
-  bool initialised_ = false;
+  // Activates a finished fetch; reads see the fetched values from then on.
+  void Poll();
+  std::shared_ptr<eng::RemoteFetch> fetch_;
 };

@@ -1,6 +1,13 @@
 #include "game/flow/GameManager.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/render/MaterialLibrary.h"
+#include "game/audio/SoundManager.h"
 #include "game/menus/MenuManager.h"
+#include "game/pickups/PlayerPowerManager.h"
+#include "game/pickups/RunnerHud.h"
+#include "game/player/PlayerScript.h"
+#include "game/save/GameStats.h"
 
 int GameManager::CURRMODE = -1;
 bool GameManager::isRewarded2xEnabled = false;
@@ -8,15 +15,10 @@ eng::Ref<GameManager> GameManager::instance_;
 
 GameManager::GameManager() {
   RegisterOp("PushMenu", [] {});  // scheduled by SetStateAndLoad; does nothing
+  RegisterOp("DisableVantrelRun", [this] { DisableVantrelRun(); });
 }
 
-GameManager* GameManager::Instance() {
-  if (GameManager* gm = instance_.get()) return gm;
-  eng::World* w = eng::World::CurrentOrNull();
-  GameManager* found = w ? w->FindComponent<GameManager>() : nullptr;
-  instance_ = found;
-  return found;
-}
+GameManager* GameManager::Instance() { return eng::FindCached(instance_); }
 
 void GameManager::Init() {
   currentState = initialState;
@@ -59,3 +61,41 @@ void GameManager::SetStateAndLoad(const std::string& sceneName, GameState state)
 }
 
 void GameManager::BackToState(GameState g) { world().LoadScene(ScreenStateName(g)); }
+
+namespace {
+// The runner's shared material wears the picture `look` (a character's or the Vantrel look).
+void SetRunnerLook(eng::Name material, eng::Name look) {
+  eng::World* w = eng::World::CurrentOrNull();
+  eng::MaterialLibrary* lib = w ? eng::MaterialLibrary::Find(*w) : nullptr;
+  if (!lib || material.empty()) return;
+  if (auto m = lib->Find(material.str())) m->SetTexture(look);
+}
+}  // namespace
+
+void GameManager::VantrelActiveOnDoubleTap() {
+  GameStats* stats = gameStats.get();
+  PlayerPowerManager* powers = PlayerPowerManager::instance();
+  if (!stats || !powers) return;
+  const int charges = stats->VantrelPurchase();
+  if (charges >= 1 && !powers->isJetpackEnabled) {
+    runner_hud::SetVantrelBarFill(1);
+    stats->SetVantrelPurchase(charges - 1);
+    if (SoundManager* sound = SoundManager::Instance()) sound->Play_OneShot(sound->Slide);
+    powers->isVantrelRunPower = true;
+    if (Colors.size() > 5) SetRunnerLook(CurrentPlayerActive, Colors[5]);
+    CancelInvoke("DisableVantrelRun");
+    Invoke("DisableVantrelRun", vantrelPowerDuration);
+  } else if (charges <= 0) {
+    runner_hud::ShowChargeIcon();
+  }
+}
+
+void GameManager::DisableVantrelRun() {
+  runner_hud::ShowVantrelPower(false);
+  if (PlayerPowerManager* powers = PlayerPowerManager::instance()) powers->isVantrelRunPower = false;
+  if (PlayerScript* runner = PlayerScript::instance())
+    if (auto* animator = runner->playerFBX.Get<eng::Animator>()) animator->Play("Run");
+  GameStats* stats = gameStats.get();
+  const int chosen = stats ? stats->PlayerSelect() : 0;
+  if (chosen >= 0 && static_cast<size_t>(chosen) < Colors.size()) SetRunnerLook(CurrentPlayerActive, Colors[static_cast<size_t>(chosen)]);
+}

@@ -61,6 +61,11 @@ class GameManager : public eng::Component {
   void TotalCoinsUpdate(int coins);
   void SetStateAndLoad(const std::string& sceneName, GameState state);
   void BackToState(GameState g);
+  // Double tap: spends a Vantrel charge on the Vantrel run unless the jetpack is on; without a
+  // charge the HUD shows the charge icon.
+  void VantrelActiveOnDoubleTap();
+  // Scheduled by name at the end of the Vantrel run: the chosen character's look comes back.
+  void DisableVantrelRun();
 
   void Init() override;
   void Begin() override;

@@ -1,10 +1,12 @@
 #include "game/flow/GamePlayManager.h"
 
 #include "engine/physics/CharacterMover.h"
+#include "game/audio/SoundManager.h"
 #include "game/flow/MyGame.h"
 #include "game/flow/ScriptDontDestory.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/menus/MenuManager.h"
+#include "game/track/PlatformManager.h"
 
 eng::Ref<GamePlayManager> GamePlayManager::instance_;
 
@@ -12,13 +14,7 @@ GamePlayManager::GamePlayManager() {
   RegisterOp("PlayerColliderOn", [this] { PlayerColliderOn(); });
 }
 
-GamePlayManager* GamePlayManager::Instance() {
-  if (GamePlayManager* g = instance_.get()) return g;
-  eng::World* w = eng::World::CurrentOrNull();
-  GamePlayManager* found = w ? w->FindComponent<GamePlayManager>() : nullptr;
-  instance_ = found;
-  return found;
-}
+GamePlayManager* GamePlayManager::Instance() { return eng::FindCached(instance_); }
 
 void GamePlayManager::Init() { instance_ = this; }
 
@@ -26,13 +22,18 @@ void GamePlayManager::Begin() {
   player.SetActive(false);
   ScriptDontDestory* keep = ScriptDontDestory::Instance();
   if (keep && keep->checkFromGameOver) {
-    // Reloaded to play again at once. The track is laid by the run's own components once they
-    // exist in the scene.
+    // Reloaded to play again at once.
+    if (PlatformManager* track = PlatformManager::instance()) track->gameStartFunction();
     player.SetActive(true);
     keep->checkFromGameOver = false;
     if (MenuManager* m = MenuManager::Instance()) m->PushMenu(ScreenState::HUDController);
   }
   MyGame::gameState = MyGame::GameState::Start;
+  if (SoundManager* sound = SoundManager::Instance()) {
+    sound->SetMusicVolume(1);
+    sound->StopOtherLoop();
+    sound->Play_BGM(sound->bgm);
+  }
 }
 
 void GamePlayManager::StartGame() {

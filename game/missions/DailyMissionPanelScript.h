@@ -1,5 +1,44 @@
 #pragma once
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/ui/Text.h"
 #include "game/menus/BaseMenu.h"
 
-// The daily word challenge: today's word, the letters found and the reward ladder.
-class DailyMissionPanelScript : public BaseMenu {};
+// One rung of the daily reward ladder.
+struct DailyReward {
+  int amount;        // coins, or Vantrel charges
+  bool vantrel;      // paid in Vantrel charges rather than coins
+  const char* text;  // what the reward display shows
+};
+
+// The reward part of the daily word screen: the lock over the reward until the word is complete,
+// the reward of the next rung, the claim and close controls and a tick per rung climbed.
+class DailyMissionPanelScript : public BaseMenu {
+ public:
+  DailyMissionPanelScript();
+  static DailyMissionPanelScript* Instance();
+
+  // ---- fields, in declaration order; set with the screen's layout
+  eng::ObjRef lockbtn;              // lock over the reward
+  eng::ObjRef rewardBtn;            // claim control
+  eng::Ref<eng::Text> rewardText;   // the reward's amount
+  eng::ObjRef coinImage;            // picture of a coin reward
+  eng::ObjRef vantrelImage;         // picture of a Vantrel charges reward
+  std::vector<eng::ObjRef> doneTick;  // a tick per rung, at least seven
+
+  // The reward of rung 0..7 (rung 0 is reached at the eighth completion); null outside.
+  static const DailyReward* RewardForRung(int rung);
+
+  // ---- operations
+  void rewardBtnClick();          // claims the day's reward
+  void CloseDailyChallengeBtn();  // back to the main menu
+  void RewardGain();              // hides the claim control
+  void DisalbeParticle();         // end of the claim: back to the main menu
+
+  void Init() override;
+  void Begin() override;
+
+ private:
+  static eng::Ref<DailyMissionPanelScript> instance_;
+};

@@ -1,15 +1,103 @@
 #include "game/scenes/AdsSetup.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "game/ads/AdmobMethods.h"
 #include "game/ads/AdsHandler.h"
-#include "game/ads/RemoteValues.h"
-#include "game/flow/DoNotDistroy.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/Consent.h"
+#include "game/ads/DailyNotification.h"
+#include "game/scenes/UiKit.h"
+#include "game/settings/GameSettings.h"
 
-void BuildAdsObjects(eng::World& w, bool loadingScene) {
-  w.Create("AdsHandler").Add<AdsHandler>();
+using namespace eng;
+
+namespace {
+
+AdmobMethods& Adapter(World& w, ObjectId parent, const char* name, eAdsType type, eGameStates at, int priority,
+                      const std::string& unit) {
+  auto& a = w.Create(name, parent).Add<AdmobMethods>();
+  a.configuration.adType = type;
+  a.configuration.showThisAdAt = at;
+  a.configuration.adPriority = priority;
+  a.appID = Settings().adAppId;
+  a.androidID = a.iOSID = a.WP8ID = unit;
+  return a;
+}
+
+// One banner, one interstitial for the menus and the rewarded video: what the game's requests need.
+void BuildAdsManager(World& w) {
+  const GameSettings& s = Settings();
+  auto& obj = w.Create("AdsManager");
+  auto& manager = obj.Add<AdsManager>();
+  manager.showDebugLogs = s.showDebugLogs;
+  manager.bannerAdPosition = eBannerAdPosition::BOTTOM;
+  manager.androidBannerAds.push_back(
+      &Adapter(w, obj.id(), "AdMob Banner", eAdsType::BANNER, eGameStates::MAINMENU, 1, s.adBannerUnitId));
+  manager.androidInterstitialAds.push_back(&Adapter(w, obj.id(), "AdMob Interstitial", eAdsType::INTERSTITIAL,
+                                                    eGameStates::MAINMENU, 1, s.adInterstitialUnitId));
+  manager.androidInterstitialAds.push_back(
+      &Adapter(w, obj.id(), "AdMob Rewarded", eAdsType::VIDEO, eGameStates::INCENTIVE, 1, s.adRewardedUnitId));
+}
+
+void BuildAdsHandler(World& w) {
+  const GameSettings& s = Settings();
+  auto& ads = w.Create("AdsHandler").Add<AdsHandler>();
+  ads.appId = s.adAppId;
+  ads.bannerId1 = s.bannerId1;
+  ads.bannerId2 = s.bannerId2;
+  ads.bannerId3 = s.bannerId3;
+}
+
+// The data-use popup over the main menu, on a canvas of its own above the screens.
+void BuildConsentPopup(World& w) {
+  using namespace ui;
+  auto& canvasObj = w.Create("ConsentCanvas");
+  canvasObj.SetTag("ConsentCanvas");
+  canvasObj.Add<Canvas>().sortOrder = 50;
+  auto& popup = Panel(w, "ConsentPopup", canvasObj.id(), palette::kShade);
+  auto& consent = popup.Add<Consent>();
+  consent.privacyLink = Settings().privacyPolicyUrl;
+  consent.privacyTextLink = Settings().privacyTextUrl;
+
+  auto& card = Panel(w, "Card", popup.id(), palette::kPanel, "card");
+  card.Get<RectTransform>()->SetRect(0, 0, 640, 900);
+  auto& heading = Label(w, "Heading", card.id(), "", 52, palette::kText, true);
+  heading.object().Get<RectTransform>()->SetRect(0, 370, 580, 80);
+  auto& text = Label(w, "PolicyText", card.id(), "", 30, palette::kSoftText);
+  text.object().Get<RectTransform>()->SetRect(0, 90, 560, 440);
+
+  auto& privacy = MakeButton(w, "ConsentPrivacyButton", card.id(), "Privacy Policy", &consent, "PrivacyPolicy",
+                             palette::kPanel);
+  privacy.object().Get<RectTransform>()->SetRect(0, -190, 400, 70);
+  privacy.object().FindChild("Label")->Get<Text>()->color = palette::kLink;
+  auto& accept = MakeButton(w, "ConsentAcceptButton", card.id(), "Accept", &consent, "ConsentAccepted", palette::kGo);
+  accept.object().Get<RectTransform>()->SetRect(0, -290, 460, 100);
+  auto& decline =
+      MakeButton(w, "ConsentDeclineButton", card.id(), "Decline", &consent, "ConsentDeclined", palette::kMuted);
+  decline.object().Get<RectTransform>()->SetRect(0, -400, 460, 90);
+  // Hidden until the text is there.
+  for (auto* b : {&privacy, &accept, &decline}) b->object().SetActive(false);
+
+  consent.AcceptButton = accept.object();
+  consent.DeclineButton = decline.object();
+  consent.PrivacyPolicyButton = privacy.object();
+  consent.mText = &text;
+  consent.Heading = &heading;
+}
+
+}  // namespace
+
+void BuildAdsObjects(World& w, bool loadingScene) {
+  // The manager lives from the first scene on; the play scene's copy removes itself then, and
+  // stands in when the play scene is loaded alone.
+  BuildAdsManager(w);
+  BuildAdsHandler(w);
   if (loadingScene) {
-    auto& remote = w.Create("RemoteValues");
-    remote.Add<RemoteValues>();
-    remote.Add<DoNotDistroy>();
+    auto& reminder = w.Create("DailyNotification").Add<DailyNotification>();
+    reminder.Hours = Settings().reminderHours;
+    reminder.MessageText = Settings().reminderMessage;
+  } else {
+    BuildConsentPopup(w);
   }
 }

@@ -1,6 +1,7 @@
 #include "game/scenes/GameContent.h"
 
 #include "engine/Engine.h"
+#include "game/scenes/DailyWordSetup.h"
 #include "game/scenes/GamePlayScene.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/scenes/ScreenTemplates.h"
@@ -9,6 +10,7 @@
 void RegisterGame(eng::World& world) {
   RegisterScreenTemplates(world);
   RegisterTrackTemplates(world);
+  RegisterDailyWordTemplates(world);
   world.scenes().Register(kLoadingScene, BuildLoadingScene);
   world.scenes().Register(kGamePlayScene, BuildGamePlayScene);
 }

@@ -3,13 +3,172 @@
 #include "engine/Engine.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/menus/HudController.h"
+#include "game/scenes/DailyWordSetup.h"
 #include "game/scenes/UiKit.h"
 
-eng::ObjectId BuildHudScreen(eng::World& w) {
+using namespace eng;
+
+namespace {
+
+const Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kTop{0.5f, 1}, kLeft{0, 0.5f}, kRight{1, 0.5f};
+constexpr eng::Color kCoinGold = eng::Color::Rgb(0xFFD23F);
+constexpr eng::Color kVantrel = eng::Color::Rgb(0xB388FF);
+
+RectTransform& Place(SceneObject& o, float x, float y, float w, float h, Vec2 anchor = {0.5f, 0.5f}) {
+  return o.Get<RectTransform>()->SetRect(x, y, w, h, anchor);
+}
+
+Text& PlacedLabel(World& w, std::string_view name, ObjectId parent, std::string_view text, float size, float x,
+                  float y, float width, float height, Vec2 anchor = {0.5f, 0.5f}, Color color = ui::palette::kText) {
+  Text& t = ui::Label(w, name, parent, text, size, color, true);
+  Place(t.object(), x, y, width, height, anchor);
+  return t;
+}
+
+// A power icon with its draining bar below the picture; hidden until its power starts.
+struct PowerIcon {
+  ObjectId icon;
+  Image* bar = nullptr;
+};
+PowerIcon MakePowerIcon(World& w, std::string_view name, ObjectId parent, Name picture, float y, Color barColor) {
+  auto& icon = ui::Node(w, name, parent);
+  Place(icon, 70, y, 110, 130, kLeft);
+  auto& pic = ui::Panel(w, "Picture", icon.id(), ui::palette::kText, picture);
+  Place(pic, 0, 15, 90, 90);
+  pic.Get<Image>()->preserveAspect = true;
+  auto& back = ui::Panel(w, "BarBack", icon.id(), ui::palette::kShade, "bar");
+  Place(back, 0, -48, 100, 18);
+  auto& fill = ui::Panel(w, "fillBar", back.id(), barColor, "bar");
+  Image& bar = *fill.Get<Image>();
+  bar.fillMethod = FillMethod::Horizontal;
+  bar.fillOrigin = FillOrigin::Left;
+  icon.SetActive(false);
+  return {icon.id(), &bar};
+}
+
+// A centred banner line over the run (power labels, hints, the letter popup); starts hidden.
+ObjectId Banner(World& w, std::string_view name, ObjectId parent, std::string_view text, float y, Color color) {
+  auto& o = ui::Panel(w, name, parent, ui::palette::kShade, "card");
+  Place(o, 0, y, 560, 90);
+  ui::Label(w, "Label", o.id(), text, 40, color, true);
+  o.SetActive(false);
+  return o.id();
+}
+
+void BuildPausePanel(World& w, HudController& hud, ObjectId root) {
+  auto& panel = ui::Panel(w, "pausePanel", root, ui::palette::kShade);
+  hud.pausePanel = panel;
+  auto& card = ui::Panel(w, "Card", panel.id(), ui::palette::kPanel, "card");
+  Place(card, 0, 0, 620, 1000);  // narrow enough for a 9:21 phone (about 628 reference px wide)
+  PlacedLabel(w, "Title", card.id(), "Paused", 64, 0, 420, 600, 90);
+  PauseDailyWord word = BuildPauseDailyWord(w, card.id());
+  hud.wordPannel = word.wordPannel;
+  hud.pauseTimer = word.pauseTimer;
+  Place(ui::MakeButton(w, "ResumeButton", card.id(), "Resume", &hud, "ResumeCallBack", ui::palette::kGo).object(),
+        0, 40, 440, 110);
+  Place(ui::MakeButton(w, "ReStartButton", card.id(), "Play again", &hud, "ReStart").object(), 0, -110, 440, 110);
+  Place(ui::MakeButton(w, "HomeButton", card.id(), "Home", &hud, "HomeCallBack", ui::palette::kMuted).object(), 0,
+        -260, 440, 110);
+  panel.SetActive(false);
+}
+
+// The loading overlay and, over it, the double-reward offer of play again.
+void BuildLoading(World& w, HudController& hud, ObjectId root) {
+  auto& loading = ui::Panel(w, "Loading", root, ui::palette::kNight);
+  hud.Loading = loading;
+  PlacedLabel(w, "Label", loading.id(), "Loading...", 56, 0, -420, 600, 80);
+
+  auto& offer = ui::Panel(w, "popup2xLoading", loading.id(), ui::palette::kPanel, "card");
+  hud.popup2xLoading = offer;
+  Place(offer, 0, 60, 620, 560);
+  auto& pic = ui::Panel(w, "Picture", offer.id(), ui::palette::kText, "2x");
+  Place(pic, 0, 150, 160, 160);
+  pic.Get<Image>()->preserveAspect = true;
+  PlacedLabel(w, "Title", offer.id(), "Double the coins of your next run?", 34, 0, 30, 580, 60);
+  PlacedLabel(w, "Hint", offer.id(), "Watch a short video", 28, 0, -20, 580, 44, {0.5f, 0.5f}, ui::palette::kSoftText);
+  Place(ui::MakeButton(w, "YesButton", offer.id(), "Watch", &hud, "OnRewarded2xLoadingCallback", ui::palette::kGo)
+            .object(),
+        -140, -170, 250, 100);
+  Place(ui::MakeButton(w, "NoButton", offer.id(), "No thanks", &hud, "onNoButtonClicked", ui::palette::kMuted).object(),
+        140, -170, 250, 100);
+  loading.SetActive(false);
+}
+
+}  // namespace
+
+ObjectId BuildHudScreen(World& w) {
   auto& root = ui::Node(w, "HUDController", {});
   auto& hud = root.Add<HudController>();
   hud.state = ScreenState::HUDController;
   hud.isPopup = false;
-  root.Add<GamePlayGUI>();
-  return root.id();
+  auto& gui = root.Add<GamePlayGUI>();
+  const ObjectId r = root.id();
+
+  // ---- top bar: pause, score, coins
+  Place(ui::MakeButton(w, "PauseButton", r, "II", &hud, "PauseCallBack", ui::palette::kPanel).object(), 70, -70, 96,
+        96, kTopLeft);
+  gui.scoreText = &PlacedLabel(w, "scoreText", r, "0", 60, 0, -70, 320, 80, kTop);
+  auto& best = ui::Panel(w, "highScoreText", r, ui::palette::kAccent, "button");
+  Place(best, 0, -150, 300, 64, kTop);
+  ui::Label(w, "Label", best.id(), "New best!", 36, ui::palette::kText, true);
+  best.SetActive(false);
+  gui.highScoreText = best;
+  auto& coinIcon = ui::Panel(w, "CoinIcon", r, ui::palette::kText, "coin");
+  Place(coinIcon, -190, -70, 56, 56, kTopRight);
+  gui.coinText = &PlacedLabel(w, "coinText", r, "0", 48, -90, -70, 140, 70, kTopRight, kCoinGold);
+
+  // ---- power icons down the left edge, by power index (1 is not used)
+  const PowerIcon magnet = MakePowerIcon(w, "powerUp0", r, "magnet", 260, ui::palette::kAccent);
+  const PowerIcon doubled = MakePowerIcon(w, "powerUp2", r, "2x", 110, kCoinGold);
+  const PowerIcon jetpack = MakePowerIcon(w, "powerUp3", r, "jetpack", -40, ui::palette::kGo);
+  hud.powerUp[0] = magnet.icon;
+  hud.fillBar[0] = magnet.bar;
+  hud.powerUp[2] = doubled.icon;
+  hud.fillBar[2] = doubled.bar;
+  hud.powerUp[3] = jetpack.icon;
+  hud.fillBar[3] = jetpack.bar;
+
+  // ---- the Vantrel run: its bar on the right edge, the charge count below the coins
+  auto& vantrel = ui::Node(w, "doubleTapPower", r);
+  Place(vantrel, -70, 110, 110, 130, kRight);
+  auto& aura = ui::Panel(w, "Picture", vantrel.id(), kVantrel, "card");
+  Place(aura, 0, 15, 90, 90);
+  ui::Label(w, "Label", aura.id(), "V", 56, ui::palette::kText, true);
+  auto& vBack = ui::Panel(w, "BarBack", vantrel.id(), ui::palette::kShade, "bar");
+  Place(vBack, 0, -48, 100, 18);
+  auto& vFill = ui::Panel(w, "doubleTapPowerBar", vBack.id(), kVantrel, "bar");
+  hud.doubleTapPowerBar = vFill.Get<Image>();
+  hud.doubleTapPower = vantrel;
+  vantrel.SetActive(false);
+
+  auto& charges = ui::Panel(w, "vantrelIcon", r, ui::palette::kShade, "button");
+  Place(charges, -100, -160, 170, 70, kTopRight);
+  auto& chargePic = ui::Panel(w, "Picture", charges.id(), kVantrel, "card");
+  Place(chargePic, -45, 0, 54, 54);
+  ui::Label(w, "Label", chargePic.id(), "V", 34, ui::palette::kText, true);
+  hud.iconText = &PlacedLabel(w, "iconText", charges.id(), "0", 40, 35, 0, 90, 60);
+  charges.SetActive(false);
+  hud.vantrelIcon = charges;
+
+  // ---- effects, labels and hints over the run
+  auto& save = ui::Panel(w, "doubleTapSpriteAnim", r, eng::Color::Rgb(0xB388FF, 0.25f));
+  save.Get<Image>()->raycastTarget = false;
+  save.SetActive(false);
+  hud.doubleTapSpriteAnim = save;
+  hud.magnetText = Banner(w, "magnetText", r, "Magnet!", 330, ui::palette::kAccent);
+  hud.text2x = Banner(w, "text2x", r, "2x coins!", 230, kCoinGold);
+  hud.doubleTapGamePlayIcon = Banner(w, "doubleTapGamePlayIcon", r, "Double tap for the Vantrel run", -300, kVantrel);
+  hud.dailyChallengePopUp = Banner(w, "dailyChallengePopUp", r, "Letter found!", 430, ui::palette::kGo);
+
+  // ---- the video-ads notice
+  auto& notice = ui::Panel(w, "videoAdsPopUp", r, ui::palette::kPanel, "card");
+  Place(notice, 0, 0, 600, 360);
+  PlacedLabel(w, "Label", notice.id(), "Videos earn revives and bonus coins", 32, 0, 70, 560, 120);
+  Place(ui::MakeButton(w, "CloseButton", notice.id(), "OK", &gui, "disableAdsPopUp").object(), 0, -100, 240, 96);
+  notice.SetActive(false);
+  gui.videoAdsPopUp = notice;
+
+  BuildPausePanel(w, hud, r);
+  BuildLoading(w, hud, r);
+  return r;
 }

@@ -1,11 +1,51 @@
 #pragma once
 #include <string>
+#include <vector>
 
 // Values the game leaves to its maker: addresses, ids, tuning a studio changes without a new build.
 // Defaults are compiled in; a JSON settings file may override any of them.
 struct GameSettings {
-  std::string privacyPolicyUrl = "https://vantreldash.example/privacy";  // opened by the consent popup
+  std::string privacyPolicyUrl = "https://vantreldash.example/privacy";  // opened by the consent popups
   bool showDebugLogs = false;  // the ad manager's "AdsManagerX >> " lines
+
+  // ---- the application
+  std::string appIdentifier = "com.vantreldash.game";  // store id; also the prefix-free store page id
+  std::string productName = "Vantrel Dash";            // the reminder's title, the feedback mail subject
+
+  // ---- ads
+  std::string adAppId = "vd-test-app";                      // the ad network's application id
+  std::string adBannerUnitId = "vd-test-banner";            // the ad manager's banner entry
+  std::string adInterstitialUnitId = "vd-test-interstitial";  // the ad manager's interstitial entry
+  std::string adRewardedUnitId = "vd-test-rewarded";        // the ad manager's rewarded-video entry
+  std::string bannerId1 = "vd-test-banner-top-left";        // top-left slot
+  std::string bannerId2 = "vd-test-banner-big";             // big bottom-left slot
+  std::string bannerId3 = "vd-test-banner-shared";          // top-right and bottom-centre slots
+  std::string testAdFill = "fill";     // the test ad network: "fill", "nofill" or "slow"
+  double testAdLoadSeconds = 1.0;      // real seconds a test ad takes to load ("slow": 8x), default 1
+  double testAdVideoSeconds = 5.0;     // real seconds of the test rewarded video, default 5
+
+  // ---- links
+  std::string privacyTextUrl = "https://vantreldash.example/privacy.txt";  // the consent popup's plain text
+  std::string storePageUrl = "https://store.example/apps/details?id=";     // followed by an app id
+  std::string moreGamesUrl = "https://store.example/apps/details?id=";     // followed by a game's id
+  std::string supportEmail = "support@vantreldash.example";                // feedback mails
+  double downloadTimeoutSeconds = 10;     // text downloads give up after this, default 10 s
+  int downloadMaxBytes = 64 * 1024;       // a larger answer is refused, default 64 KiB
+  std::string adsUtilityLogTag = "AdsUtility >> ";  // prefix of the ad utilities' log lines
+
+  // ---- remote configuration
+  // A local JSON object file shipped with the game, or an http(s) address serving one.
+  std::string remoteConfigSource = "remote-config.json";
+
+  // ---- the daily reminder
+  int reminderHours = 24;  // hours after the latest start, default 24
+  std::string reminderMessage = "Your run is waiting! Come back and beat your best distance.";
+
+  // ---- the daily word
+  // One word a day, in this order, wrapping. Letters A-Z (lower case is raised), 1 to 8 of them;
+  // any other word is skipped with a warning, and with no usable word these defaults are used.
+  std::vector<std::string> dailyWords = {"RUN",   "DASH",  "JUMP",   "COINS",   "TRAIN",
+                                         "SPEED", "MAGNET", "ROCKET", "JETPACK", "VANTREL"};
 };
 
 // The settings the game runs with; the shells fill it before the first scene loads.

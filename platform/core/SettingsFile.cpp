@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <variant>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -17,7 +18,8 @@ namespace {
 
 using Json = nlohmann::json;
 using Field = std::variant<std::string GameSettings::*, bool GameSettings::*, int GameSettings::*,
-                           float GameSettings::*, double GameSettings::*>;
+                           float GameSettings::*, double GameSettings::*,
+                           std::vector<std::string> GameSettings::*>;
 
 struct FieldSpec {
   const char* name;  // the JSON key: the field's name
@@ -28,6 +30,29 @@ struct FieldSpec {
 const FieldSpec kFields[] = {
     {"privacyPolicyUrl", &GameSettings::privacyPolicyUrl},
     {"showDebugLogs", &GameSettings::showDebugLogs},
+    {"appIdentifier", &GameSettings::appIdentifier},
+    {"productName", &GameSettings::productName},
+    {"adAppId", &GameSettings::adAppId},
+    {"adBannerUnitId", &GameSettings::adBannerUnitId},
+    {"adInterstitialUnitId", &GameSettings::adInterstitialUnitId},
+    {"adRewardedUnitId", &GameSettings::adRewardedUnitId},
+    {"bannerId1", &GameSettings::bannerId1},
+    {"bannerId2", &GameSettings::bannerId2},
+    {"bannerId3", &GameSettings::bannerId3},
+    {"testAdFill", &GameSettings::testAdFill},
+    {"testAdLoadSeconds", &GameSettings::testAdLoadSeconds},
+    {"testAdVideoSeconds", &GameSettings::testAdVideoSeconds},
+    {"privacyTextUrl", &GameSettings::privacyTextUrl},
+    {"storePageUrl", &GameSettings::storePageUrl},
+    {"moreGamesUrl", &GameSettings::moreGamesUrl},
+    {"supportEmail", &GameSettings::supportEmail},
+    {"downloadTimeoutSeconds", &GameSettings::downloadTimeoutSeconds},
+    {"downloadMaxBytes", &GameSettings::downloadMaxBytes},
+    {"adsUtilityLogTag", &GameSettings::adsUtilityLogTag},
+    {"remoteConfigSource", &GameSettings::remoteConfigSource},
+    {"reminderHours", &GameSettings::reminderHours},
+    {"reminderMessage", &GameSettings::reminderMessage},
+    {"dailyWords", &GameSettings::dailyWords},
 };
 
 // Sets one field; an empty result when the value has the field's type.
@@ -62,6 +87,13 @@ std::string SetField(GameSettings& s, const Field& field, const Json& v) {
     std::string operator()(double GameSettings::*m) const {
       if (!v.is_number()) return "must be a number";
       s.*m = v.get<double>();
+      return {};
+    }
+    std::string operator()(std::vector<std::string> GameSettings::*m) const {
+      if (!v.is_array()) return "must be a list of strings";
+      for (const Json& e : v)
+        if (!e.is_string()) return "must be a list of strings";
+      s.*m = v.get<std::vector<std::string>>();
       return {};
     }
   };

@@ -63,6 +63,24 @@ const std::vector<OptionSpec>& Options() {
        [](ShellOptions& o, const std::string& v) { return NeedFile(v, o.scriptPath); }},
       {"--settings", "FILE", "JSON file overriding game settings",
        [](ShellOptions& o, const std::string& v) { return NeedFile(v, o.settingsPath); }},
+      {"--ads", "MODE", "test ad network: fill, nofill or slow (default the setting, fill)",
+       [](ShellOptions& o, const std::string& v) {
+         if (v != "fill" && v != "nofill" && v != "slow") return "'" + v + "' is not fill, nofill or slow";
+         o.adsFill = v;
+         return std::string();
+       }},
+      {"--analytics", "FILE", "append analytics events to FILE (default analytics.jsonl beside the save file)",
+       [](ShellOptions& o, const std::string& v) { return NeedFile(v, o.analyticsPath); }},
+      {"--quick-start", nullptr, "start a run at once, as playing again does",
+       [](ShellOptions& o, const std::string&) {
+         o.quickStart = true;
+         return std::string();
+       }},
+      {"--autopilot", nullptr, "play by swiping like a player; after a crash, play again",
+       [](ShellOptions& o, const std::string&) {
+         o.autopilot = true;
+         return std::string();
+       }},
       {"--help", nullptr, "print this help",
        [](ShellOptions& o, const std::string&) {
          o.command = ShellOptions::Command::Help;
@@ -91,6 +109,12 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
   CommandLineResult result;
   ShellOptions& o = result.options;
 
+  if (!args.empty() && args[0] == "notifications") {
+    o.command = ShellOptions::Command::Notifications;
+    o.commandArgs.assign(args.begin() + 1, args.end());
+    result.ok = true;
+    return result;
+  }
   if (!args.empty() && args[0] == "prefs") {
     o.command = ShellOptions::Command::Prefs;
     o.commandArgs.assign(args.begin() + 1, args.end());
@@ -109,6 +133,7 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
     const OptionSpec* spec = FindOption(name);
     if (!spec) {
       if (arg == "prefs") return Fail("prefs: the sub-command must come first");
+      if (arg == "notifications") return Fail("notifications: the sub-command must come first");
       if (arg.empty() || arg[0] != '-') return Fail(arg + ": unexpected argument");
       return Fail(name + ": unknown option");
     }
@@ -134,6 +159,7 @@ std::string CommandLine::Usage() {
   std::string text =
       "usage: vantrel-dash [options]\n"
       "       vantrel-dash prefs ARGS...   inspect or edit a save file\n"
+      "       vantrel-dash notifications list|due [--prefs FILE]   pending reminders\n"
       "\n"
       "options:\n";
   for (const OptionSpec& spec : Options()) {

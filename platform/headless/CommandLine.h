@@ -9,7 +9,7 @@ namespace eng {
 // What the command line asked for. The desktop and web shells read the same struct; an option
 // they do not support they simply ignore.
 struct ShellOptions {
-  enum class Command { Run, Help, Prefs };
+  enum class Command { Run, Help, Prefs, Notifications };
 
   Command command = Command::Run;        // what to do, default run the game
   bool headless = false;                 // no window, fixed frames as fast as possible
@@ -20,6 +20,10 @@ struct ShellOptions {
   std::string scriptPath;                // scripted input; empty = none
   std::string settingsPath;              // JSON overrides of GameSettings; empty = defaults
   std::vector<std::string> commandArgs;  // what follows a sub-command such as `prefs`
+  std::string adsFill;                   // --ads: the test ad network's fill mode; empty = the setting
+  std::string analyticsPath;             // --analytics: event file; empty = beside the save file
+  bool quickStart = false;               // --quick-start: straight into a run, default off
+  bool autopilot = false;                // --autopilot: the game plays itself, default off
 };
 
 // The outcome of parsing: options, or a one-line error naming the option.

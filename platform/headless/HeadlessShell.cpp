@@ -11,6 +11,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/World.h"
 #include "engine/services/Services.h"
+#include "game/autopilot/QuickStart.h"
+#include "game/autopilot/RunRecorder.h"
 #include "game/scenes/GameContent.h"
 #include "game/settings/GameSettings.h"
 #include "platform/core/FileLogSink.h"
@@ -20,7 +22,7 @@
 #include "platform/core/SystemClock.h"
 #include "platform/headless/Script.h"
 #include "platform/headless/ScriptPlayer.h"
-#include "platform/services/LoggingLinkOpener.h"
+#include "platform/services/StandInServices.h"
 
 namespace eng {
 namespace {
@@ -70,6 +72,8 @@ int HeadlessShell::Run(const ShellOptions& options, std::ostream& err, bool echo
     }
   }
 
+  if (!options.adsFill.empty()) Settings().testAdFill = options.adsFill;
+
   const std::string prefsPath = options.prefsPath.empty() ? DefaultPrefsPath() : options.prefsPath;
   Log::Info("Vantrel Dash headless: seed " + std::to_string(options.seed) + ", save file " + prefsPath);
   // A corrupt file is moved aside by the backend itself; no backend at all means memory-only saves.
@@ -78,9 +82,8 @@ int HeadlessShell::Run(const ShellOptions& options, std::ostream& err, bool echo
   else prefs = std::make_unique<Prefs>();
 
   SystemClock clock;
-  LoggingLinkOpener links;
-  Services services;
-  services.links = &links;
+  StandInServices standIns({prefsPath, options.analyticsPath, /*desktop=*/false}, *prefs, clock);
+  Services& services = standIns.services();
 
   WorldConfig config;
   config.seed = options.seed;
@@ -90,7 +93,9 @@ int HeadlessShell::Run(const ShellOptions& options, std::ostream& err, bool echo
   World world(config);
   world.input().SetScreenSize(kScreenWidth, kScreenHeight);
   RegisterGame(world);
-  world.LoadSceneNow(kLoadingScene);
+  autopilot::AddSessionObjects(world, options.autopilot);
+  if (options.quickStart) autopilot::QuickStart(world);
+  else world.LoadSceneNow(kLoadingScene);
 
   int64_t frame = 0;
   std::string reason = "end of --seconds";
@@ -114,6 +119,11 @@ int HeadlessShell::Run(const ShellOptions& options, std::ostream& err, bool echo
     if (frame % kFlushEveryFrames == 0 && fileLog) fileLog->Flush();
   }
 
+  // One line for scripts and measurements, whatever the log settings.
+  if (RunRecorder* runs = RunRecorder::instance()) {
+    std::fputs((runs->SummaryLine() + "\n").c_str(), stdout);
+    std::fflush(stdout);
+  }
   world.Shutdown();
   Log::Info("Vantrel Dash headless: " + reason + " after " + std::to_string(frame) + " frames");
   return kExitOk;

@@ -7,6 +7,7 @@
 
 #include "platform/headless/CommandLine.h"
 #include "platform/headless/HeadlessShell.h"
+#include "platform/headless/NotificationsCommand.h"
 #include "platform/headless/PrefsCommand.h"
 
 namespace {
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
         return eng::HeadlessShell::kExitOk;
       case eng::ShellOptions::Command::Prefs:
         return eng::RunPrefsCommand(options.commandArgs, std::cout, std::cerr);
+      case eng::ShellOptions::Command::Notifications:
+        return eng::RunNotificationsCommand(options.commandArgs, std::cout, std::cerr);
       case eng::ShellOptions::Command::Run:
         break;
     }

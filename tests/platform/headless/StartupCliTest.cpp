@@ -43,16 +43,16 @@ TEST(StartupCliTest, ConsentThenAboutTenSecondsOfBarThenThePlayScene) {
   EXPECT_EQ(Count(log, "Loading Game Play Scene"), 1);
   EXPECT_EQ(Count(log, "Creating Menu MainMenu"), 1) << "the play scene began";
 
-  std::string expected = "GDRPEnable\tint\t1\n";
-  for (int i = 0; i < 10; ++i) expected += "Mission" + std::to_string(i) + "\tstring\tlocked\n";
-  auto dump = box.Run({"prefs", "dump", "--prefs", db});
-  EXPECT_EQ(dump.out, expected);
+  auto dump = box.Run({"prefs", "dump", "--prefs", db}).out;
+  EXPECT_EQ(Count(dump, "GDRPEnable\tint\t1\n"), 1) << dump;
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(Count(dump, "Mission" + std::to_string(i) + "\tstring\tlocked\n"), 1) << dump;
 
   // The next launch goes straight to the bar and leaves every stored key as it was.
   auto again = box.Run({"--headless", "--seconds", "12", "--prefs", db, "--log", box.Path("log2")});
   ASSERT_EQ(again.exit, 0) << again.err;
   EXPECT_EQ(Count(box.Read("log2"), "Loading Game Play Scene"), 1);
-  EXPECT_EQ(box.Run({"prefs", "dump", "--prefs", db}).out, expected);
+  EXPECT_EQ(box.Run({"prefs", "dump", "--prefs", db}).out, dump);
 }
 
 TEST(StartupCliTest, ASaveFileThatIsNotADatabaseIsMovedAsideAndTheGameStartsFresh) {

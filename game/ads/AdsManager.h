@@ -1,0 +1,68 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "game/ads/BaseAdNetwork.h"
+
+// Decides which full-screen ad to show when a screen asks for one, tracks which ads are loaded and
+// hands the reward of a rewarded video to the screen that asked for it. Lives for the whole run of
+// the application once created; a copy brought by a later scene removes itself.
+class AdsManager : public eng::Component {
+ public:
+  using AdList = std::vector<eng::Ref<BaseAdNetwork>>;
+
+  // ---- configured with the scene
+  bool showDebugLogs = false;  // the "AdsManagerX >> " lines; from the settings
+  eBannerAdPosition bannerAdPosition = eBannerAdPosition::BOTTOM;
+  AdList androidBannerAds;         // used on every platform here
+  AdList androidInterstitialAds;   // interstitials and rewarded videos
+  AdList iOSBannerAds, iOSInterstitialAds, WP8BannerAds, WP8InterstitialAds;  // carried, not read
+
+  // ---- the lists in use and the request state
+  static AdList bannerAds;
+  static AdList interstitialAds;
+  static eBannerAdPosition bannerAdGravity;
+  static eGameStates gameState;      // the latest requested ad game state; NONE at start
+  static eGameStates lastGameState;  // the one before it
+  static eAdsNetwork activeBannerAd;
+  static bool isdebugEnabled;
+
+  AdsManager();
+  // The live manager; when none is stored, the one found in the scene, which is then kept alive.
+  static AdsManager* instance();
+
+  static void ShowGameStateAd(eGameStates state);
+  static void ShowAds();
+  static void ShowInterstitialAd();
+  static void SetInterstitialAdReady(eGameStates state, eAdsNetwork network);
+  static void SetBannerAdFailed(eGameStates state, eAdsNetwork network);
+  // The same, told by the adapter itself: its own entry is marked even when an earlier entry
+  // has the same state and network (several units of one network).
+  static void SetInterstitialAdReady(eGameStates state, eAdsNetwork network, const BaseAdNetwork* from);
+  static void SetBannerAdFailed(eGameStates state, eAdsNetwork network, const BaseAdNetwork* from);
+  static void ShowBannerAd();
+  static void HideBannerAd();
+  // The reward event of a rewarded video, dispatched by GameManager::CURRMODE.
+  void onRewardedVideoCompleted();
+
+  static const char* GetAdNetworkName(eAdsNetwork n);
+  static const char* GetAdTypeName(eAdsType t);
+  static const char* GetGameStateName(eGameStates s);
+  static void LogDebug(const std::string& message);
+  static void LogErrorDebug(const std::string& message);
+  static void LogMessage(const std::string&) {}
+
+  void Init() override;
+  void Begin() override;
+
+ private:
+  static void SortByPriority(AdList& list);
+  // The entry `from` when it is in `list`, otherwise the first of that state and network; -1 for none.
+  static int FindEntry(const AdList& list, eGameStates state, eAdsNetwork network, const BaseAdNetwork* from);
+  static void InitializeNetworks();
+  // Calls the screen's operation `op` when the screen is in the scene and has it; logs a skip otherwise.
+  template <class Screen>
+  static void CallScreen(const char* screenName, eng::Name op);
+  static eng::Ref<AdsManager> instance_;
+};

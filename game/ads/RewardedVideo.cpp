@@ -1,0 +1,83 @@
+#include "game/ads/RewardedVideo.h"
+
+#include <string>
+
+#include "game/ads/AdsHandler.h"
+#include "game/flow/GameManager.h"
+#include "game/menus/GameOverPannel.h"
+#include "game/menus/MainMenuScreen.h"
+
+namespace {
+
+void ShowRewardedAds() {
+  if (AdsHandler* ads = AdsHandler::Instance())
+    ads->ShowRewardedAds();
+  else
+    eng::Log::Warning("Ads: no ad handler, rewarded video not requested");
+}
+
+// Calls `op` on the screen component of the object tagged `tag`, or logs why it cannot.
+template <class Screen>
+void CallTagged(eng::World& w, eng::Name tag, eng::Name op) {
+  eng::SceneObject* o = w.FindWithTag(tag);
+  Screen* screen = o ? o->Get<Screen>() : nullptr;
+  if (!screen) {
+    eng::Log::Warning("Ads: reward skipped, nothing tagged \"" + tag.str() + "\" to receive it");
+    return;
+  }
+  if (!screen->HasOp(op)) {
+    eng::Log::Warning("Ads: reward skipped, \"" + tag.str() + "\" has no operation " + op.str());
+    return;
+  }
+  screen->CallOp(op);
+}
+
+}  // namespace
+
+RewardedVideo::RewardedVideo() {
+  RegisterOp("ReviveVideoCallback", [this] { ReviveVideoCallback(); });
+  RegisterOp("DoubeTheCoins", [this] { DoubeTheCoins(); });
+  RegisterOp("OnRewardedClick", [this] { OnRewardedClick(); });
+  RegisterOp("OnCrossClicked", [this] { OnCrossClicked(); });
+  RegisterOp("HidePanel", [this] { HidePanel(); });
+}
+
+void RewardedVideo::ReviveVideoCallback() {
+  GameManager::CURRMODE = GameManager::CONTINIOUS;
+  ShowRewardedAds();
+}
+
+void RewardedVideo::DoubeTheCoins() {
+  GameManager::CURRMODE = GameManager::COINS2X;
+  ShowRewardedAds();
+}
+
+void RewardedVideo::OnRewardedClick() {
+  RewardUser();
+  ShowRewardedAds();
+}
+
+void RewardedVideo::RewardUser() {
+  static const eng::Name kMainMenuItems("MainMenuItems");
+  static const eng::Name kGameOverPanel("GameOverPanel");
+  static const eng::Name kRewardAfterVideo("RewardAfterVideo");
+  static const eng::Name kRewardAfterVideoForSave("RewardAfterVideoForSave");
+  static const eng::Name kContinue("ContinioueInGameCallBack");
+  eng::Log::Info("RewardedVideo: reward for mode " + std::to_string(GameManager::CURRMODE));
+  switch (GameManager::CURRMODE) {
+    case GameManager::FREECOINS: CallTagged<MainMenuScreen>(world(), kMainMenuItems, kRewardAfterVideo); break;
+    case GameManager::COINS2X: CallTagged<GameOverPannel>(world(), kGameOverPanel, kRewardAfterVideoForSave); break;
+    case GameManager::CONTINIOUS: CallTagged<GameOverPannel>(world(), kGameOverPanel, kContinue); break;
+    default: break;
+  }
+  Invoke("HidePanel", kHideDelay);
+}
+
+void RewardedVideo::onRewardedVideoCompleted() {
+  RewardUser();
+  eng::Log::Info("RewardedVideo: rewarded video completed");
+}
+
+void RewardedVideo::OnCrossClicked() { object().SetActive(false); }
+
+void RewardedVideo::HidePanel() { object().SetActive(false); }

@@ -1,0 +1,56 @@
+#include "game/audio/SoundManager.h"
+
+eng::Ref<SoundManager> SoundManager::instance_;
+
+SoundManager* SoundManager::Instance() {
+  if (SoundManager* s = instance_.get()) return s;
+  eng::World* w = eng::World::CurrentOrNull();
+  SoundManager* found = w ? w->FindComponent<SoundManager>() : nullptr;
+  if (found) instance_ = found;
+  return found;
+}
+
+void SoundManager::Init() { instance_ = this; }
+
+void SoundManager::Play_BGM(eng::Name clip) {
+  if (eng::AudioChannel* ch = BGM.get()) {
+    ch->clip = clip;
+    ch->Play();
+  }
+}
+
+void SoundManager::Play_OtherLoop(eng::Name clip) {
+  if (eng::AudioChannel* ch = otherLoop.get()) {
+    ch->clip = clip;
+    ch->Play();
+  }
+}
+
+void SoundManager::Play_OneShot(eng::Name clip) {
+  if (eng::AudioChannel* ch = oneshot.get()) {
+    ch->Stop();
+    ch->PlayOneShot(clip);
+  }
+}
+
+void SoundManager::SetMusicVolume(float volume) {
+  if (eng::AudioChannel* ch = BGM.get()) ch->volume = volume;
+}
+
+void SoundManager::StopOneShot() {
+  if (eng::AudioChannel* ch = oneshot.get()) ch->Stop();
+}
+
+void SoundManager::StopOtherLoop() {
+  if (eng::AudioChannel* ch = otherLoop.get()) ch->Stop();
+}
+
+bool SoundManager::OtherLoopPlaying() const {
+  eng::AudioChannel* ch = otherLoop.get();
+  return ch && ch->isPlaying();
+}
+
+void SoundManager::MuteAll(bool mute) {
+  for (const auto* ref : {&oneshot, &otherLoop, &BGM})
+    if (eng::AudioChannel* ch = ref->get()) ch->mute = mute;
+}

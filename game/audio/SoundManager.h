@@ -1,0 +1,47 @@
+#pragma once
+#include "engine/Engine.h"
+#include "engine/audio/AudioChannel.h"
+
+// All game sound: the music channel, a one-shot channel for effects (at most one sounds at a
+// time, the newest wins) and a loop channel for the running footsteps. Holds the game's clips.
+class SoundManager : public eng::Component {
+ public:
+  // The live component, found in the scene when empty.
+  static SoundManager* Instance();
+
+  eng::Ref<eng::AudioChannel> BGM;        // music; set with the scene
+  eng::Ref<eng::AudioChannel> oneshot;    // effects, one at a time; set with the scene
+  eng::Ref<eng::AudioChannel> otherLoop;  // running footsteps loop; set with the scene
+
+  // Clip names; set with the scene.
+  eng::Name bgm;                  // music of menus and runs
+  eng::Name _buttonClickSound;    // run started from the main menu
+  eng::Name _deathSound;          // configured; no flow plays it
+  eng::Name _objectPickUp;        // configured; no flow plays it
+  eng::Name _coinsPickIp;         // coin collected
+  eng::Name SlideSound;           // configured; no flow plays it
+  eng::Name _jumpSound;           // jump, roll and lane change
+  eng::Name _highScoreSound;      // new high score at game over
+  eng::Name _hitCar;              // configured; no flow plays it
+  eng::Name Running;              // configured; no flow plays it
+  eng::Name Slide;                // power pickup and start of the Vantrel run
+  eng::Name horseFootSound;       // running footsteps
+  eng::Name vantrelPowerUpSound;  // jetpack pickup fanfare
+  eng::Name alphabetSound;        // letter collected, reward or upgrade confirmed
+
+  void Play_BGM(eng::Name clip);        // the clip on BGM, from the start
+  void Play_OtherLoop(eng::Name clip);  // the clip on otherLoop, played
+  void Play_OneShot(eng::Name clip);    // cuts whatever oneshot sounds, then plays the clip once
+
+  // Helpers for the callers' direct channel use; each does nothing without the channel.
+  void SetMusicVolume(float volume);
+  void StopOneShot();
+  void StopOtherLoop();
+  bool OtherLoopPlaying() const;
+  void MuteAll(bool mute);  // the three channels
+
+  void Init() override;
+
+ private:
+  static eng::Ref<SoundManager> instance_;
+};

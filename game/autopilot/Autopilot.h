@@ -1,0 +1,53 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/ui/UiSystem.h"
+#include "game/autopilot/LaneScan.h"
+#include "game/autopilot/PilotPlanner.h"
+
+// Plays the game the way a player would: it looks at the lanes ahead and sends swipes through the
+// input, so every move goes through the gesture recogniser. After a crash it takes the game-over
+// screen's play-again path (its play-again control, then "no" to the double-reward offer). Its
+// object is kept alive across reloads of the play scene.
+class Autopilot : public eng::Component {
+ public:
+  static constexpr float kSwipePixels = 160;   // length of a swipe, well above the 20-pixel tap limit
+  static constexpr double kRollSeconds = 0.55;  // a roll is treated as on this long
+  static constexpr double kPressDelay = 0.8;    // real seconds before each game-over press
+
+  static Autopilot* instance();
+
+  int swipesSent() const { return swipes_; }
+  int playAgainPresses() const { return playAgains_; }
+  PilotPlanner::Gesture lastGesture() const { return last_; }
+
+  void Init() override;
+  void LateTick() override;
+
+ private:
+  struct Pending {
+    enum Kind { Down, Move, Up } kind;
+    eng::Vec2 pos;
+    int64_t frame;  // fed in the LateTick of this frame, so it counts at the next one
+  };
+  void Swipe(PilotPlanner::Gesture g);
+  void Tap(eng::Vec2 pos);
+  void FeedDue();
+  void Play();
+  void PressGameOverControls();
+  eng::Vec2 SwipeStart() const;
+
+  static eng::Ref<Autopilot> instance_;
+  LaneScan scan_;
+  std::array<Pending, 8> pending_{};
+  int pendingCount_ = 0;
+  int64_t busyUntil_ = 0;       // frame before which no new gesture starts
+  double rollUntil_ = 0;        // scaled time until which a roll is on
+  double nextPressAt_ = 0;      // real time of the next game-over press
+  int swipes_ = 0;
+  int playAgains_ = 0;
+  PilotPlanner::Gesture last_ = PilotPlanner::Gesture::None;
+  std::vector<eng::ButtonInfo> buttons_;  // scratch
+};

@@ -1,0 +1,304 @@
+#include "game/menus/HudController.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/physics/CharacterMover.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MaterialLibrary.h"
+#include "engine/render/RenderSettings.h"
+#include "game/ads/AdsHandler.h"
+#include "game/audio/SoundManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GamePlayManager.h"
+#include "game/flow/MyGame.h"
+#include "game/flow/ScriptDontDestory.h"
+#include "game/menus/GamePlayGUI.h"
+#include "game/missions/DailyChallengeManager.h"
+#include "game/pickups/PlayerPowerManager.h"
+#include "game/player/PlayerAnimationController.h"
+#include "game/player/PlayerScript.h"
+#include "game/player/SwipeControl.h"
+#include "game/save/GameStats.h"
+#include "game/track/PowerUpGenerator.h"
+
+eng::Ref<HudController> HudController::instance;
+
+namespace {
+const eng::Name kPowerUpCreate("PowerUpCreate");
+const eng::Name kFogTrueFunc("FogTrueFunc");
+const eng::Name kHideBannerAds("HideBannerAds");
+const eng::Name kDisableDoubleTapIcon("DisableDoubleTapIcon");
+const eng::Name kHideDoubleTapIcon("HideDoubleTapIcon");
+const eng::Name kPlayerCollider("PlayerCollider");
+const eng::Name kRun("Run");
+
+GameStats* Stats() {
+  GameManager* gm = GameManager::Instance();
+  return gm ? gm->gameStats.get() : nullptr;
+}
+
+AdsHandler* Ads() { return AdsHandler::Instance(); }
+
+SwipeControl* Swipes() {
+  GamePlayManager* gpm = GamePlayManager::Instance();
+  return gpm ? gpm->mainCamera.Get<SwipeControl>() : nullptr;
+}
+
+eng::CharacterMover* RunnerMover() {
+  GamePlayManager* gpm = GamePlayManager::Instance();
+  return gpm ? gpm->player.Get<eng::CharacterMover>() : nullptr;
+}
+}  // namespace
+
+HudController::HudController() {
+  RegisterOp(kPowerUpCreate, [this] { PowerUpCreate(); });
+  RegisterOp(kFogTrueFunc, [this] { FogTrueFunc(); });
+  RegisterOp(kHideBannerAds, [this] { HideBannerAds(); });
+  RegisterOp(kDisableDoubleTapIcon, [this] { DisableDoubleTapIcon(); });
+  RegisterOp(kHideDoubleTapIcon, [this] { HideDoubleTapIcon(); });
+  RegisterOp(kPlayerCollider, [this] { PlayerCollider(); });
+  RegisterOp("PauseCallBack", [this] { PauseCallBack(); });
+  RegisterOp("ResumeCallBack", [this] { ResumeCallBack(); });
+  RegisterOp("HomeCallBack", [this] { HomeCallBack(); });
+  RegisterOp("ReStart", [this] { ReStart(); });
+  RegisterOp("onNoButtonClicked", [this] { onNoButtonClicked(); });
+  RegisterOp("OnRewarded2xLoadingCallback", [this] { OnRewarded2xLoadingCallback(); });
+}
+
+HudController* HudController::Instance() { return eng::FindCached(instance); }
+
+void HudController::Init() { instance = this; }
+
+void HudController::Begin() {
+  Invoke(kHideBannerAds, kHideBannerDelay);
+  MyGame::gameState = MyGame::GameState::Start;
+  MyGame::gameState = MyGame::GameState::Playing;
+  if (SoundManager* sound = SoundManager::Instance()) sound->SetMusicVolume(1);
+  if (ScriptDontDestory* keep = ScriptDontDestory::Instance()) keep->firstcoinsSave = 100;
+  // The engine's canvases are always drawn as a screen overlay; only the far plane changes.
+  if (GamePlayManager* gpm = GamePlayManager::Instance())
+    if (auto* cam = gpm->mainCamera.Get<eng::Camera>()) cam->farClip = kRunFarClip;
+
+  GameStats* stats = Stats();
+  if (stats && stats->FirstTimeDoubleTapIconShow() == 0) {
+    doubleTapGamePlayIcon.SetActive(true);
+    Invoke(kDisableDoubleTapIcon, kDoubleTapHintSeconds);
+    stats->SetFirstTimeDoubleTapIconShow(1);
+  }
+  if (eng::Text* t = iconText.get()) t->SetNumber(stats ? stats->VantrelPurchase() : 0);
+  vantrelIcon.SetActive(true);
+  Invoke(kHideDoubleTapIcon, kChargeIconSeconds);
+
+  InvokeRepeating(kPowerUpCreate, kSpawnFirstDelay, kSpawnInterval);
+  InvokeRepeating(kFogTrueFunc, kSpawnFirstDelay, kSpawnInterval);
+}
+
+// ---- bars
+
+void HudController::BarStep(eng::Image* bar, eng::ObjRef& icon, float value) {
+  if (!bar) return;
+  const float f = bar->fillAmount();
+  if (f <= kBarEmpty) {
+    icon.SetActive(false);
+    return;
+  }
+  if (!icon.activeSelf()) icon.SetActive(true);
+  bar->SetFillAmount(f - value);
+}
+
+void HudController::ShowMagnetPowerUpBar(float value) { BarStep(fillBar[0].get(), powerUp[0], value); }
+void HudController::ShowDoubleCoinsPowerUpBar(float value) { BarStep(fillBar[2].get(), powerUp[2], value); }
+void HudController::ShowFlyingPowerUpBar(float value) { BarStep(fillBar[3].get(), powerUp[3], value); }
+void HudController::ShowDoubleTapPowerUpBar(float value) { BarStep(doubleTapPowerBar.get(), doubleTapPower, value); }
+
+// ---- Vantrel
+
+void HudController::DoubleTapSavePlayer() {
+  doubleTapSpriteAnim.SetActive(true);
+  PlayerScript* runner = PlayerScript::instance();
+  if (runner)
+    if (auto* animator = runner->playerFBX.Get<eng::Animator>()) animator->Play(kRun);
+  if (eng::CharacterMover* mover = RunnerMover()) mover->detectCollisions = false;
+  MyGame::gameState = MyGame::GameState::Start;
+  GamePlayManager* gpm = GamePlayManager::Instance();
+  if (gpm) gpm->StartGame();
+  if (PlayerPowerManager* powers = PlayerPowerManager::instance()) powers->isVantrelRunPower = false;
+  if (gpm) gpm->playerSaveParticle.SetActive(true);
+
+  GameManager* gm = GameManager::Instance();
+  GameStats* stats = Stats();
+  if (gm && stats && !gm->CurrentPlayerActive.empty()) {
+    const int chosen = stats->PlayerSelect();
+    eng::MaterialLibrary* lib = eng::MaterialLibrary::Find(world());
+    if (lib && chosen >= 0 && static_cast<size_t>(chosen) < gm->Colors.size())
+      if (auto material = lib->Find(gm->CurrentPlayerActive.str())) material->SetTexture(gm->Colors[static_cast<size_t>(chosen)]);
+  }
+  if (PlayerAnimationController* anim = PlayerAnimationController::instance()) anim->OnVantrelRunDisable();
+  Invoke(kPlayerCollider, kSaveGraceSeconds);
+}
+
+void HudController::PlayerCollider() {
+  if (eng::CharacterMover* mover = RunnerMover()) mover->detectCollisions = true;
+  doubleTapSpriteAnim.SetActive(false);
+  if (GamePlayManager* gpm = GamePlayManager::Instance()) gpm->playerSaveParticle.SetActive(false);
+}
+
+void HudController::DoubleTapBuyerPopUpActive() {
+  GameManager* gm = GameManager::Instance();
+  if (gm && gm->currentState == ScreenState::PAUSEMENU) return;
+  // A second tap within the 4 s starts the 4 s again.
+  CancelInvoke(kHideDoubleTapIcon);
+  Invoke(kHideDoubleTapIcon, kChargeIconSeconds);
+  GameStats* stats = Stats();
+  if (eng::Text* t = iconText.get()) t->SetNumber(stats ? stats->VantrelPurchase() : 0);
+  vantrelIcon.SetActive(true);
+}
+
+// ---- scheduled
+
+void HudController::PowerUpCreate() {
+  GameManager* gm = GameManager::Instance();
+  if (!gm) return;
+  const int lane = world().random().Range(0, 3);
+  double z = 0;
+  GamePlayManager* gpm = GamePlayManager::Instance();
+  if (eng::SceneObject* cam = gpm ? gpm->mainCamera.get() : nullptr) z = cam->position().z;
+  else if (eng::Camera* main = eng::Camera::Main(world())) z = main->object().position().z;
+  const eng::Vec3 spawn{gm->lanePositions[static_cast<size_t>(lane)], kSpawnHeight, z + kSpawnAhead};
+
+  if (DailyChallengeManager* daily = DailyChallengeManager::Instance()) {
+    const eng::ObjectId letterId = daily->GetAlphabet();
+    if (eng::SceneObject* letter = world().Get(letterId)) {
+      letter->SetPosition(spawn + eng::Vec3{0, kLetterLift, 0});
+      return;
+    }
+  }
+  PowerUpGenerator* gen = PowerUpGenerator::instance();
+  if (!gen || gen->powerUps.empty()) {
+    eng::Log::Warning("HUD: no power pickup templates to place");
+    return;
+  }
+  const int pick = world().random().Range(0, static_cast<int>(gen->powerUps.size()));
+  const eng::ObjectId id = world().Instantiate(gen->powerUps[static_cast<size_t>(pick)]);
+  if (eng::SceneObject* pickup = world().Get(id)) {
+    pickup->SetPosition(spawn);
+    pickup->SetRotation(eng::Quat{});
+  }
+}
+
+void HudController::FogTrueFunc() {
+  eng::RenderSettings* fog = eng::RenderSettings::Find(world());
+  if (!fog) return;
+  fog->fog = true;
+  fog->fogStartDistance = kFogStart;
+  fog->fogEndDistance = kFogEnd;
+  if (fog->fog) CancelInvoke(kFogTrueFunc);
+}
+
+void HudController::HideBannerAds() {
+  if (AdsHandler* ads = Ads()) ads->HideBannerAds();
+}
+
+void HudController::DisableDoubleTapIcon() { doubleTapGamePlayIcon.SetActive(false); }
+
+void HudController::HideDoubleTapIcon() { vantrelIcon.SetActive(false); }
+
+// ---- pause panel
+
+void HudController::PauseCallBack() {
+  // Opened once: a second request (a focus loss while paused) would show a second interstitial.
+  if (leaving_ || pausePanel.activeSelf()) return;
+  pausePanel.SetActive(true);
+  if (AdsHandler* ads = Ads()) {
+    ads->ShowInterstitialAds();
+    ads->ShowBannerBottomLeft();
+    ads->ShowBannerBottomCenter();
+  }
+  DailyChallengeManager* daily = DailyChallengeManager::Instance();
+  const bool complete = daily && daily->isChallengeComplete;
+  wordPannel.SetActive(!complete);
+  pauseTimer.SetActive(complete);
+  // Presses on the panel are not gestures.
+  if (SwipeControl* swipes = Swipes()) swipes->SetEnabled(false);
+  world().SetTimeScale(0);
+}
+
+void HudController::ResumeCallBack() {
+  if (leaving_) return;
+  if (AdsHandler* ads = Ads()) ads->HideBannerAds();
+  world().SetTimeScale(1);
+  pausePanel.SetActive(false);
+  // The press on the pause control was counted as a tap; it must not pair with the next tap
+  // into a double tap that spends a Vantrel charge.
+  if (SwipeControl* swipes = Swipes()) {
+    swipes->TapCount = 0;
+    swipes->SetEnabled(true);
+  }
+}
+
+void HudController::HomeCallBack() {
+  if (leaving_) return;
+  leaving_ = true;
+  popup2xLoading.SetActive(false);
+  Loading.SetActive(true);
+  if (AdsHandler* ads = Ads()) {
+    ads->ShowInterstitialAds();
+    ads->HideBannerAds();
+    ads->ShowBannerBottomLeft();
+    ads->ShowBannerBottomCenter();
+  }
+  StartSequence(GotoHome());
+}
+
+eng::Sequence HudController::GotoHome() {
+  co_await eng::WaitRealSeconds(kHomeWaitSeconds);
+  Loading.SetActive(false);
+  world().SetTimeScale(1);
+  world().ReloadScene();
+}
+
+void HudController::ReStart() {
+  if (leaving_) return;
+  world().SetTimeScale(0);
+  Loading.SetActive(true);
+  // The offer goes up together with the overlay; its answers lead on.
+  popup2xLoading.SetActive(true);
+}
+
+void HudController::onNoButtonClicked() {
+  // Also called after any double-reward video; only the HUD's own play-again offer leads on here,
+  // not the offer of a screen shown over the HUD.
+  if (leaving_ || !Loading.activeSelf()) return;
+  leaving_ = true;
+  popup2xLoading.SetActive(false);
+  if (!GameManager::isRewarded2xEnabled)
+    if (AdsHandler* ads = Ads()) {
+      ads->ShowInterstitialAds();
+      ads->ShowBannerBottomLeft();
+    }
+  StartSequence(GotoNext());
+}
+
+eng::Sequence HudController::GotoNext() {
+  co_await eng::WaitRealSeconds(kPlayAgainWaitSeconds);
+  Loading.SetActive(false);
+  world().SetTimeScale(1);
+  GamePlayGUI* gui = GamePlayGUI::Instance();
+  GameStats* stats = Stats();
+  if (gui && stats && gui->score > stats->HighScore()) stats->SetHighScore(gui->score);
+  if (ScriptDontDestory* keep = ScriptDontDestory::Instance()) keep->checkFromGameOver = true;
+  world().ReloadScene();
+  MyGame::gameState = MyGame::GameState::Playing;
+}
+
+void HudController::OnRewarded2xLoadingCallback() {
+  if (leaving_) return;
+  GameManager::CURRMODE = GameManager::DOUBEREWARD;
+  if (AdsHandler* ads = Ads()) ads->ShowRewardedAds();
+}
+
+void HudController::ApplicationPause(bool paused) {
+  if (!paused || MyGame::gameState != MyGame::GameState::Playing) return;
+  GameManager* gm = GameManager::Instance();
+  if (gm && gm->currentState != ScreenState::HUDController) return;
+  PauseCallBack();
+}

@@ -1,0 +1,49 @@
+#include "game/menus/PauseMenuScript.h"
+
+#include "game/ads/AdsHandler.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GamePlayManager.h"
+#include "game/flow/MyGame.h"
+#include "game/flow/ScriptDontDestory.h"
+#include "game/menus/GamePlayGUI.h"
+#include "game/menus/MenuManager.h"
+#include "game/player/SwipeControl.h"
+#include "game/save/GameStats.h"
+
+namespace {
+void SetSwipes(bool on) {
+  GamePlayManager* gpm = GamePlayManager::Instance();
+  if (auto* swipes = gpm ? gpm->mainCamera.Get<SwipeControl>() : nullptr) swipes->SetEnabled(on);
+}
+}  // namespace
+
+PauseMenuScript::PauseMenuScript() {
+  RegisterOp("ResumeCallBack", [this] { ResumeCallBack(); });
+  RegisterOp("ReStart", [this] { ReStart(); });
+  RegisterOp("HomeCallBack", [this] { HomeCallBack(); });
+}
+
+void PauseMenuScript::Begin() { SetSwipes(false); }
+
+void PauseMenuScript::ResumeCallBack() {
+  if (AdsHandler* ads = AdsHandler::Instance()) ads->HideBannerAds();
+  world().SetTimeScale(1);
+  SetSwipes(true);
+  if (MenuManager* m = MenuManager::Instance()) m->PopMenu();
+}
+
+void PauseMenuScript::ReStart() {
+  world().SetTimeScale(1);
+  GameManager* gm = GameManager::Instance();
+  GameStats* stats = gm ? gm->gameStats.get() : nullptr;
+  GamePlayGUI* gui = GamePlayGUI::Instance();
+  if (stats && gui && gui->score > stats->HighScore()) stats->SetHighScore(gui->score);
+  if (ScriptDontDestory* keep = ScriptDontDestory::Instance()) keep->checkFromGameOver = true;
+  world().ReloadScene();
+  MyGame::gameState = MyGame::GameState::Playing;
+}
+
+void PauseMenuScript::HomeCallBack() {
+  world().SetTimeScale(1);
+  world().ReloadScene();
+}

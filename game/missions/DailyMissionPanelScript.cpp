@@ -1,0 +1,111 @@
+#include "game/missions/DailyMissionPanelScript.h"
+
+#include "game/ads/AdsHandler.h"
+#include "game/audio/SoundManager.h"
+#include "game/flow/GameManager.h"
+#include "game/menus/MainMenuScreen.h"
+#include "game/menus/MenuManager.h"
+#include "game/missions/DailyChallengeManager.h"
+#include "game/save/GameStats.h"
+
+eng::Ref<DailyMissionPanelScript> DailyMissionPanelScript::instance_;
+
+namespace {
+
+// Rung 0 is where the ladder lands after the seventh rung: the eighth completion pays what the
+// display shows for it.
+constexpr DailyReward kLadder[8] = {
+    {1000, false, "1000"}, {1000, false, "1000"}, {2500, false, "2500"}, {8, true, "8"},
+    {15, true, "15"},      {5000, false, "5000"}, {6000, false, "6000"}, {20, true, "20"},
+};
+
+// Reward states of the day (GameStats::RewardDailyChallenge).
+constexpr int kNotComplete = 0;
+constexpr int kClaimable = 1;
+constexpr int kClaimed = 2;
+
+GameStats* Stats() {
+  GameManager* gm = GameManager::Instance();
+  return gm ? gm->gameStats.get() : nullptr;
+}
+
+}  // namespace
+
+DailyMissionPanelScript::DailyMissionPanelScript() {
+  RegisterOp("rewardBtnClick", [this] { rewardBtnClick(); });
+  RegisterOp("CloseDailyChallengeBtn", [this] { CloseDailyChallengeBtn(); });
+  RegisterOp("RewardGain", [this] { RewardGain(); });
+  RegisterOp("DisalbeParticle", [this] { DisalbeParticle(); });
+}
+
+DailyMissionPanelScript* DailyMissionPanelScript::Instance() { return eng::FindCached(instance_); }
+
+const DailyReward* DailyMissionPanelScript::RewardForRung(int rung) {
+  return rung >= 0 && rung < 8 ? &kLadder[rung] : nullptr;
+}
+
+void DailyMissionPanelScript::Init() { instance_ = this; }
+
+void DailyMissionPanelScript::Begin() {
+  GameStats* stats = Stats();
+  if (!stats) return;
+  if (stats->GetRewardDailyChallenge() > 7) stats->SetGetRewardDailyChallenge(0);
+  if (DailyChallengeManager* manager = DailyChallengeManager::Instance()) manager->Init_Challenge();
+  switch (stats->RewardDailyChallenge()) {
+    case kNotComplete:
+      lockbtn.SetActive(true);
+      break;
+    case kClaimable:
+      lockbtn.SetActive(false);
+      break;
+    case kClaimed:
+      RewardGain();
+      break;
+    default:
+      break;
+  }
+}
+
+void DailyMissionPanelScript::rewardBtnClick() {
+  GameStats* stats = Stats();
+  if (!stats) return;
+  // Only a completed, unclaimed word pays: the lock normally keeps the control out of reach, and
+  // a press that still arrives must not hand out the rung again.
+  if (stats->RewardDailyChallenge() != kClaimable) {
+    eng::Log::Info("Daily reward: nothing to claim today");
+    return;
+  }
+  if (const DailyReward* reward = RewardForRung(stats->GetRewardDailyChallenge())) {
+    if (reward->vantrel)
+      stats->SetVantrelPurchase(stats->VantrelPurchase() + reward->amount);
+    else
+      stats->SetCoinsCount(stats->CoinsCount() + reward->amount);
+    stats->SetRewardDailyChallenge(kClaimed);
+    RewardGain();
+  }
+  // The main menu stays alive under this popup and does not begin again: its coin and charge
+  // counters and its done effect belong here once that screen has those widgets.
+  if (SoundManager* sound = SoundManager::Instance()) sound->Play_OneShot(sound->alphabetSound);
+  Invoke("DisalbeParticle", 1);
+}
+
+void DailyMissionPanelScript::RewardGain() { rewardBtn.SetActive(false); }
+
+void DailyMissionPanelScript::DisalbeParticle() {
+  if (MenuManager* menus = MenuManager::Instance()) {
+    menus->PopMenu();
+    menus->PushMenu(ScreenState::MainMenu);
+  }
+}
+
+void DailyMissionPanelScript::CloseDailyChallengeBtn() {
+  if (AdsHandler* ads = AdsHandler::Instance()) {
+    ads->ShowInterstitialAds();
+    ads->HideBannerAds();
+    ads->ShowBannerTopLeft();
+  }
+  if (MenuManager* menus = MenuManager::Instance()) {
+    menus->PopMenu();
+    menus->PushMenu(ScreenState::MainMenu);
+  }
+}

@@ -1,0 +1,164 @@
+#include "game/pickups/PlayerCollisionDetector.h"
+
+#include <charconv>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/render/ParticleEffect.h"
+#include "game/audio/SoundManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GamePlayManager.h"
+#include "game/flow/ScriptDontDestory.h"
+#include "game/pickups/PlayerPowerManager.h"
+#include "game/pickups/RunnerHud.h"
+#include "game/player/PlayerScript.h"
+
+namespace {
+struct Tags {
+  eng::Name train{"Train"}, small{"SmallBarigade"}, large{"LargeBarigade"}, coin{"Coin"};
+  eng::Name magnet{"MagnetPower"}, doubleCoin{"DoubleCoin"}, jetpack{"JatPackPower"};
+  eng::Name letter{"alphabet"}, side{"Side Collider"};
+};
+const Tags& T() {
+  static const Tags t;
+  return t;
+}
+
+void ShowSaveParticle() {
+  GamePlayManager* gp = GamePlayManager::Instance();
+  if (!gp) return;
+  gp->playerSaveParticle.SetActive(true);
+  // Already on after an earlier pickup: replay it so every pickup shows.
+  if (auto* fx = gp->playerSaveParticle.Get<eng::ParticleEffect>()) fx->Play();
+}
+
+void PlayOneShot(eng::Name SoundManager::*clip) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->Play_OneShot(sound->*clip);
+}
+}  // namespace
+
+PlayerCollisionDetector::PlayerCollisionDetector() {
+  RegisterOp("DeactiveDoulbeTapSpriteAnim", [this] { DeactiveDoulbeTapSpriteAnim(); });
+  RegisterOp("BgSoundVolumeHigh", [this] { BgSoundVolumeHigh(); });
+  RegisterOp("waitLetter", [this] { waitLetter(); });
+  RegisterOp("DisableDailyChallengePopUp", [this] { DisableDailyChallengePopUp(); });
+}
+
+void PlayerCollisionDetector::Contact(const eng::ContactInfo& info) {
+  const Tags& t = T();
+  const eng::Name tag = info.otherTag;
+  if (tag == t.train || tag == t.small) {
+    Crash(false);
+  } else if (tag == t.large) {
+    Crash(true);
+  } else if (tag == t.coin) {
+    CoinCollected(info.other);
+  } else if (tag == t.magnet) {
+    MagnetPicked(info.other);
+  } else if (tag == t.doubleCoin) {
+    DoubleCoinPicked(info.other);
+  } else if (tag == t.jetpack) {
+    JetPackPicked();
+  } else if (tag == t.side) {
+    if (PlayerScript* runner = PlayerScript::instance()) runner->currentLane = runner->previousLane;
+  } else if (tag == t.letter) {
+    LetterPicked(info.other);
+  }
+}
+
+void PlayerCollisionDetector::Crash(bool protectedByRoll) {
+  PlayerPowerManager* powers = PlayerPowerManager::instance();
+  PlayerScript* runner = PlayerScript::instance();
+  const bool jetpack = powers && powers->isJetpackEnabled;
+  const bool vantrel = powers && powers->isVantrelRunPower;
+  const bool rolling = protectedByRoll && runner && runner->isRolling;
+  if (!jetpack && !vantrel && !rolling) {
+    if (GamePlayManager* gp = GamePlayManager::Instance()) gp->GameIsOver();
+    if (runner)
+      if (auto* animator = runner->playerFBX.Get<eng::Animator>()) animator->Play("DeathOne");
+  }
+  if (vantrel && !rolling) SavePlayer();
+}
+
+void PlayerCollisionDetector::SavePlayer() {
+  runner_hud::ShowSaveAnimation(true);
+  Invoke("DeactiveDoulbeTapSpriteAnim", kSaveAnimSeconds);
+  runner_hud::SaveRunner();
+  runner_hud::ShowVantrelPower(false);
+}
+
+void PlayerCollisionDetector::CoinCollected(eng::ObjectId coin) {
+  runner_hud::CoinCollected();
+  if (SoundManager* sound = SoundManager::Instance()) {
+    sound->StopOneShot();
+    sound->Play_OneShot(sound->_coinsPickIp);
+  }
+  if (eng::SceneObject* o = world().Get(coin)) o->SetActive(false);
+}
+
+void PlayerCollisionDetector::MagnetPicked(eng::ObjectId pickup) {
+  if (PlayerPowerManager* powers = PlayerPowerManager::instance()) powers->EnableMagnet();
+  ShowSaveParticle();
+  PlayOneShot(&SoundManager::Slide);
+  if (GameManager* gm = GameManager::Instance()) AdvanceMission(gm->missionThreeCounter, "Mission2");
+  world().Destroy(pickup);
+}
+
+void PlayerCollisionDetector::DoubleCoinPicked(eng::ObjectId pickup) {
+  if (PlayerPowerManager* powers = PlayerPowerManager::instance()) powers->EnableDoubleCoin();
+  ShowSaveParticle();
+  PlayOneShot(&SoundManager::Slide);
+  if (GameManager* gm = GameManager::Instance()) AdvanceMission(gm->missionSevenCounter, "Mission6");
+  world().Destroy(pickup);
+}
+
+void PlayerCollisionDetector::JetPackPicked() {
+  ShowSaveParticle();
+  SoundManager* sound = SoundManager::Instance();
+  if (sound) {
+    sound->SetMusicVolume(0.1f);
+    sound->Play_OneShot(sound->Slide);
+  }
+  if (PlayerPowerManager* powers = PlayerPowerManager::instance()) powers->EnableJetPack();
+  if (sound) sound->Play_OneShot(sound->vantrelPowerUpSound);
+  Invoke("BgSoundVolumeHigh", kMusicDuckSeconds);
+}
+
+void PlayerCollisionDetector::LetterPicked(eng::ObjectId letter) {
+  eng::SceneObject* o = world().Get(letter);
+  if (!o) return;
+  runner_hud::ShowLetterPopup(true);
+  // The letter's name is its index in the word; anything else is skipped, not guessed at.
+  const std::string& name = o->name();
+  int index = -1;
+  auto [end, err] = std::from_chars(name.data(), name.data() + name.size(), index);
+  if (err == std::errc() && end == name.data() + name.size() && index >= 0)
+    runner_hud::MarkLetter(index);
+  else
+    eng::Log::Warning("Letter without an index name: " + name);
+  Invoke("waitLetter", kLetterRefreshSeconds);
+  PlayOneShot(&SoundManager::alphabetSound);
+  ShowSaveParticle();
+  runner_hud::ShowWordPanel();
+  Invoke("DisableDailyChallengePopUp", kLetterPopupSeconds);
+  world().Destroy(letter);
+}
+
+void PlayerCollisionDetector::AdvanceMission(int& counter, const char* key) {
+  eng::Prefs& prefs = world().prefs();
+  if (counter <= 3 && prefs.GetString(key) == "locked") counter += 1;
+  if (counter >= 3 && prefs.GetString(key) == "locked") {
+    prefs.SetString(key, "Unlocked");
+    if (ScriptDontDestory* keep = ScriptDontDestory::Instance()) keep->missionCompleteCheck = true;
+  }
+}
+
+void PlayerCollisionDetector::DeactiveDoulbeTapSpriteAnim() { runner_hud::ShowSaveAnimation(false); }
+
+void PlayerCollisionDetector::BgSoundVolumeHigh() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->SetMusicVolume(1);
+}
+
+void PlayerCollisionDetector::waitLetter() { runner_hud::RefreshWord(); }
+
+void PlayerCollisionDetector::DisableDailyChallengePopUp() { runner_hud::ShowLetterPopup(false); }

@@ -1,0 +1,19 @@
+#include "game/pickups/TrackLinks.h"
+
+#include "game/track/ObjectPoolingManager.h"
+#include "game/track/PowerUpGenerator.h"
+
+namespace runner_track {
+
+void ClearPowerOnScreen() {
+  if (PowerUpGenerator* gen = PowerUpGenerator::instance()) gen->isPowerOnScreen = false;
+}
+
+eng::ObjectId TakeCoin() {
+  ObjectPoolingManager* pools = ObjectPoolingManager::instance();
+  ObjectPooling* coins = pools ? pools->coinPool.get() : nullptr;
+  eng::SceneObject* coin = coins ? coins->GetObject() : nullptr;
+  return coin ? coin->id() : eng::ObjectId{};
+}
+
+}  // namespace runner_track

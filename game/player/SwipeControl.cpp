@@ -1,0 +1,90 @@
+#include "game/player/SwipeControl.h"
+
+#include <cmath>
+#include <string>
+
+#include "game/flow/GameManager.h"
+#include "game/flow/MyGame.h"
+#include "game/pickups/PlayerPowerManager.h"
+#include "game/player/PlayerScript.h"
+
+namespace {
+bool Playing() { return MyGame::gameState == MyGame::GameState::Playing; }
+}  // namespace
+
+void SwipeControl::Begin() { TapCount = 0; }
+
+void SwipeControl::Tick() {
+  GameManager* gm = GameManager::Instance();
+  if (!gm || gm->currentState != ScreenState::HUDController) return;
+  const eng::Input& in = world().input();
+  if (in.GetPointerDown())
+    Press();
+  else if (in.GetPointerUp())
+    Release();
+}
+
+void SwipeControl::Press() {
+  if (!Playing()) return;
+  touchStartingTime = static_cast<float>(world().time().time);
+  touchStartingPos = world().input().pointerPosition();
+}
+
+void SwipeControl::Release() {
+  if (!Playing()) return;
+  touchEndingPos = world().input().pointerPosition();
+  touchEndingTime = static_cast<float>(world().time().time);
+  timeOfSwipe = touchEndingTime - touchStartingTime;
+
+  if (timeOfSwipe >= kMinCountedPress) TapCount += 1;
+  PlayerPowerManager* powers = PlayerPowerManager::instance();
+  if (TapCount >= 2 && !(powers && powers->isVantrelRunPower)) {
+    TapCount = 0;
+    if (GameManager* gm = GameManager::Instance()) gm->VantrelActiveOnDoubleTap();
+  }
+
+  if (eng::Vec2::Distance(touchStartingPos, touchEndingPos) < kMinSwipePixels) return;
+  SwipeDirection dir;
+  float angle = 0;
+  bool found = DirectionOf(touchStartingPos, touchEndingPos, dir, angle);
+  TapCount = 0;
+  if (!found) {
+    eng::Log::Error("Swipe angle in no sector: " + std::to_string(angle));
+    return;
+  }
+  Swiped(dir);
+}
+
+bool SwipeControl::DirectionOf(eng::Vec2 start, eng::Vec2 end, SwipeDirection& out, float& angleDegrees) {
+  constexpr double kDeg = 180.0 / 3.14159265358979323846;
+  double dx = static_cast<double>(end.x) - start.x;
+  double dy = static_cast<double>(end.y) - start.y;
+  // Unsigned angle from the leftward direction (−1, 0), 0 to 180 degrees.
+  double a = std::atan2(std::fabs(dy), -dx) * kDeg;
+  angleDegrees = static_cast<float>(a);
+  if (a < 45) {
+    out = SwipeDirection::Left;
+  } else if (a >= 135) {
+    out = SwipeDirection::Right;
+  } else if (end.y > start.y) {
+    out = SwipeDirection::Up;
+  } else if (a >= 67.5) {
+    out = SwipeDirection::Down;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void SwipeControl::Swiped(SwipeDirection swipedDirection) {
+  TapCount = 0;
+  eng::Log::Info(SwipeDirectionName(swipedDirection));
+  PlayerScript* runner = PlayerScript::instance();
+  if (!runner) return;
+  switch (swipedDirection) {
+    case SwipeDirection::Up: runner->UpSwiped(); break;
+    case SwipeDirection::Left: runner->LeftSwiped(); break;
+    case SwipeDirection::Right: runner->RightSwiped(); break;
+    case SwipeDirection::Down: runner->DownSwiped(); break;
+  }
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/Engine.h"
+#include "game/player/SwipeDirection.h"
+
+// The gesture recogniser the rest of the game knows: reads the primary pointer's press and release,
+// turns a release far enough from its press into a swipe by the stroke's angle, and counts
+// releases toward the double tap that starts the Vantrel run. Acts only on the run screen while a
+// run is being played. Sits on the main camera.
+class SwipeControl : public eng::Component {
+ public:
+  static constexpr float kMinSwipePixels = 20;      // shorter strokes are taps
+  static constexpr float kMinCountedPress = 0.021f;  // seconds; shorter presses are not counted
+
+  float timeOfSwipe = 0;          // seconds the last press lasted
+  int TapCount = 0;               // counted releases toward a double tap; 0 at Begin
+  float touchStartingTime = 0;    // scaled seconds since the world started, at the press
+  float touchEndingTime = 0;      // scaled seconds since the world started, at the release
+  eng::Vec2 touchStartingPos;     // pixels, bottom-left origin, at the press
+  eng::Vec2 touchEndingPos;       // pixels, bottom-left origin, at the release
+
+  // Resets TapCount, logs the direction's name and calls the runner's matching operation.
+  void Swiped(SwipeDirection swipedDirection);
+
+  // The direction of a stroke from `start` to `end` (pixels), or false for the dead sector of a
+  // downward stroke between 45 and 67.5 degrees from the left direction.
+  static bool DirectionOf(eng::Vec2 start, eng::Vec2 end, SwipeDirection& out, float& angleDegrees);
+
+  void Begin() override;
+  void Tick() override;
+
+ private:
+  void Press();
+  void Release();
+};

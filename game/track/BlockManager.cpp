@@ -1,0 +1,37 @@
+#include "game/track/BlockManager.h"
+
+eng::Ref<BlockManager> BlockManager::instance_;
+
+BlockManager::BlockManager() = default;
+
+BlockManager* BlockManager::instance() { return eng::FindCached(instance_); }
+
+void BlockManager::Init() {
+  instance_ = this;
+  blockContainer = world().Create("All Blocks");
+}
+
+void BlockManager::GenerateBlock(const eng::Vec3& position) {
+  eng::TemplateId tpl = 0;
+  if (!testBlocks.empty()) {
+    if (count < 0 || static_cast<size_t>(count) >= testBlocks.size()) count = 0;
+    tpl = testBlocks[static_cast<size_t>(count)];
+    count = (count + 1) % static_cast<int>(testBlocks.size());
+  } else if (isFirstBlock) {
+    tpl = firstBlock;
+    isFirstBlock = false;
+  } else {
+    if (blockTemplates.empty()) {
+      eng::Log::Error("BlockManager: no block templates");
+      return;
+    }
+    tpl = blockTemplates[static_cast<size_t>(world().random().Range(0, static_cast<int>(blockTemplates.size())))];
+  }
+  eng::ObjectId id = world().Instantiate(tpl, blockContainer.id());
+  eng::SceneObject* block = world().Get(id);
+  if (!block) return;
+  block->SetPosition(position);
+  block->SetRotation(eng::Quat{});
+  tempBlock = eng::ObjRef(*block);
+  generated_ += 1;
+}

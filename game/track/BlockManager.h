@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+#include "engine/Engine.h"
+
+// Places one obstacle block on every segment laid or recycled: the first block of the run, then
+// blocks drawn at random (or, while testing, a fixed list in order).
+class BlockManager : public eng::Component {
+ public:
+  BlockManager();
+  // The live manager: set at Init, found in the scene when empty.
+  static BlockManager* instance();
+
+  eng::TemplateId firstBlock = 0;             // the run's first block; set with the scene
+  std::vector<eng::TemplateId> blockTemplates;  // drawn at random afterwards; set with the scene
+  std::vector<eng::TemplateId> testBlocks;    // when not empty, used in order instead; normally empty
+  eng::ObjRef blockContainer;                 // "All Blocks", made at Init; every block goes under it
+  int count = 0;                              // next entry of testBlocks
+  eng::ObjRef tempBlock;                      // the block created last
+  bool isFirstBlock = true;                   // the next block is the run's first
+
+  // Creates one block rooted at a world position (a segment's root).
+  void GenerateBlock(const eng::Vec3& position);
+  int blocksGenerated() const { return generated_; }
+
+  void Init() override;
+
+ private:
+  static eng::Ref<BlockManager> instance_;
+  int generated_ = 0;
+};

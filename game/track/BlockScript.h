@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "game/track/ItemType.h"
+
+// On the root of every block template: where trains, slanted trains and barricades stand, row by
+// row and lane by lane. When the block begins it mirrors itself at random and takes its obstacles
+// from the pools; obstacles are placed in world space, not under the block.
+//
+// A block has done its whole job once its obstacles and coin rows are placed, so it then removes
+// its own object: blocks are made at every recycle and would otherwise pile up for the whole run.
+class ObjectPooling;
+
+class BlockScript : public eng::Component {
+ public:
+  // The block created last: set at Init.
+  static BlockScript* instance();
+
+  std::vector<ItemType> leftLaneItem;    // one entry per row, row 0 nearest; set with the template
+  std::vector<ItemType> centerLaneItem;  // same length as leftLaneItem
+  std::vector<ItemType> rightLaneItem;   // same length as leftLaneItem
+  float initialTrainGap = 150;           // units along z from the block root to row 0
+  float trainLength = 25;                // units along z between rows
+  std::string currentTrainType;          // colour of the train run being filled: "", "Red", "Green"
+
+  // Mirrors (at random) once; the coin rows call it too, so they always see the final lanes.
+  void MirrorOnce();
+  bool mirrored() const { return mirrored_; }
+  // Places the obstacles of one lane (lane index 0, 1, 2).
+  void FillLane(const std::vector<ItemType>& items, int lane);
+  // World position of row `row` in lane `lane`.
+  eng::Vec3 RowPosition(int row, int lane) const;
+  // Removes the block once its obstacles and its coin rows (if it has any) are placed.
+  void ReleaseWhenDone();
+  bool obstaclesPlaced() const { return placed_; }
+
+  void Init() override;
+  void Begin() override;
+
+ private:
+  void PlaceTrain(const eng::Vec3& at);
+  void PlaceFrom(ObjectPooling* pool, const eng::Vec3& at);
+  static eng::Ref<BlockScript> instance_;
+  bool mirrored_ = false;
+  bool placed_ = false;
+};

@@ -1,0 +1,7 @@
+#include "game/track/ObjectPoolingManager.h"
+
+eng::Ref<ObjectPoolingManager> ObjectPoolingManager::instance_;
+
+ObjectPoolingManager* ObjectPoolingManager::instance() { return eng::FindCached(instance_); }
+
+void ObjectPoolingManager::Init() { instance_ = this; }

@@ -1,0 +1,205 @@
+#include "platform/desktop/DesktopShell.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/World.h"
+#include "platform/desktop/GameSession.h"
+#include "platform/headless/HeadlessShell.h"
+#include "platform/render/EglOffscreen.h"
+#include "platform/render/OpenAlAudioBackend.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screenshot.h"
+
+namespace desktop {
+namespace {
+
+constexpr int kExitOk = eng::HeadlessShell::kExitOk;
+constexpr int kExitFailure = eng::HeadlessShell::kExitFailure;
+constexpr int kExitUsage = eng::HeadlessShell::kExitUsage;
+constexpr int kMaxStepsPerFrame = 5;  // a stalled window catches up at most this many logic frames
+
+// Window pixels (top-left origin, in points) to game pixels (bottom-left of the viewport).
+struct PointerMap {
+  float scaleX = 1, scaleY = 1;  // drawable px per window point
+  int drawableHeight = 0;
+  render::Viewport vp;
+  eng::Vec2 operator()(float wx, float wy) const {
+    const float px = wx * scaleX, py = static_cast<float>(drawableHeight) - wy * scaleY;
+    return {px - static_cast<float>(vp.x), py - static_cast<float>(vp.y)};
+  }
+};
+
+void KeyGesture(SDL_Keycode key, GameSession& game, const render::Viewport& vp) {
+  using S = GestureQueue::Swipe;
+  auto swipe = [&](S d) { game.gestures().AddSwipe(d, game.frame(), vp.width, vp.height); };
+  switch (key) {
+    case SDLK_LEFT: case SDLK_a: swipe(S::Left); break;
+    case SDLK_RIGHT: case SDLK_d: swipe(S::Right); break;
+    case SDLK_UP: case SDLK_w: swipe(S::Up); break;
+    case SDLK_DOWN: case SDLK_s: swipe(S::Down); break;
+    case SDLK_SPACE: game.gestures().AddDoubleTap(game.frame(), vp.width, vp.height); break;
+    case SDLK_ESCAPE: case SDLK_AC_BACK: game.world().input().FeedBackKey(); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+int DesktopShell::RunWindow(const eng::ShellOptions& options, const DesktopOptions& desk, std::ostream& err) {
+  // SDL would fall back to a driver with no screen at all; a desktop game needs X11 or Wayland.
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((!x11 || !*x11) && (!wayland || !*wayland)) return kExitNoDisplay;
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    err << "vantrel-dash: cannot open the display (" << SDL_GetError() << ")\n";
+    return kExitNoDisplay;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers come as touches only
+  SDL_Window* window = SDL_CreateWindow("Vantrel Dash", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, desk.width,
+                                        desk.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    err << "vantrel-dash: cannot open a window (" << SDL_GetError() << ")\n";
+    SDL_Quit();
+    return kExitNoDisplay;
+  }
+  SDL_GLContext gl = SDL_GL_CreateContext(window);
+  if (!gl) {
+    err << "vantrel-dash: no OpenGL ES 3 context (" << SDL_GetError() << ")\n";
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return kExitNoDisplay;
+  }
+  SDL_GL_SetSwapInterval(1);
+
+  int code = kExitOk;
+  {
+    std::unique_ptr<GameSession> game = GameSession::Open(options, err, /*echoLog=*/true);
+    if (!game) code = kExitUsage;
+    render::Renderer renderer;
+    std::unique_ptr<render::OpenAlAudioBackend> audio;
+    if (game && !renderer.Init(render::Renderer::ReadFile(render::Renderer::kFontPath))) code = kExitFailure;
+    if (game && code == kExitOk) {
+      audio = render::OpenAlAudioBackend::Create();
+      eng::AudioBackend::Set(audio.get());
+    }
+    bool running = game && code == kExitOk;
+    uint64_t last = SDL_GetPerformanceCounter();
+    double pending = 0;
+    while (running) {
+      int ww = 0, wh = 0, dw = 0, dh = 0;
+      SDL_GetWindowSize(window, &ww, &wh);
+      SDL_GL_GetDrawableSize(window, &dw, &dh);
+      PointerMap map;
+      map.vp = render::FitViewport(dw, dh);
+      map.scaleX = ww > 0 ? static_cast<float>(dw) / ww : 1;
+      map.scaleY = wh > 0 ? static_cast<float>(dh) / wh : 1;
+      map.drawableHeight = dh;
+      game->SetScreenSize(map.vp.width, map.vp.height);
+      eng::Input& input = game->world().input();
+
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+          case SDL_QUIT: running = false; break;
+          case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) input.FeedPointerDown(map(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            break;
+          case SDL_MOUSEMOTION:
+            if (e.motion.state & SDL_BUTTON_LMASK) input.FeedPointerMove(map(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            break;
+          case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) input.FeedPointerUp(map(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            break;
+          case SDL_FINGERDOWN:
+          case SDL_FINGERMOTION:
+          case SDL_FINGERUP: {
+            const eng::Vec2 p = map(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
+            const int finger = static_cast<int>(e.tfinger.fingerId % eng::Input::kMaxTouches);
+            if (e.type == SDL_FINGERDOWN) input.FeedPointerDown(p, finger);
+            else if (e.type == SDL_FINGERUP) input.FeedPointerUp(p, finger);
+            else input.FeedPointerMove(p, finger);
+            break;
+          }
+          case SDL_KEYDOWN:
+            if (!e.key.repeat) KeyGesture(e.key.keysym.sym, *game, map.vp);
+            break;
+          case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+              game->world().ApplicationPause(true);
+              if (audio) audio->SetSilenced(true);
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+              game->world().ApplicationPause(false);
+              if (audio) audio->SetSilenced(false);
+            }
+            break;
+          default: break;
+        }
+      }
+      const uint64_t now = SDL_GetPerformanceCounter();
+      pending += static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+      last = now;
+      int steps = 0;
+      while (pending >= GameSession::kFrameSeconds && steps < kMaxStepsPerFrame && !game->finished()) {
+        game->Step();
+        pending -= GameSession::kFrameSeconds;
+        ++steps;
+      }
+      if (steps == kMaxStepsPerFrame) pending = 0;  // too far behind: drop the backlog, don't spiral
+      if (game->finished()) running = false;
+
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      renderer.Render(game->world(), map.vp, dw, dh);
+      SDL_GL_SwapWindow(window);
+    }
+    eng::AudioBackend::Set(nullptr);
+  }
+  SDL_GL_DeleteContext(gl);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return code;
+}
+
+int DesktopShell::RunScreenshot(const eng::ShellOptions& optionsIn, const DesktopOptions& desk, std::ostream& err) {
+  eng::ShellOptions options = optionsIn;
+  if (!options.frames) options.frames = eng::CommandLine::kFramesPerSecond;
+  std::string error;
+  std::unique_ptr<render::EglOffscreen> surface = render::EglOffscreen::Create(desk.width, desk.height, error);
+  if (!surface) {
+    err << "vantrel-dash: --screenshot: " << error << "\n";
+    return kExitFailure;
+  }
+  std::unique_ptr<GameSession> game = GameSession::Open(options, err, /*echoLog=*/false);
+  if (!game) return kExitUsage;
+  render::Renderer renderer;
+  if (!renderer.Init(render::Renderer::ReadFile(render::Renderer::kFontPath))) {
+    err << "vantrel-dash: --screenshot: the renderer could not start\n";
+    return kExitFailure;
+  }
+  const render::Viewport vp = render::FitViewport(desk.width, desk.height);
+  game->SetScreenSize(vp.width, vp.height);
+  while (!game->finished()) game->Step();
+  surface->Bind();
+  renderer.Render(game->world(), vp, desk.width, desk.height);
+  if (!render::WriteScreenshot(desk.screenshotPath, desk.width, desk.height, error)) {
+    err << "vantrel-dash: " << error << "\n";
+    return kExitFailure;
+  }
+  const render::FrameStats& st = renderer.stats();
+  std::cout << "vantrel-dash: wrote " << desk.screenshotPath << " (" << desk.width << "x" << desk.height << ", "
+            << st.drawCalls << " draw calls, " << st.instances << " meshes, " << st.uiTriangles << " UI triangles)\n";
+  return kExitOk;
+}
+
+}  // namespace desktop

@@ -1,0 +1,65 @@
+// vantrel-dash with a window: the desktop game where there is a display, the headless command line
+// with --headless, an off-screen screenshot with --screenshot. See --help.
+#include <csignal>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/DesktopOptions.h"
+#include "platform/desktop/DesktopShell.h"
+#include "platform/headless/CommandLine.h"
+#include "platform/headless/HeadlessShell.h"
+#include "platform/headless/NotificationsCommand.h"
+#include "platform/headless/PrefsCommand.h"
+
+namespace {
+void OnStopSignal(int) { eng::HeadlessShell::RequestStop(); }
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const desktop::DesktopParse desk = desktop::ParseDesktopOptions(args);
+  if (!desk.ok) {
+    std::cerr << "vantrel-dash: " << desk.error << " (see --help)\n";
+    return eng::HeadlessShell::kExitUsage;
+  }
+  eng::CommandLineResult parsed = eng::CommandLine::Parse(desk.rest);
+  if (!parsed.ok) {
+    std::cerr << "vantrel-dash: " << parsed.error << " (see --help)\n";
+    return eng::HeadlessShell::kExitUsage;
+  }
+  const eng::ShellOptions& options = parsed.options;
+
+  try {
+    switch (options.command) {
+      case eng::ShellOptions::Command::Help:
+        std::cout << eng::CommandLine::Usage() << desktop::DesktopUsage();
+        return eng::HeadlessShell::kExitOk;
+      case eng::ShellOptions::Command::Prefs:
+        return eng::RunPrefsCommand(options.commandArgs, std::cout, std::cerr);
+      case eng::ShellOptions::Command::Notifications:
+        return eng::RunNotificationsCommand(options.commandArgs, std::cout, std::cerr);
+      case eng::ShellOptions::Command::Run:
+        break;
+    }
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+    if (options.headless) {
+      if (!desk.options.screenshotPath.empty()) {
+        std::cerr << "vantrel-dash: --screenshot draws the game and cannot be combined with --headless\n";
+        return eng::HeadlessShell::kExitUsage;
+      }
+      return eng::HeadlessShell::Run(options, std::cerr);
+    }
+    if (!desk.options.screenshotPath.empty()) return desktop::DesktopShell::RunScreenshot(options, desk.options, std::cerr);
+    const int code = desktop::DesktopShell::RunWindow(options, desk.options, std::cerr);
+    if (code != desktop::DesktopShell::kExitNoDisplay) return code;
+    std::cerr << "vantrel-dash: no display: the desktop window is not available in this build environment; "
+                 "running headless with the log on stdout\n";
+    return eng::HeadlessShell::Run(options, std::cerr, /*echoLog=*/true);
+  } catch (const std::exception& e) {
+    std::cerr << "vantrel-dash: fatal: " << e.what() << "\n";
+    return eng::HeadlessShell::kExitFailure;
+  }
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/FrameStats.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/UiBatch.h"
+#include "platform/render/UiRenderer.h"
+#include "platform/render/Viewport.h"
+
+namespace eng {
+class World;
+}
+
+namespace render {
+
+// The one renderer of the desktop and web shells: the 3D scene through the main camera, then the
+// UI on top, inside the game's viewport; letterbox bars around it.
+class Renderer {
+ public:
+  static constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  static constexpr uint32_t kBarColor = 0x0B1324;  // letterbox bars, darker than the game's night blue
+
+  // Needs a current GL context. `font` holds the TrueType file; false when the shaders failed.
+  bool Init(const std::vector<uint8_t>& font);
+  // Draws the frame into the bound framebuffer of `drawableWidth` x `drawableHeight` pixels.
+  void Render(eng::World& world, const Viewport& viewport, int drawableWidth, int drawableHeight);
+  const FrameStats& stats() const { return stats_; }
+  SceneRenderer& scene() { return scene_; }
+
+  // Reads a whole file (the font); empty when it cannot.
+  static std::vector<uint8_t> ReadFile(const std::string& path);
+
+ private:
+  UiAtlas atlas_;
+  SceneRenderer scene_;
+  UiRenderer ui_;
+  std::unique_ptr<UiBatch> batch_;
+  FrameStats stats_;
+};
+
+}  // namespace render

@@ -1,0 +1,87 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Name.h"
+#include "platform/render/FrameStats.h"
+#include "platform/render/Gl.h"
+#include "platform/render/MeshTable.h"
+#include "platform/render/Viewport.h"
+
+namespace eng {
+class Camera;
+class MeshRenderer;
+class World;
+}  // namespace eng
+
+namespace render {
+
+// Per-instance data as the shader reads it: the model placement relative to the camera (three rows
+// of a 3 x 4 matrix), the material tint, the look's two colours and the curve offset.
+struct Instance {
+  float row0[4], row1[4], row2[4];
+  float tint[4];
+  float primary[4];
+  float secondary[4];
+  float curve[4];
+};
+
+// Draws the world's MeshRenderers through its main camera: flat shading with one light and soft
+// ambient, linear fog, the curved world, the far plane and culling mask. Instances of one mesh go
+// out in one instanced draw, so a frame costs about one draw call per distinct mesh in view.
+// Positions are made relative to the camera in double before they become floats.
+class SceneRenderer {
+ public:
+  struct Group {
+    int mesh;
+    int first;  // into instances()
+    int count;
+  };
+
+  SceneRenderer();
+  ~SceneRenderer();
+
+  // GL objects; needs a current context. False when the shaders failed.
+  bool Init();
+  // CPU half of a frame: what to draw, grouped by mesh (no GL calls; tests use it alone).
+  void Collect(eng::World& world, float aspect);
+  // GPU half: clears the viewport and draws what Collect gathered.
+  void Draw(const Viewport& viewport, FrameStats& stats);
+
+  const std::vector<Instance>& instances() const { return sorted_; }
+  const std::vector<Group>& groups() const { return groups_; }
+  int culled() const { return culled_; }
+  bool hasCamera() const { return hasCamera_; }
+  MeshTable& meshes() { return table_; }
+
+ private:
+  struct Item {
+    int mesh;
+    Instance data;
+  };
+  int MeshFor(const eng::MeshRenderer& r);
+
+  MeshTable table_;
+  std::vector<eng::MeshRenderer*> renderers_;
+  std::vector<Item> items_;
+  std::vector<Instance> sorted_;
+  std::vector<Group> groups_;
+  std::vector<int> counts_;
+  int culled_ = 0;
+  bool hasCamera_ = false;
+
+  // Frame constants from Collect.
+  std::array<float, 16> viewProj_{};
+  float clear_[3] = {0, 0, 0};
+  float fogColor_[3] = {0.5f, 0.5f, 0.5f};
+  float fogStart_ = 0, fogEnd_ = 1e9f;
+  float ambient_[3] = {0.2f, 0.2f, 0.2f};
+  float forward_[3] = {0, 0, 1};
+
+  GLuint program_ = 0, vao_ = 0, meshVbo_ = 0, instanceVbo_ = 0;
+  GLint uViewProj_ = -1, uForward_ = -1, uFogColor_ = -1, uFogRange_ = -1, uAmbient_ = -1, uOpacity_ = -1;
+  size_t instanceCapacity_ = 0;
+};
+
+}  // namespace render

@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/ui/Alignment.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
+#include "platform/render/UiAtlas.h"
+
+namespace eng {
+class Image;
+class Text;
+class World;
+}  // namespace eng
+
+namespace render {
+
+// A corner of a UI triangle: screen px (origin bottom-left of the game's viewport), atlas uv, tint
+// and how to read the texel: `smooth` 0 takes the picture's colour; above 0 the alpha is a distance
+// field cut at `edge` with that much softening (text).
+struct UiVertex {
+  float x, y;
+  float u, v;
+  uint8_t r, g, b, a;
+  float edge;
+  float smooth;
+};
+
+// Turns a world's visible UI into triangles over the atlas, in draw order, ready for one draw call.
+// Keeps its buffers between frames, so a steady UI allocates nothing.
+class UiBatch {
+ public:
+  explicit UiBatch(const UiAtlas& atlas);
+
+  void Build(eng::World& world);
+  const std::vector<UiVertex>& vertices() const { return vertices_; }
+
+  // ---- pieces, public for tests
+  void AddImage(const eng::Image& image, const eng::ScreenRect& rect, float uiScale, eng::Color tint);
+  // Lays out `text` in `rect`: wraps at spaces to the rect's width and shrinks (down to half) when
+  // it does not fit; returns the size in px it was drawn at.
+  float AddText(std::string_view text, const eng::ScreenRect& rect, float sizePx, eng::Alignment align,
+                eng::Color color, bool bold);
+  // Width in px of a run of text at `sizePx`.
+  float Measure(std::string_view text, float sizePx) const;
+  void Clear() { vertices_.clear(); }
+
+ private:
+  struct Line {
+    size_t begin, end;  // byte range in the text
+    float width;        // px
+  };
+  void Quad(float x0, float y0, float x1, float y1, AtlasRect uv, eng::Color c, float edge = 0, float smooth = 0);
+  void NineSlice(const eng::ScreenRect& r, const AtlasPicture& pic, float border, eng::Color c);
+  void Radial(const eng::ScreenRect& r, AtlasRect uv, float amount, eng::FillOrigin origin, bool clockwise, eng::Color c);
+  bool Wrap(std::string_view text, float sizePx, float maxWidth);
+
+  const UiAtlas& atlas_;
+  std::vector<UiVertex> vertices_;
+  std::vector<Line> lines_;
+  std::vector<bool> warned_;  // picture names (by Name id) already reported missing
+};
+
+}  // namespace render

@@ -1,0 +1,194 @@
+#include "platform/services/FileRemoteConfig.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "platform/services/SubprocessTextDownloader.h"
+
+namespace eng {
+
+using Json = nlohmann::json;
+
+namespace {
+
+class ReadyFetch : public RemoteFetch {
+ public:
+  explicit ReadyFetch(RemoteFetchStatus s) : status_(s) {}
+  RemoteFetchStatus status() const override { return status_; }
+
+ private:
+  RemoteFetchStatus status_;
+};
+
+// An http(s) fetch: finished when its download is, on the first poll after that.
+class DownloadFetch : public RemoteFetch {
+ public:
+  DownloadFetch(std::shared_ptr<TextRequest> request, std::weak_ptr<FileRemoteConfig::Shared> shared)
+      : request_(std::move(request)), shared_(std::move(shared)) {}
+  RemoteFetchStatus status() const override {
+    if (status_ == RemoteFetchStatus::Pending && request_->done()) {
+      std::shared_ptr<FileRemoteConfig::Shared> shared = shared_.lock();
+      if (!shared) {
+        status_ = RemoteFetchStatus::Failure;
+      } else if (!request_->ok()) {
+        Log::Warning("Remote config: cannot fetch " + shared->source + ": " + request_->error() +
+                     "; earlier values stay in force");
+        status_ = RemoteFetchStatus::Failure;
+      } else {
+        shared->Accept(request_->text(), status_);
+      }
+    }
+    return status_;
+  }
+
+ private:
+  std::shared_ptr<TextRequest> request_;
+  std::weak_ptr<FileRemoteConfig::Shared> shared_;
+  mutable RemoteFetchStatus status_ = RemoteFetchStatus::Pending;
+};
+
+bool ReadCapped(const std::string& path, size_t maxBytes, std::string& out, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = "it is a folder";
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = std::strerror(errno);
+    return false;
+  }
+  out.resize(maxBytes + 1);
+  in.read(out.data(), static_cast<std::streamsize>(out.size()));
+  out.resize(static_cast<size_t>(in.gcount()));
+  if (out.size() > maxBytes) {
+    error = "larger than " + std::to_string(maxBytes) + " bytes";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void FileRemoteConfig::Shared::Accept(const std::string& text, RemoteFetchStatus& status) {
+  std::map<std::string, std::string> values;
+  std::string error;
+  if (text.size() > maxBytes) {
+    Log::Warning("Remote config: " + source + " is larger than " + std::to_string(maxBytes) +
+                 " bytes; earlier values stay in force");
+    status = RemoteFetchStatus::Failure;
+    return;
+  }
+  if (!ParseValues(text, values, error)) {
+    Log::Warning("Remote config: " + source + ": " + error + "; earlier values stay in force");
+    status = RemoteFetchStatus::Failure;
+    return;
+  }
+  fetched = std::move(values);
+  hasFetched = true;
+  prefs->SetString(kFetchedKey, DumpValues(fetched));
+  prefs->SetString(kFetchTimeKey, std::to_string(clock->UtcSeconds()));
+  Log::Info("Remote config: fetched " + std::to_string(fetched.size()) + " values from " + source);
+  status = RemoteFetchStatus::Success;
+}
+
+FileRemoteConfig::FileRemoteConfig(std::string source, Prefs& prefs, const Clock& clock, TextDownloader* downloads,
+                                   size_t maxBytes, double timeoutSeconds)
+    : shared_(std::make_shared<Shared>()), downloads_(downloads), timeoutSeconds_(timeoutSeconds) {
+  shared_->prefs = &prefs;
+  shared_->clock = &clock;
+  shared_->source = std::move(source);
+  shared_->maxBytes = maxBytes;
+  std::string error;
+  if (prefs.HasKey(kActiveKey) && !ParseValues(prefs.GetString(kActiveKey), active_, error)) {
+    Log::Warning("Remote config: saved values unreadable (" + error + "); starting from the defaults");
+    active_.clear();
+  }
+}
+
+void FileRemoteConfig::SetDefaults(const std::map<std::string, std::string>& defaults) { defaults_ = defaults; }
+
+std::shared_ptr<RemoteFetch> FileRemoteConfig::Fetch(int64_t maxCacheAgeSeconds) {
+  Shared& s = *shared_;
+  // Cached values young enough are served without reading the source.
+  if (s.prefs->HasKey(kFetchedKey) && s.prefs->HasKey(kFetchTimeKey)) {
+    const std::string timeText = s.prefs->GetString(kFetchTimeKey);
+    char* end = nullptr;
+    long long fetchedAt = std::strtoll(timeText.c_str(), &end, 10);
+    long long age = s.clock->UtcSeconds() - fetchedAt;
+    std::map<std::string, std::string> cached;
+    std::string error;
+    if (end != timeText.c_str() && age >= 0 && age <= maxCacheAgeSeconds &&
+        ParseValues(s.prefs->GetString(kFetchedKey), cached, error)) {
+      s.fetched = std::move(cached);
+      s.hasFetched = true;
+      Log::Info("Remote config: using values fetched " + std::to_string(age) + " s ago");
+      return std::make_shared<ReadyFetch>(RemoteFetchStatus::Success);
+    }
+  }
+  if (SubprocessTextDownloader::IsHttpUrl(s.source)) {
+    if (!downloads_) {
+      Log::Warning("Remote config: no downloader for " + s.source + "; earlier values stay in force");
+      return std::make_shared<ReadyFetch>(RemoteFetchStatus::Failure);
+    }
+    return std::make_shared<DownloadFetch>(downloads_->Get(s.source, timeoutSeconds_, s.maxBytes), shared_);
+  }
+  std::string text;
+  std::string error;
+  if (!ReadCapped(s.source, s.maxBytes, text, error)) {
+    Log::Warning("Remote config: cannot read " + s.source + ": " + error + "; earlier values stay in force");
+    return std::make_shared<ReadyFetch>(RemoteFetchStatus::Failure);
+  }
+  RemoteFetchStatus status = RemoteFetchStatus::Failure;
+  s.Accept(text, status);
+  return std::make_shared<ReadyFetch>(status);
+}
+
+bool FileRemoteConfig::Activate() {
+  if (!shared_->hasFetched) return false;
+  active_ = shared_->fetched;
+  shared_->hasFetched = false;
+  shared_->prefs->SetString(kActiveKey, DumpValues(active_));
+  Log::Info("Remote config: activated " + std::to_string(active_.size()) + " values");
+  return true;
+}
+
+RemoteValue FileRemoteConfig::GetValue(std::string_view key) const {
+  const std::string k(key);
+  if (auto it = active_.find(k); it != active_.end()) return {it->second, true};
+  if (auto it = defaults_.find(k); it != defaults_.end()) return {it->second, true};
+  return {};
+}
+
+bool FileRemoteConfig::ParseValues(const std::string& json, std::map<std::string, std::string>& out, std::string& error) {
+  Json doc = Json::parse(json, nullptr, /*allow_exceptions=*/false);
+  if (doc.is_discarded()) {
+    error = "not valid JSON";
+    return false;
+  }
+  if (!doc.is_object()) {
+    error = std::string("must hold a JSON object of values, not ") + doc.type_name();
+    return false;
+  }
+  std::map<std::string, std::string> values;
+  for (const auto& [key, v] : doc.items()) {
+    if (v.is_string()) values[key] = v.get<std::string>();
+    else if (v.is_boolean()) values[key] = v.get<bool>() ? "true" : "false";
+    else if (v.is_number()) values[key] = v.dump();
+    else Log::Warning("Remote config: value of '" + key + "' is not text, a number or true/false; skipped");
+  }
+  out = std::move(values);
+  return true;
+}
+
+std::string FileRemoteConfig::DumpValues(const std::map<std::string, std::string>& values) {
+  Json j = Json::object();
+  for (const auto& [k, v] : values) j[k] = v;
+  return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace eng

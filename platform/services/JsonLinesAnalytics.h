@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Clock.h"
+#include "engine/services/AnalyticsService.h"
+
+namespace eng {
+
+// Analytics on the desktop and headless shells: each event appended to a file as one JSON line,
+//   {"time":"2026-01-01T12:00:00Z","event":"Loading","params":{}}
+// A real analytics SDK replaces this class behind AnalyticsService.
+class JsonLinesAnalytics : public AnalyticsService {
+ public:
+  JsonLinesAnalytics(std::string path, const Clock& clock) : path_(std::move(path)), clock_(clock) {}
+
+  bool Event(std::string_view name, std::string& error) override;
+  bool Event(std::string_view name, std::string_view param, std::string_view value, std::string& error) override;
+  bool Event(std::string_view name, std::string_view param, int64_t value, std::string& error) override;
+
+  const std::string& path() const { return path_; }
+  // "2026-01-01T12:00:00Z"
+  static std::string IsoUtc(int64_t utcSeconds);
+
+ private:
+  bool Append(const std::string& line, std::string& error);
+  std::string path_;
+  const Clock& clock_;
+};
+
+}  // namespace eng

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "engine/services/AndroidBridge.h"
+#include "engine/services/AppInfo.h"
+
+namespace eng {
+
+// The application's identity from the game settings, with the running shell's platform name.
+class SettingsAppInfo : public AppInfo {
+ public:
+  explicit SettingsAppInfo(std::string platformName) : platform_(std::move(platformName)) {}
+  std::string Identifier() const override;
+  std::string ProductName() const override;
+  std::string PlatformName() const override { return platform_; }
+
+ private:
+  std::string platform_;
+};
+
+// Away from Android no Java class exists: every call is refused (and logged), so the game falls
+// back to its own screens, e.g. its quit confirmation for "showExitDialog".
+class NoAndroidBridge : public AndroidBridge {
+ public:
+  bool CallStatic(std::string_view className, std::string_view method, std::string& error) override;
+};
+
+}  // namespace eng

@@ -1,0 +1,64 @@
+#include "platform/services/StandInServices.h"
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "game/settings/GameSettings.h"
+#include "platform/services/DesktopLinkOpener.h"
+#include "platform/services/FileNotificationStore.h"
+#include "platform/services/FileRemoteConfig.h"
+#include "platform/services/JsonLinesAnalytics.h"
+#include "platform/services/LoggingLinkOpener.h"
+#include "platform/services/StandInPlatform.h"
+#include "platform/services/SubprocessTextDownloader.h"
+#include "platform/services/SystemReachability.h"
+#include "platform/services/TestAdNetwork.h"
+
+namespace eng {
+
+namespace {
+std::string Beside(const std::string& prefsPath, const char* file) {
+  return (std::filesystem::path(prefsPath).parent_path() / file).string();
+}
+}  // namespace
+
+StandInServices::StandInServices(const Options& options, Prefs& prefs, const Clock& clock) {
+  const GameSettings& s = Settings();
+  TestAdNetwork::Fill fill = TestAdNetwork::Fill::Fill;
+  if (!TestAdNetwork::ParseFill(s.testAdFill, fill))
+    Log::Warning("Test ads: unknown fill mode '" + s.testAdFill + "'; using fill");
+  ads_ = std::make_unique<TestAdNetwork>(fill, s.testAdLoadSeconds, s.testAdVideoSeconds);
+  analytics_ = std::make_unique<JsonLinesAnalytics>(
+      options.analyticsPath.empty() ? Beside(options.prefsPath, "analytics.jsonl") : options.analyticsPath, clock);
+  notifications_ = std::make_unique<FileNotificationStore>(FileNotificationStore::PathBeside(options.prefsPath), clock);
+  if (options.desktop) links_ = std::make_unique<DesktopLinkOpener>();
+  else links_ = std::make_unique<LoggingLinkOpener>();
+  downloads_ = std::make_unique<SubprocessTextDownloader>();
+  const size_t maxBytes = static_cast<size_t>(s.downloadMaxBytes > 0 ? s.downloadMaxBytes : 0);
+  remoteConfig_ = std::make_unique<FileRemoteConfig>(s.remoteConfigSource, prefs, clock, downloads_.get(), maxBytes,
+                                                     s.downloadTimeoutSeconds);
+  // Headless runs stay offline so they play out the same on every machine.
+  if (options.desktop) reachability_ = std::make_unique<SystemReachability>();
+  else reachability_ = std::make_unique<FixedReachability>(NetworkReachability::NotReachable);
+  app_ = std::make_unique<SettingsAppInfo>(options.desktop ? "LinuxPlayer" : "Headless");
+  android_ = std::make_unique<NoAndroidBridge>();
+
+  services_.links = links_.get();
+  services_.analytics = analytics_.get();
+  services_.ads = ads_.get();
+  services_.remoteConfig = remoteConfig_.get();
+  services_.notifications = notifications_.get();
+  services_.downloads = downloads_.get();
+  services_.reachability = reachability_.get();
+  services_.app = app_.get();
+  services_.android = android_.get();
+  Log::Info("Services: analytics to " + analytics_->path() + ", notifications in " + notifications_->path() +
+            ", remote config from " + s.remoteConfigSource + ", test ads " + TestAdNetwork::FillName(fill));
+}
+
+StandInServices::~StandInServices() = default;
+
+const std::string& StandInServices::analyticsPath() const { return analytics_->path(); }
+const std::string& StandInServices::notificationsPath() const { return notifications_->path(); }
+
+}  // namespace eng

@@ -1,0 +1,49 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/Clock.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/services/Services.h"
+
+namespace eng {
+
+class TestAdNetwork;
+class FileNotificationStore;
+class JsonLinesAnalytics;
+
+// Every platform service of the desktop and headless shells, made from the game settings: the test
+// ad network, remote configuration from a file or address, JSON-lines analytics, the notification
+// store, links, downloads, reachability, application info and the Android bridge.
+class StandInServices {
+ public:
+  struct Options {
+    std::string prefsPath;      // the save file; the analytics and notification files go beside it
+    std::string analyticsPath;  // empty: analytics.jsonl beside the save file
+    bool desktop = false;       // links open in the desktop's browser and the network is asked; else logged / offline
+  };
+
+  StandInServices(const Options& options, Prefs& prefs, const Clock& clock);
+  ~StandInServices();
+  StandInServices(const StandInServices&) = delete;
+  StandInServices& operator=(const StandInServices&) = delete;
+
+  Services& services() { return services_; }
+  TestAdNetwork& ads() { return *ads_; }
+  const std::string& analyticsPath() const;
+  const std::string& notificationsPath() const;
+
+ private:
+  Services services_;
+  std::unique_ptr<TestAdNetwork> ads_;
+  std::unique_ptr<JsonLinesAnalytics> analytics_;
+  std::unique_ptr<FileNotificationStore> notifications_;
+  std::unique_ptr<LinkOpener> links_;
+  std::unique_ptr<TextDownloader> downloads_;
+  std::unique_ptr<RemoteConfig> remoteConfig_;
+  std::unique_ptr<Reachability> reachability_;
+  std::unique_ptr<AppInfo> app_;
+  std::unique_ptr<AndroidBridge> android_;
+};
+
+}  // namespace eng

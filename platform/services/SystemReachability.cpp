@@ -1,0 +1,20 @@
+#include "platform/services/SystemReachability.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace eng {
+
+NetworkReachability SystemReachability::Status() const {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/sys/class/net", ec)) {
+    if (entry.path().filename() == "lo") continue;
+    std::ifstream state(entry.path() / "operstate");
+    std::string s;
+    if (state >> s && s == "up") return NetworkReachability::ReachableViaLocalArea;
+  }
+  return NetworkReachability::NotReachable;
+}
+
+}  // namespace eng

@@ -1,0 +1,111 @@
+#include "platform/services/TestAdView.h"
+
+#include <cmath>
+
+#include "engine/ui/Canvas.h"
+#include "game/scenes/UiKit.h"
+
+namespace eng {
+
+namespace {
+
+Vec2 AnchorOf(AdPosition p) {
+  switch (p) {
+    case AdPosition::Top: return {0.5f, 1};
+    case AdPosition::Bottom: return {0.5f, 0};
+    case AdPosition::TopLeft: return {0, 1};
+    case AdPosition::TopRight: return {1, 1};
+    case AdPosition::BottomLeft: return {0, 0};
+    case AdPosition::BottomRight: return {1, 0};
+    case AdPosition::Center: return {0.5f, 0.5f};
+  }
+  return {0.5f, 0.5f};
+}
+
+}  // namespace
+
+TestAdView::TestAdView() {
+  boxes_.reserve(8);
+  RegisterOp("CloseAd", [this] { Close(); });
+}
+
+void TestAdView::Tick() {
+  if (!network) return;
+  network->Advance(world().time().unscaledDelta);
+  SyncBanners();
+  SyncOverlay();
+}
+
+void TestAdView::SyncBanners() {
+  // Drop boxes of banners that are gone, hidden or not loaded.
+  for (size_t i = 0; i < boxes_.size();) {
+    const TestAdNetwork::Ad* ad = network->Find(boxes_[i].ad);
+    if (!ad || !ad->visible || ad->state != TestAdNetwork::State::Loaded) {
+      if (SceneObject* o = boxes_[i].object.get()) world().Destroy(o->id());
+      boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+  for (const TestAdNetwork::Ad& ad : network->ads()) {
+    if (ad.kind != TestAdNetwork::Kind::Banner || !ad.visible || ad.state != TestAdNetwork::State::Loaded) continue;
+    bool have = false;
+    for (const Box& b : boxes_) have = have || b.ad == ad.handle;
+    if (have) continue;
+    auto& box = ui::Panel(world(), "AdBanner " + ad.unit, objectId(), Color::Rgb(0xE8E8E8));
+    Vec2 anchor = AnchorOf(ad.position);
+    box.Get<RectTransform>()->SetAnchor(anchor).SetPivot(anchor).SetAnchoredPosition({0, 0}).SetSize(
+        {static_cast<float>(ad.size.width), static_cast<float>(ad.size.height)});
+    ui::Label(world(), "Label", box.id(), "Test ad " + std::to_string(ad.size.width) + "x" + std::to_string(ad.size.height),
+              std::min(28.0f, static_cast<float>(ad.size.height) * 0.45f), Color::Rgb(0x333333));
+    boxes_.push_back({ad.handle, box});
+  }
+}
+
+void TestAdView::SyncOverlay() {
+  AdHandle shown = network->overlay();
+  if (shown != overlayAd_) {
+    if (SceneObject* o = overlay_.get()) world().Destroy(o->id());
+    overlay_.Reset();
+    countdown_.Reset();
+    closeButton_.Reset();
+    overlayAd_ = shown;
+    shownSeconds_ = -1;
+    if (const TestAdNetwork::Ad* ad = network->Find(shown)) BuildOverlay(*ad);
+  }
+  const TestAdNetwork::Ad* ad = network->Find(overlayAd_);
+  if (!ad || ad->kind != TestAdNetwork::Kind::RewardedVideo) return;
+  int seconds = static_cast<int>(std::ceil(ad->rewardLeft));
+  if (seconds != shownSeconds_) {
+    shownSeconds_ = seconds;
+    if (Text* t = countdown_.get()) t->SetText(ad->rewarded ? "Reward earned!" : "Reward in " + std::to_string(seconds) + " s");
+  }
+  closeButton_.SetActive(ad->rewarded);
+}
+
+void TestAdView::BuildOverlay(const TestAdNetwork::Ad& ad) {
+  bool video = ad.kind == TestAdNetwork::Kind::RewardedVideo;
+  auto& root = ui::Panel(world(), video ? "AdRewardedVideo" : "AdInterstitial", objectId(), Color::Rgb(0x101010, 0.96f));
+  overlay_ = root;
+  auto& title = ui::Label(world(), "Title", root.id(), video ? "Test rewarded video" : "Test interstitial", 54,
+                          ui::palette::kText, true);
+  title.object().Get<RectTransform>()->SetRect(0, 220, 640, 100);
+  auto& unit = ui::Label(world(), "Unit", root.id(), ad.unit, 30, ui::palette::kSoftText);
+  unit.object().Get<RectTransform>()->SetRect(0, 140, 640, 60);
+  if (video) {
+    auto& count = ui::Label(world(), "AdCountdown", root.id(), "", 44, ui::palette::kAccent, true);
+    count.object().Get<RectTransform>()->SetRect(0, 0, 640, 80);
+    countdown_ = &count;
+  }
+  auto& close = ui::MakeButton(world(), "AdCloseButton", root.id(), "Close", this, "CloseAd", ui::palette::kMuted);
+  close.object().Get<RectTransform>()->SetRect(-100, -60, 160, 80, {1, 1});
+  closeButton_ = close.object();
+  if (video) close.object().SetActive(false);
+}
+
+void TestAdView::Close() {
+  if (network) network->CloseOverlay();
+  SyncOverlay();
+}
+
+}  // namespace eng

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/headless/CommandLine.h"
+
+namespace web {
+
+// The page's query string as the command line would give it: `seed=N`, `quick-start`, `autopilot`.
+struct QueryOptions {
+  eng::ShellOptions shell;      // seed filled in; the rest at their defaults
+  bool quickStart = false;      // `quick-start`: straight into a run
+  bool autopilot = false;       // `autopilot`: the game plays itself
+  std::vector<std::string> ignored;  // parameters it did not understand, for the log
+};
+
+// `query` without the leading '?', e.g. "seed=7&quick-start". A seed that is not a whole
+// non-negative number is ignored (and listed), keeping the default.
+QueryOptions ParseQuery(std::string_view query);
+
+}  // namespace web

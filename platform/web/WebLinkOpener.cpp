@@ -1,0 +1,30 @@
+#include "platform/web/WebLinkOpener.h"
+
+#include <emscripten.h>
+
+#include <cctype>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace web {
+namespace {
+EM_JS(void, vd_open_link, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
+}
+
+bool WebLinkOpener::IsSafe(std::string_view url) {
+  std::string lower;
+  for (char c : url.substr(0, 8)) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower.rfind("https://", 0) == 0 || lower.rfind("http://", 0) == 0 || lower.rfind("mailto:", 0) == 0;
+}
+
+void WebLinkOpener::Open(std::string_view url) {
+  if (!IsSafe(url)) {
+    eng::Log::Warning("Link not opened (only web and mail addresses are): " + std::string(url));
+    return;
+  }
+  eng::Log::Info("Opening link: " + std::string(url));
+  vd_open_link(std::string(url).c_str());
+}
+
+}  // namespace web

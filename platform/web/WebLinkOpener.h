@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/services/LinkOpener.h"
+
+namespace web {
+
+// Opens store, privacy and mail links in a new tab. Only web and mail addresses are opened; any
+// other scheme (javascript:, data:, ...) is refused and logged, since the address may come from a
+// settings file.
+class WebLinkOpener : public eng::LinkOpener {
+ public:
+  void Open(std::string_view url) override;
+  static bool IsSafe(std::string_view url);
+};
+
+}  // namespace web

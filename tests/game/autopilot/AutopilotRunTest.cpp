@@ -1,0 +1,83 @@
+// Whole runs of the real play scene, quick-started: without a player the first train ends the
+// run; the autopilot, swiping like a player, keeps going through the speed steps.
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "game/autopilot/Autopilot.h"
+#include "game/autopilot/QuickStart.h"
+#include "game/autopilot/RunRecorder.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/MyGame.h"
+#include "game/menus/GamePlayGUI.h"
+#include "game/player/PlayerScript.h"
+#include "game/scenes/GameContent.h"
+#include "game/track/BlockManager.h"
+#include "game/track/PlatformManager.h"
+
+using namespace eng;
+
+namespace {
+
+struct Session {
+  explicit Session(uint64_t seed, bool pilot) : world(WorldConfig{seed}) {
+    MyGame::gameState = MyGame::GameState::None;
+    RegisterGame(world);
+    autopilot::AddSessionObjects(world, pilot);
+    autopilot::QuickStart(world);
+  }
+  // Steps until the run state is GameOver or `frames` have passed; returns the frames stepped.
+  int RunUntilCrash(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      world.Step(1.0 / 60);
+      if (MyGame::gameState == MyGame::GameState::GameOver) return i + 1;
+    }
+    return frames;
+  }
+  World world;
+};
+
+TEST(AutopilotRunTest, WithoutAPlayerTheFirstBlocksEndTheRunAndGameOverFollowsASecondLater) {
+  Session s(3, false);
+  const int crashFrame = s.RunUntilCrash(60 * 60);
+  ASSERT_EQ(MyGame::gameState, MyGame::GameState::GameOver);
+  PlayerScript* runner = PlayerScript::instance();
+  ASSERT_NE(runner, nullptr);
+  EXPECT_LT(runner->object().position().z, 2 * 150.0);  // within the first blocks
+  EXPECT_GT(crashFrame, 60);
+  GameManager* gm = GameManager::Instance();
+  for (int i = 0; i < 59; ++i) s.world.Step(1.0 / 60);
+  EXPECT_NE(gm->currentState, ScreenState::GameOver);
+  s.world.Step(1.0 / 60);
+  s.world.Step(1.0 / 60);
+  EXPECT_EQ(gm->currentState, ScreenState::GameOver);
+  EXPECT_EQ(RunRecorder::instance()->crashes(), 1);
+}
+
+TEST(AutopilotRunTest, QuickStartLaysTheTrackWithTheFirstBlock) {
+  Session s(5, false);
+  s.world.Step(1.0 / 60);
+  PlatformManager* track = PlatformManager::instance();
+  ASSERT_NE(track, nullptr);
+  EXPECT_EQ(track->segments().size(), 1u);
+  for (int i = 0; i < 60; ++i) s.world.Step(1.0 / 60);
+  EXPECT_EQ(track->segments().size(), 4u);
+  EXPECT_FALSE(BlockManager::instance()->isFirstBlock);
+  EXPECT_EQ(MyGame::gameState, MyGame::GameState::Playing);
+}
+
+class AutopilotSeeds : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(AutopilotSeeds, SurvivesTwoMinutesThroughTheFirstSpeedStep) {
+  Session s(GetParam(), true);
+  const int frames = s.RunUntilCrash(120 * 60);
+  PlayerScript* runner = PlayerScript::instance();
+  ASSERT_NE(runner, nullptr);
+  EXPECT_EQ(frames, 120 * 60) << "crashed at z " << runner->object().position().z;
+  EXPECT_GT(Autopilot::instance()->swipesSent(), 20);
+  EXPECT_GT(GamePlayGUI::Instance()->score, 2000);
+  EXPECT_GT(PlatformManager::instance()->recycleCount(), 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AutopilotSeeds, ::testing::Values(1u, 2u, 3u));
+
+}  // namespace

@@ -1,0 +1,154 @@
+// What the runner's contacts do: crashes and the powers that protect from them, coins, pickups,
+// side walls and the daily word's letters.
+#include <gtest/gtest.h>
+
+#include "game/pickups/PlayerCollisionDetector.h"
+#include "game/player/RunnerTestRig.h"
+
+using namespace eng;
+
+namespace {
+// A contact as the physics delivers it, from an object tagged `tag`.
+void Contact(RunnerTestRig& t, SceneObject& other) {
+  ContactInfo info;
+  info.self = t.rig.player;
+  info.other = other.id();
+  info.otherTag = other.tag();
+  info.otherIsTrigger = true;
+  t.Player().Get<PlayerCollisionDetector>()->Contact(info);
+}
+SceneObject& Tagged(RunnerTestRig& t, const char* tag, const char* name = "Thing") {
+  auto& o = t.world.Create(name);
+  o.SetTag(tag);
+  return o;
+}
+}  // namespace
+
+TEST(PlayerCollisionDetectorTest, WhichCrashesEndTheRun) {
+  enum class Power { None, Rolling, Jetpack, Magnet, DoubleCoins };
+  struct Case {
+    const char* tag;
+    Power power;
+    bool runEnds;
+  };
+  const Case cases[] = {
+      {"Train", Power::None, true},           {"SmallBarigade", Power::None, true},
+      {"LargeBarigade", Power::None, true},   {"Train", Power::Rolling, true},
+      {"SmallBarigade", Power::Rolling, true}, {"LargeBarigade", Power::Rolling, false},
+      {"Train", Power::Jetpack, false},       {"LargeBarigade", Power::Jetpack, false},
+      {"Train", Power::Magnet, true},         {"LargeBarigade", Power::DoubleCoins, true},
+      {"Coin", Power::None, false},           {"Untagged", Power::None, false},
+  };
+  for (const Case& c : cases) {
+    RunnerTestRig t;
+    if (c.power == Power::Rolling) t.runner().isRolling = true;
+    if (c.power == Power::Jetpack) t.powers().isJetpackEnabled = true;
+    if (c.power == Power::Magnet) t.powers().isMagnetEnabled = true;
+    if (c.power == Power::DoubleCoins) t.powers().isDoubleCoinsEnabled = true;
+    Contact(t, Tagged(t, c.tag));
+    const bool ended = MyGame::gameState == MyGame::GameState::GameOver;
+    EXPECT_EQ(ended, c.runEnds) << c.tag << " power " << static_cast<int>(c.power);
+    EXPECT_EQ(t.animator().IsPlaying("DeathOne"), c.runEnds) << c.tag;
+  }
+}
+
+TEST(PlayerCollisionDetectorTest, RollingPassesUnderAHighBarrierStandingHitsIt) {
+  for (bool roll : {true, false}) {
+    RunnerTestRig t;
+    // A large barricade's bar across the middle lane, 2.2 to 6 high, 15 ahead.
+    t.Trigger("LargeBarigade", {0, 4.1, 15}, {5, 3.8, 1});
+    t.Seconds(0.2);
+    if (roll) t.runner().DownSwiped();
+    t.Seconds(0.5);
+    EXPECT_EQ(MyGame::gameState == MyGame::GameState::GameOver, !roll) << (roll ? "rolling" : "standing");
+    if (roll) {
+      EXPECT_GT(t.Pos().z, 16) << "past the bar";
+    } else {
+      EXPECT_LT(t.Pos().z, 15) << "stopped at the crash";
+    }
+  }
+}
+
+TEST(PlayerCollisionDetectorTest, ACrashAfterGameOverReplaysTheClipButPushesNoSecondScreen) {
+  RunnerTestRig t;
+  auto& train = Tagged(t, "Train");
+  Contact(t, train);
+  t.Seconds(0.5);
+  t.animator().Play("Run");
+  const int pending = t.world.scheduler().PendingCount();
+  Contact(t, train);
+  EXPECT_TRUE(t.animator().IsPlaying("DeathOne"));
+  EXPECT_EQ(t.world.scheduler().PendingCount(), pending) << "no second game-over push is scheduled";
+}
+
+TEST(PlayerCollisionDetectorTest, TheThirdPickupUnlocksItsMissionThenTheCounterStops) {
+  RunnerTestRig t;
+  ASSERT_EQ(t.world.prefs().GetString("Mission2"), "locked");
+  for (int i = 0; i < 2; ++i) Contact(t, Tagged(t, "MagnetPower"));
+  EXPECT_EQ(t.gm().missionThreeCounter, 2);
+  EXPECT_EQ(t.world.prefs().GetString("Mission2"), "locked");
+  Contact(t, Tagged(t, "MagnetPower"));
+  EXPECT_EQ(t.world.prefs().GetString("Mission2"), "Unlocked");
+  EXPECT_TRUE(ScriptDontDestory::Instance()->missionCompleteCheck);
+  Contact(t, Tagged(t, "MagnetPower"));
+  EXPECT_EQ(t.gm().missionThreeCounter, 3);
+
+  t.world.prefs().SetString("Mission6", "Completed");
+  for (int i = 0; i < 4; ++i) Contact(t, Tagged(t, "DoubleCoin"));
+  EXPECT_EQ(t.gm().missionSevenCounter, 0);
+  EXPECT_EQ(t.world.prefs().GetString("Mission6"), "Completed");
+}
+
+TEST(PlayerCollisionDetectorTest, PickupsStartTheirPowerAndGo) {
+  RunnerTestRig t;
+  auto& magnet = Tagged(t, "MagnetPower");
+  Contact(t, magnet);
+  auto& doubler = Tagged(t, "DoubleCoin");
+  Contact(t, doubler);
+  auto& jetpack = Tagged(t, "JatPackPower");
+  Contact(t, jetpack);
+  EXPECT_TRUE(t.powers().isMagnetEnabled);
+  EXPECT_TRUE(t.powers().isDoubleCoinsEnabled);
+  EXPECT_TRUE(t.powers().isJetpackEnabled);
+  EXPECT_TRUE(t.Object(t.rig.saveParticle).activeSelf());
+  t.Step();
+  EXPECT_EQ(t.world.Get(magnet.id()), nullptr);
+  EXPECT_EQ(t.world.Get(doubler.id()), nullptr);
+  EXPECT_NE(t.world.Get(jetpack.id()), nullptr) << "the runner rises away from a jetpack pickup";
+}
+
+TEST(PlayerCollisionDetectorTest, ACoinCountsAndGoesBackToItsPool) {
+  RunnerTestRig t;
+  t.stats().SetCoinsCount(10);
+  t.gm().isSpecialCoinsHorseActive = true;
+  t.powers().isDoubleCoinsEnabled = true;
+  auto& coin = t.Trigger("Coin", {0, 1.5, 10}, {2, 2, 2});
+  t.Seconds(0.5);
+  EXPECT_FALSE(coin.activeSelf());
+  EXPECT_EQ(GamePlayGUI::Instance()->coinsCollected, 4);
+  EXPECT_EQ(t.stats().CoinsCount(), 11);
+}
+
+TEST(PlayerCollisionDetectorTest, ASideWallSendsTheRunnerBackOnce) {
+  RunnerTestRig t;
+  t.runner().RightSwiped();
+  auto& side = Tagged(t, "Side Collider");
+  Contact(t, side);
+  EXPECT_EQ(t.runner().currentLane, 1);
+  Contact(t, side);
+  EXPECT_EQ(t.runner().currentLane, 1);
+  t.Seconds(0.5);
+  EXPECT_DOUBLE_EQ(t.Pos().x, 0);
+}
+
+TEST(PlayerCollisionDetectorTest, ALetterIsPickedByItsIndexNameAndABadNameIsSkipped) {
+  RunnerTestRig t;
+  auto& letter = Tagged(t, "alphabet", "3");
+  Contact(t, letter);
+  auto& odd = Tagged(t, "alphabet", "A");
+  Contact(t, odd);
+  EXPECT_EQ(t.log.Count("Letter without an index name: A"), 1);
+  t.Step();
+  EXPECT_EQ(t.world.Get(letter.id()), nullptr);
+  EXPECT_EQ(t.world.Get(odd.id()), nullptr);
+}

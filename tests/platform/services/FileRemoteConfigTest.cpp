@@ -1,0 +1,105 @@
+// Remote configuration from a shipped file: fetch, activate, the cache in the save data, bad sources.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Engine.h"
+#include "game/ads/RemoteValues.h"
+#include "platform/services/FileRemoteConfig.h"
+
+namespace {
+
+class FileRemoteConfigTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("vd-remote-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    source = (dir / "remote.json").string();
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  void WriteSource(const std::string& text) { std::ofstream(source, std::ios::binary) << text; }
+
+  // One start of the game that confirms the privacy popup: defaults, fetch, activate.
+  void StartAndInitialise(size_t maxBytes = 1024) {
+    world.reset();
+    config = std::make_unique<eng::FileRemoteConfig>(source, prefs, clock, nullptr, maxBytes);
+    services.remoteConfig = config.get();
+    eng::WorldConfig wc;
+    wc.services = &services;
+    wc.clock = &clock;
+    world = std::make_unique<eng::World>(wc);
+    RemoteValues::Instance()->iniliaze();
+  }
+
+  static int64_t ShowBanner() { return RemoteValues::Instance()->getRemoteValue("ShowBanner").AsLong(); }
+
+  std::filesystem::path dir;
+  std::string source;
+  eng::Prefs prefs;
+  eng::ManualClock clock;
+  eng::Services services;
+  std::unique_ptr<eng::FileRemoteConfig> config;
+  std::unique_ptr<eng::World> world;
+};
+
+TEST_F(FileRemoteConfigTest, FetchedValuesAreActivatedAndReadAsTextWholeOrRealNumbers) {
+  WriteSource(R"({"ShowBanner": 0, "AdDelay": 12.5, "Greeting": "hi"})");
+  StartAndInitialise();
+  EXPECT_EQ(ShowBanner(), 0);
+  EXPECT_DOUBLE_EQ(RemoteValues::Instance()->getRemoteValue("AdDelay").AsDouble(), 12.5);
+  EXPECT_EQ(RemoteValues::Instance()->getRemoteValue("Greeting").AsString(), "hi");
+  EXPECT_EQ(RemoteValues::Instance()->getRemoteValue("Missing").AsLong(), 0);
+}
+
+TEST_F(FileRemoteConfigTest, ABadSourceLeavesTheDefaultsWithALogLine) {
+  struct Case {
+    const char* text;  // nullptr: no file at all
+    const char* why;
+  };
+  const Case cases[] = {{"{\"ShowBanner\": ", "not valid JSON"},
+                        {"[1, 2]", "must hold a JSON object"},
+                        {nullptr, "cannot read"},
+                        {"{\"ShowBanner\": 0, \"Pad\": \"" "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\"}", "larger than"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    std::filesystem::remove(source);
+    if (c.text) WriteSource(c.text);
+    eng::LogCapture log;
+    StartAndInitialise(/*maxBytes=*/40);
+    EXPECT_EQ(ShowBanner(), 1) << "the default";
+    EXPECT_TRUE(log.Contains(c.why));
+  }
+}
+
+TEST_F(FileRemoteConfigTest, ALaterStartWithinTheCacheAgeIsServedWithoutReadingTheSource) {
+  WriteSource(R"({"ShowBanner": 0})");
+  StartAndInitialise();
+  std::filesystem::remove(source);
+  clock.Advance(4 * 3600);
+  {
+    eng::LogCapture log;
+    StartAndInitialise();
+    EXPECT_EQ(ShowBanner(), 0);
+    EXPECT_TRUE(log.Contains("using values fetched 14400 s ago"));
+  }
+  clock.Advance(2 * 3600);  // older than five hours: fetched again, and the source is gone
+  eng::LogCapture log;
+  StartAndInitialise();
+  EXPECT_TRUE(log.Contains("cannot read"));
+  EXPECT_EQ(ShowBanner(), 0) << "earlier activated values stay in force";
+}
+
+TEST_F(FileRemoteConfigTest, AStartWithoutInitialisingReadsWhatEarlierRunsActivated) {
+  WriteSource(R"({"ShowBanner": 0})");
+  StartAndInitialise();
+  eng::FileRemoteConfig later(source, prefs, clock, nullptr);
+  EXPECT_EQ(later.GetValue("ShowBanner").AsLong(), 0);
+  eng::FileRemoteConfig fresh(source, *std::make_unique<eng::Prefs>(), clock, nullptr);
+  EXPECT_FALSE(fresh.GetValue("ShowBanner").known);
+}
+
+}  // namespace

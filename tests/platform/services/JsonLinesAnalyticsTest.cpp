@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Engine.h"
+#include "game/ads/CustomAnalytics.h"
+#include "platform/services/JsonLinesAnalytics.h"
+
+namespace {
+
+TEST(JsonLinesAnalyticsTest, EachEventIsOneJsonLineWithItsUtcTimeAndParameters) {
+  auto path = std::filesystem::temp_directory_path() / "vd-analytics-test.jsonl";
+  std::filesystem::remove(path);
+  eng::ManualClock clock;  // 2026-01-01 12:00 UTC
+  eng::JsonLinesAnalytics analytics(path.string(), clock);
+  eng::Services services;
+  services.analytics = &analytics;
+  eng::WorldConfig config;
+  config.services = &services;
+  eng::World world(config);
+  eng::LogCapture log;
+  CustomAnalytics::logDesignEvent("Loading");
+  CustomAnalytics::earn_virtual_currency("coins", 50);
+  CustomAnalytics::upgrade_item("magnet", "level 2");
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(),
+            "{\"event\":\"Loading\",\"params\":{},\"time\":\"2026-01-01T12:00:00Z\"}\n"
+            "{\"event\":\"earn_virtual_currency\",\"params\":{\"coins\":50},\"time\":\"2026-01-01T12:00:00Z\"}\n"
+            "{\"event\":\"item_updrade\",\"params\":{\"magnet\":\"level 2\"},\"time\":\"2026-01-01T12:00:00Z\"}\n");
+  EXPECT_TRUE(log.Contains("Analytics: Loading"));
+  std::filesystem::remove(path);
+}
+
+TEST(JsonLinesAnalyticsTest, AnUnwritableFileIsLoggedAndSwallowed) {
+  eng::ManualClock clock;
+  eng::JsonLinesAnalytics analytics("/nonexistent-folder/analytics.jsonl", clock);
+  eng::Services services;
+  services.analytics = &analytics;
+  eng::WorldConfig config;
+  config.services = &services;
+  eng::World world(config);
+  eng::LogCapture log;
+  CustomAnalytics::upgrade_item("magnet", "level 2");
+  EXPECT_TRUE(log.Contains("Analytics: Error in Analytics: /nonexistent-folder/analytics.jsonl: cannot write"));
+}
+
+}  // namespace

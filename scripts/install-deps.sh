@@ -10,6 +10,7 @@ PACKAGES=(
   emscripten nodejs
   libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libopenal-dev
   chromium chromium-driver npm
+  curl
 )
 
 missing=()

@@ -13,6 +13,8 @@
 #include "game/missions/Timer.h"
 #include "game/scenes/UiKit.h"
 #include "game/settings/GameSettings.h"
+#include "game/track/DestroyPowerUp.h"
+#include "game/track/SetShaderOffsets.h"
 
 using namespace eng;
 
@@ -136,6 +138,9 @@ void RegisterDailyWordTemplates(World& world) {
         look.material = materials->Get("LetterMaterial");
         look.material->SetColor(kLetterGlow);
       }
+      look.object().Add<SetShaderOffsets>();
+      // Like the power pickups: gone once the camera has passed it, so missed letters never pile up.
+      w.Create("Despawn", letter.id()).Add<DestroyPowerUp>();
       return letter.id();
     });
   }

@@ -20,6 +20,19 @@ namespace {
 std::string Beside(const std::string& prefsPath, const char* file) {
   return (std::filesystem::path(prefsPath).parent_path() / file).string();
 }
+
+// A relative file source that is not in the working folder is the one the game ships.
+std::string ShippedSource(const std::string& source) {
+  if (source.rfind("http://", 0) == 0 || source.rfind("https://", 0) == 0) return source;
+  std::filesystem::path p(source);
+  std::error_code ec;
+  if (p.is_absolute() || std::filesystem::exists(p, ec)) return source;
+#ifdef VD_DATA_DIR
+  std::filesystem::path shipped = std::filesystem::path(VD_DATA_DIR) / p;
+  if (std::filesystem::exists(shipped, ec)) return shipped.string();
+#endif
+  return source;
+}
 }  // namespace
 
 StandInServices::StandInServices(const Options& options, Prefs& prefs, const Clock& clock) {
@@ -35,7 +48,8 @@ StandInServices::StandInServices(const Options& options, Prefs& prefs, const Clo
   else links_ = std::make_unique<LoggingLinkOpener>();
   downloads_ = std::make_unique<SubprocessTextDownloader>();
   const size_t maxBytes = static_cast<size_t>(s.downloadMaxBytes > 0 ? s.downloadMaxBytes : 0);
-  remoteConfig_ = std::make_unique<FileRemoteConfig>(s.remoteConfigSource, prefs, clock, downloads_.get(), maxBytes,
+  const std::string remoteSource = ShippedSource(s.remoteConfigSource);
+  remoteConfig_ = std::make_unique<FileRemoteConfig>(remoteSource, prefs, clock, downloads_.get(), maxBytes,
                                                      s.downloadTimeoutSeconds);
   // Headless runs stay offline so they play out the same on every machine.
   if (options.desktop) reachability_ = std::make_unique<SystemReachability>();
@@ -53,7 +67,7 @@ StandInServices::StandInServices(const Options& options, Prefs& prefs, const Clo
   services_.app = app_.get();
   services_.android = android_.get();
   Log::Info("Services: analytics to " + analytics_->path() + ", notifications in " + notifications_->path() +
-            ", remote config from " + s.remoteConfigSource + ", test ads " + TestAdNetwork::FillName(fill));
+            ", remote config from " + remoteSource + ", test ads " + TestAdNetwork::FillName(fill));
 }
 
 StandInServices::~StandInServices() = default;

@@ -11,7 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
-#include "platform/desktop/GameSession.h"
+#include "platform/desktop/GestureQueue.h"
+#include "platform/headless/GameSession.h"
 #include "platform/headless/HeadlessShell.h"
 #include "platform/render/EglOffscreen.h"
 #include "platform/render/OpenAlAudioBackend.h"
@@ -37,15 +38,17 @@ struct PointerMap {
   }
 };
 
-void KeyGesture(SDL_Keycode key, GameSession& game, const render::Viewport& vp) {
+using eng::GameSession;
+
+void KeyGesture(SDL_Keycode key, GameSession& game, GestureQueue& gestures, const render::Viewport& vp) {
   using S = GestureQueue::Swipe;
-  auto swipe = [&](S d) { game.gestures().AddSwipe(d, game.frame(), vp.width, vp.height); };
+  auto swipe = [&](S d) { gestures.AddSwipe(d, game.frame(), vp.width, vp.height); };
   switch (key) {
     case SDLK_LEFT: case SDLK_a: swipe(S::Left); break;
     case SDLK_RIGHT: case SDLK_d: swipe(S::Right); break;
     case SDLK_UP: case SDLK_w: swipe(S::Up); break;
     case SDLK_DOWN: case SDLK_s: swipe(S::Down); break;
-    case SDLK_SPACE: game.gestures().AddDoubleTap(game.frame(), vp.width, vp.height); break;
+    case SDLK_SPACE: gestures.AddDoubleTap(game.frame(), vp.width, vp.height); break;
     case SDLK_ESCAPE: case SDLK_AC_BACK: game.world().input().FeedBackKey(); break;
     default: break;
   }
@@ -85,8 +88,10 @@ int DesktopShell::RunWindow(const eng::ShellOptions& options, const DesktopOptio
 
   int code = kExitOk;
   {
-    std::unique_ptr<GameSession> game = GameSession::Open(options, err, /*echoLog=*/true);
+    std::unique_ptr<GameSession> game = GameSession::Open(options, err, /*echoLog=*/true, /*desktop=*/true);
     if (!game) code = kExitUsage;
+    GestureQueue gestures;
+    if (game) game->extraInput = [&gestures](eng::World& w, int64_t frame) { gestures.BeforeFrame(w.input(), frame); };
     render::Renderer renderer;
     std::unique_ptr<render::OpenAlAudioBackend> audio;
     if (game && !renderer.Init(render::Renderer::ReadFile(render::Renderer::kFontPath))) code = kExitFailure;
@@ -106,7 +111,7 @@ int DesktopShell::RunWindow(const eng::ShellOptions& options, const DesktopOptio
       map.scaleX = ww > 0 ? static_cast<float>(dw) / ww : 1;
       map.scaleY = wh > 0 ? static_cast<float>(dh) / wh : 1;
       map.drawableHeight = dh;
-      game->SetScreenSize(map.vp.width, map.vp.height);
+      game->world().input().SetScreenSize(map.vp.width, map.vp.height);
       eng::Input& input = game->world().input();
 
       SDL_Event e;
@@ -133,7 +138,7 @@ int DesktopShell::RunWindow(const eng::ShellOptions& options, const DesktopOptio
             break;
           }
           case SDL_KEYDOWN:
-            if (!e.key.repeat) KeyGesture(e.key.keysym.sym, *game, map.vp);
+            if (!e.key.repeat) KeyGesture(e.key.keysym.sym, *game, gestures, map.vp);
             break;
           case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
@@ -180,7 +185,7 @@ int DesktopShell::RunScreenshot(const eng::ShellOptions& optionsIn, const Deskto
     err << "vantrel-dash: --screenshot: " << error << "\n";
     return kExitFailure;
   }
-  std::unique_ptr<GameSession> game = GameSession::Open(options, err, /*echoLog=*/false);
+  std::unique_ptr<GameSession> game = GameSession::Open(options, err, /*echoLog=*/false, /*desktop=*/true);
   if (!game) return kExitUsage;
   render::Renderer renderer;
   if (!renderer.Init(render::Renderer::ReadFile(render::Renderer::kFontPath))) {
@@ -188,8 +193,10 @@ int DesktopShell::RunScreenshot(const eng::ShellOptions& optionsIn, const Deskto
     return kExitFailure;
   }
   const render::Viewport vp = render::FitViewport(desk.width, desk.height);
-  game->SetScreenSize(vp.width, vp.height);
+  game->world().input().SetScreenSize(vp.width, vp.height);
   while (!game->finished()) game->Step();
+  const std::string summary = game->SummaryLine();
+  if (!summary.empty()) std::cout << summary << "\n";
   surface->Bind();
   renderer.Render(game->world(), vp, desk.width, desk.height);
   if (!render::WriteScreenshot(desk.screenshotPath, desk.width, desk.height, error)) {

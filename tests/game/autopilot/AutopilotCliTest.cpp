@@ -1,0 +1,69 @@
+// The command line's quick start, autopilot and end-of-run summary line.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "support/CliRun.h"
+
+using testsupport::CliSandbox;
+
+namespace {
+
+struct Summary {
+  bool found = false;
+  int score = 0, coins = 0, distance = 0, crashes = 0, revives = 0;
+};
+
+// The one summary line of standard output.
+Summary Parse(const std::string& out) {
+  static const std::regex line(R"((?:^|\n)score=(\d+) coins=(\d+) distance=(\d+) crashes=(\d+) revives=(\d+)\n)");
+  Summary s;
+  std::smatch m;
+  if (!std::regex_search(out, m, line)) return s;
+  s.found = true;
+  s.score = std::stoi(m[1]);
+  s.coins = std::stoi(m[2]);
+  s.distance = std::stoi(m[3]);
+  s.crashes = std::stoi(m[4]);
+  s.revives = std::stoi(m[5]);
+  return s;
+}
+
+TEST(AutopilotCliTest, QuickStartWithoutAPlayerCrashesEarly) {
+  CliSandbox box;
+  auto r = box.Run({"--headless", "--quick-start", "--seconds", "20", "--prefs", box.Path("a.db")});
+  ASSERT_EQ(r.exit, 0) << r.err;
+  Summary s = Parse(r.out);
+  ASSERT_TRUE(s.found) << r.out;
+  EXPECT_EQ(s.crashes, 1);
+  EXPECT_GT(s.score, 0);
+  EXPECT_LT(s.distance, 300);
+}
+
+TEST(AutopilotCliTest, AutopilotPlaysThroughTheFirstSpeedStep) {
+  CliSandbox box;
+  auto r = box.Run({"--headless", "--quick-start", "--autopilot", "--seconds", "75", "--seed", "2", "--prefs",
+                    box.Path("b.db")});
+  ASSERT_EQ(r.exit, 0) << r.err;
+  Summary s = Parse(r.out);
+  ASSERT_TRUE(s.found) << r.out;
+  EXPECT_EQ(s.crashes, 0);
+  EXPECT_GT(s.score, 2000);
+  EXPECT_GT(s.coins, 0);
+  EXPECT_NEAR(s.distance, s.score, 5);
+}
+
+TEST(AutopilotCliTest, EveryHeadlessRunEndsWithTheSummary) {
+  CliSandbox box;
+  auto r = box.Run({"--headless", "--seconds", "2", "--prefs", box.Path("c.db")});
+  ASSERT_EQ(r.exit, 0) << r.err;
+  Summary s = Parse(r.out);
+  ASSERT_TRUE(s.found) << r.out;
+  EXPECT_EQ(s.score, 0);
+  EXPECT_EQ(s.crashes, 0);
+  auto bad = box.Run({"--headless", "--autopilot=yes"});
+  EXPECT_EQ(bad.exit, 2);
+  EXPECT_NE(bad.err.find("--autopilot: takes no value"), std::string::npos) << bad.err;
+}
+
+}  // namespace

@@ -7,3 +7,5 @@ cd "$(dirname "$0")/.."
 ./scripts/build-web.sh
 JOBS=$(nproc 2>/dev/null || echo 2)
 ctest --test-dir build --output-on-failure -j "$JOBS"
+# The web build in headless Chromium with touch, in a portrait phone viewport.
+./scripts/test-web.sh

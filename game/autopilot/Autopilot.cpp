@@ -7,8 +7,20 @@
 #include "engine/ui/Button.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MyGame.h"
+#include "game/menus/GameOverPannel.h"
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/player/PlayerScript.h"
+
+namespace {
+
+// The object lies on the game-over screen (the pause panel has a play-again control too).
+bool OnGameOverScreen(eng::World& w, eng::ObjectId id) {
+  for (eng::SceneObject* o = w.Get(id); o; o = o->parentObject())
+    if (o->Get<GameOverPannel>()) return true;
+  return false;
+}
+
+}  // namespace
 
 eng::Ref<Autopilot> Autopilot::instance_;
 
@@ -125,7 +137,7 @@ void Autopilot::PressGameOverControls() {
   for (const eng::Name& wanted : {kNoThanks, kPlayAgain}) {
     for (const eng::ButtonInfo& info : buttons_) {
       auto* button = dynamic_cast<eng::Button*>(world().GetComponent(info.button));
-      if (!button) continue;
+      if (!button || !OnGameOverScreen(world(), info.object)) continue;
       for (const eng::OpBinding& bind : button->onClick) {
         if (bind.op != wanted) continue;
         Tap({info.rect.x + info.rect.w / 2, info.rect.y + info.rect.h / 2});

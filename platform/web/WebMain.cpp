@@ -4,6 +4,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "engine/scene/World.h"
 #include "engine/services/Services.h"
 #include "engine/ui/UiSystem.h"
+#include "game/autopilot/QuickStart.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameStateId.h"
 #include "game/flow/MyGame.h"
@@ -56,6 +58,10 @@ struct App {
   bool audioUnlocked = false;
   std::string state;  // the last state() answer, kept so its storage is reused
   std::vector<eng::ButtonInfo> buttons;
+  // Browser touch identifiers by input finger slot; -1 free. The first finger down takes slot 0,
+  // the primary pointer, whatever number the browser gave it.
+  std::array<long, eng::Input::kMaxTouches> touchIds;
+  App() { touchIds.fill(-1); }
 };
 App* gApp = nullptr;
 
@@ -137,10 +143,24 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void*) {
     const EmscriptenTouchPoint& t = e->touches[i];
     if (!t.isChanged) continue;
     const eng::Vec2 p = ToGame(a, t.targetX, t.targetY);
-    const int finger = static_cast<int>(static_cast<unsigned>(t.identifier) % eng::Input::kMaxTouches);
-    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) a.world->input().FeedPointerDown(p, finger);
-    else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) a.world->input().FeedPointerMove(p, finger);
-    else a.world->input().FeedPointerUp(p, finger);
+    int finger = -1;
+    for (int slot = 0; slot < eng::Input::kMaxTouches; ++slot)
+      if (a.touchIds[static_cast<size_t>(slot)] == t.identifier) finger = slot;
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART && finger < 0) {
+      for (int slot = 0; slot < eng::Input::kMaxTouches && finger < 0; ++slot)
+        if (a.touchIds[static_cast<size_t>(slot)] < 0) finger = slot;
+      if (finger < 0) continue;  // more fingers than the game follows
+      a.touchIds[static_cast<size_t>(finger)] = t.identifier;
+    }
+    if (finger < 0) continue;
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+      a.world->input().FeedPointerDown(p, finger);
+    } else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+      a.world->input().FeedPointerMove(p, finger);
+    } else {
+      a.world->input().FeedPointerUp(p, finger);
+      a.touchIds[static_cast<size_t>(finger)] = -1;
+    }
   }
   return EM_TRUE;  // no scrolling, zooming or synthetic mouse events
 }
@@ -279,8 +299,6 @@ int main() {
   App& a = *gApp;
   const web::QueryOptions query = OptionsFromQuery();
   const eng::ShellOptions& options = query.shell;
-  // TODO(quick start, autopilot): hand query.quickStart / query.autopilot to the game once the
-  // shell options carry them.
   a.prefs = std::make_unique<eng::Prefs>(std::make_unique<web::WebPrefsBackend>());
   a.services.links = &a.links;
   eng::WorldConfig config;
@@ -309,7 +327,11 @@ int main() {
 
   Resize(a);
   RegisterGame(*a.world);
-  a.world->LoadSceneNow(kLoadingScene);
+  autopilot::AddSessionObjects(*a.world, query.autopilot);
+  if (query.quickStart)
+    autopilot::QuickStart(*a.world);
+  else
+    a.world->LoadSceneNow(kLoadingScene);
   eng::Log::Info("Vantrel Dash web: seed " + std::to_string(options.seed));
 
   emscripten_set_touchstart_callback("#canvas", nullptr, EM_FALSE, OnTouch);

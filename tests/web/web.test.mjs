@@ -102,3 +102,44 @@ test("a second start remembers the consent: no popup", async () => {
   assert.equal(button(s, "AcceptButton"), undefined);
   await page.close();
 });
+
+async function swipe(page, dx, dy) {
+  // A finger stroke through the page's own touch handlers, as a player's thumb makes it.
+  const cdp = await page.context().newCDPSession(page);
+  const x = PHONE.width / 2, y = PHONE.height * 0.6;
+  const point = (px, py) => [{ x: px, y: py, id: 1 }];
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point(x, y) });
+  for (let i = 1; i <= 4; ++i) {
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: point(x + (dx * i) / 4, y + (dy * i) / 4) });
+    await page.waitForTimeout(16);
+  }
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await cdp.detach();
+}
+
+test("quick start: the run plays, a swipe changes the lane and a swipe up lifts the runner", async () => {
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(String(e)));
+  page.on("console", (m) => { if (process.env.VD_WEB_DEBUG) console.log("page:", m.text()); });
+  await page.goto(server.url + "?quick-start&seed=5");
+  await page.waitForFunction(() => window.vantrelDash.state()?.runState === "Playing", null, { timeout: 30000, polling: 50 });
+  let s = await state(page);
+  assert.equal(s.screen, "HUDController");
+  assert.equal(s.lane, 1);
+  // A fresh profile is asked for its data-use consent over the run; answer it like a player.
+  s = await waitForButton(page, "ConsentAcceptButton");
+  await tap(page, button(s, "ConsentAcceptButton"));
+  await waitForButton(page, "ConsentAcceptButton", false);
+
+  await swipe(page, -140, 0);
+  await page.waitForFunction(() => window.vantrelDash.state().lane === 0, null, { timeout: 5000, polling: 16 });
+
+  await swipe(page, 0, -160);
+  await page.waitForFunction(() => window.vantrelDash.state().height > 1, null, { timeout: 5000, polling: 16 });
+  s = await state(page);
+  await page.screenshot({ path: join(shotDir, "vantrel-web-run.png") });
+  console.log(`mid-jump: height ${s.height.toFixed(2)}, score ${s.score}`);
+  assert.deepEqual(errors, []);
+  await page.close();
+});

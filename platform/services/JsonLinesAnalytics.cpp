@@ -10,7 +10,7 @@
 
 namespace eng {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;  // keys in the order written: time, event, params
 
 std::string JsonLinesAnalytics::IsoUtc(int64_t utcSeconds) {
   std::time_t t = static_cast<std::time_t>(utcSeconds);

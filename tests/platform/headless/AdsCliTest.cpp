@@ -22,7 +22,7 @@ TEST(AdsCliTest, LoadingLeavesItsAnalyticsLineAndTheFilledInterstitialIsClosedBy
                     "--analytics", box.Path("events.jsonl")});
   ASSERT_EQ(r.exit, 0) << r.err;
   const std::string log = box.Read("log");
-  EXPECT_TRUE(Has(box.Read("events.jsonl"), "\"event\":\"Loading\",\"params\":{},\"time\":\"")) << box.Read("events.jsonl");
+  EXPECT_TRUE(Has(box.Read("events.jsonl"), "\"event\":\"Loading\",\"params\":{}}")) << box.Read("events.jsonl");
   EXPECT_TRUE(Has(log, "AdsManagerX >> ShowInterstitialAd AdMob Interstitial Ad showing for State = Main Menu")) << log;
   EXPECT_TRUE(Has(log, "Test ads: interstitial 2 (vd-test-interstitial) closed"));
   EXPECT_FALSE(Has(log, "press: no visible button named 'AdCloseButton'"));

@@ -28,9 +28,9 @@ TEST(JsonLinesAnalyticsTest, EachEventIsOneJsonLineWithItsUtcTimeAndParameters) 
   std::stringstream text;
   text << in.rdbuf();
   EXPECT_EQ(text.str(),
-            "{\"event\":\"Loading\",\"params\":{},\"time\":\"2026-01-01T12:00:00Z\"}\n"
-            "{\"event\":\"earn_virtual_currency\",\"params\":{\"coins\":50},\"time\":\"2026-01-01T12:00:00Z\"}\n"
-            "{\"event\":\"item_updrade\",\"params\":{\"magnet\":\"level 2\"},\"time\":\"2026-01-01T12:00:00Z\"}\n");
+            "{\"time\":\"2026-01-01T12:00:00Z\",\"event\":\"Loading\",\"params\":{}}\n"
+            "{\"time\":\"2026-01-01T12:00:00Z\",\"event\":\"earn_virtual_currency\",\"params\":{\"coins\":50}}\n"
+            "{\"time\":\"2026-01-01T12:00:00Z\",\"event\":\"item_updrade\",\"params\":{\"magnet\":\"level 2\"}}\n");
   EXPECT_TRUE(log.Contains("Analytics: Loading"));
   std::filesystem::remove(path);
 }

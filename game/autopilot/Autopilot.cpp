@@ -5,6 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "game/ads/Consent.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MyGame.h"
 #include "game/menus/GameOverPannel.h"
@@ -13,10 +14,10 @@
 
 namespace {
 
-// The object lies on the game-over screen (the pause panel has a play-again control too).
-bool OnGameOverScreen(eng::World& w, eng::ObjectId id) {
+// The object is `root` or lies below it.
+bool IsWithin(eng::World& w, eng::ObjectId id, eng::ObjectId root) {
   for (eng::SceneObject* o = w.Get(id); o; o = o->parentObject())
-    if (o->Get<GameOverPannel>()) return true;
+    if (o->id() == root) return true;
   return false;
 }
 
@@ -33,11 +34,24 @@ void Autopilot::Init() {
 
 void Autopilot::LateTick() {
   FeedDue();
+  // The consent popup covers the screen until it is answered; a quick start meets it in the
+  // middle of the run. The autopilot answers as the privacy-minded player: no.
+  if (Consent* consent = world().FindComponent<Consent>()) {
+    static const eng::Name kDecline("ConsentDeclined");
+    PressVisible(kDecline, consent->objectId());
+  }
   if (MyGame::gameState == MyGame::GameState::GameOver) {
-    PressGameOverControls();
+    GameManager* gm = GameManager::Instance();
+    GameOverPannel* screen = world().FindComponent<GameOverPannel>();
+    if (gm && screen && gm->currentState == ScreenState::GameOver) {
+      // Its play-again control, then "no" to the double-reward offer it brings up.
+      static const eng::Name kPlayAgain("ReStart");
+      static const eng::Name kNoThanks("OnNoButtonClicked");
+      if (!PressVisible(kNoThanks, screen->objectId()) && PressVisible(kPlayAgain, screen->objectId()))
+        playAgains_ += 1;
+    }
     return;
   }
-  nextPressAt_ = 0;
   if (MyGame::gameState == MyGame::GameState::Playing) Play();
 }
 
@@ -76,14 +90,14 @@ void Autopilot::Play() {
   }
   eng::CharacterMover* mover = runner->controller.get();
   r.grounded = mover && mover->isGrounded();
-  r.rolling = world().time().time < rollUntil_;
+  // The runner's own flag: a lane change or a landing may end a roll early.
+  r.rolling = runner->isRolling;
   PlayerPowerManager* powers = PlayerPowerManager::instance();
   r.flying = runner->isJetPackActive != 0 || (powers && powers->isJetpackEnabled);
   r.speed = runner->speed * runner->speedBoostDueToJetPack;
   scan_.ScanPools(pos.z - 60);
   const PilotPlanner::Gesture g = PilotPlanner::Decide(r, scan_);
   if (g == PilotPlanner::Gesture::None) return;
-  if (g == PilotPlanner::Gesture::Down) rollUntil_ = world().time().time + kRollSeconds;
   Swipe(g);
 }
 
@@ -123,28 +137,21 @@ void Autopilot::Tap(eng::Vec2 pos) {
   pendingCount_ = 1;
 }
 
-void Autopilot::PressGameOverControls() {
-  // Only the game-over screen's own controls: its play-again control, then "no" to the offer.
-  static const eng::Name kPlayAgain("ReStart");
-  static const eng::Name kNoThanks("OnNoButtonClicked");
-  GameManager* gm = GameManager::Instance();
-  if (!gm || gm->currentState != ScreenState::GameOver || pendingCount_ > 0) return;
+bool Autopilot::PressVisible(eng::Name op, eng::ObjectId within) {
+  if (pendingCount_ > 0) return false;
   const double now = world().time().realTime;
-  if (nextPressAt_ == 0) nextPressAt_ = now + kPressDelay;
-  if (now < nextPressAt_) return;
+  if (now < nextPressAt_) return false;
   buttons_.clear();
   world().ui().CollectVisibleButtons(buttons_);
-  for (const eng::Name& wanted : {kNoThanks, kPlayAgain}) {
-    for (const eng::ButtonInfo& info : buttons_) {
-      auto* button = dynamic_cast<eng::Button*>(world().GetComponent(info.button));
-      if (!button || !OnGameOverScreen(world(), info.object)) continue;
-      for (const eng::OpBinding& bind : button->onClick) {
-        if (bind.op != wanted) continue;
-        Tap({info.rect.x + info.rect.w / 2, info.rect.y + info.rect.h / 2});
-        nextPressAt_ = now + kPressDelay;
-        if (wanted == kPlayAgain) playAgains_ += 1;
-        return;
-      }
+  for (const eng::ButtonInfo& info : buttons_) {
+    auto* button = dynamic_cast<eng::Button*>(world().GetComponent(info.button));
+    if (!button || !IsWithin(world(), info.object, within)) continue;
+    for (const eng::OpBinding& bind : button->onClick) {
+      if (bind.op != op) continue;
+      Tap({info.rect.x + info.rect.w / 2, info.rect.y + info.rect.h / 2});
+      nextPressAt_ = now + kPressDelay;
+      return true;
     }
   }
+  return false;
 }

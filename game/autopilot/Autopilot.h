@@ -9,13 +9,13 @@
 
 // Plays the game the way a player would: it looks at the lanes ahead and sends swipes through the
 // input, so every move goes through the gesture recogniser. After a crash it takes the game-over
-// screen's play-again path (its play-again control, then "no" to the double-reward offer). Its
-// object is kept alive across reloads of the play scene.
+// screen's play-again path (its play-again control, then "no" to the double-reward offer), and it
+// declines the consent popup when one covers the screen. Its object is kept alive across reloads
+// of the play scene.
 class Autopilot : public eng::Component {
  public:
   static constexpr float kSwipePixels = 160;   // length of a swipe, well above the 20-pixel tap limit
-  static constexpr double kRollSeconds = 0.55;  // a roll is treated as on this long
-  static constexpr double kPressDelay = 0.8;    // real seconds before each game-over press
+  static constexpr double kPressDelay = 0.8;    // real seconds between button taps
 
   static Autopilot* instance();
 
@@ -36,7 +36,8 @@ class Autopilot : public eng::Component {
   void Tap(eng::Vec2 pos);
   void FeedDue();
   void Play();
-  void PressGameOverControls();
+  // Taps the visible button under `within` bound to `op`, at most once per kPressDelay.
+  bool PressVisible(eng::Name op, eng::ObjectId within);
   eng::Vec2 SwipeStart() const;
 
   static eng::Ref<Autopilot> instance_;
@@ -44,8 +45,7 @@ class Autopilot : public eng::Component {
   std::array<Pending, 8> pending_{};
   int pendingCount_ = 0;
   int64_t busyUntil_ = 0;       // frame before which no new gesture starts
-  double rollUntil_ = 0;        // scaled time until which a roll is on
-  double nextPressAt_ = 0;      // real time of the next game-over press
+  double nextPressAt_ = 0;      // real time before which no button is tapped
   int swipes_ = 0;
   int playAgains_ = 0;
   PilotPlanner::Gesture last_ = PilotPlanner::Gesture::None;

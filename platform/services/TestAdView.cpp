@@ -29,6 +29,18 @@ TestAdView::TestAdView() {
   RegisterOp("CloseAd", [this] { Close(); });
 }
 
+// Banners and full-screen ads each have a layer of their own, overlays above banners, whatever
+// order they were made in.
+ObjectId TestAdView::Layer(ObjRef& layer, const char* name) {
+  if (!layer) {
+    auto& o = ui::Node(world(), name, objectId());
+    layer = o;
+    // Made in order, banners first, so the overlay layer is drawn on top.
+    if (!banners_ && layer == overlays_) banners_ = ui::Node(world(), "Banners", objectId());
+  }
+  return layer.id();
+}
+
 void TestAdView::Tick() {
   if (!network) return;
   network->Advance(world().time().unscaledDelta);
@@ -52,7 +64,7 @@ void TestAdView::SyncBanners() {
     bool have = false;
     for (const Box& b : boxes_) have = have || b.ad == ad.handle;
     if (have) continue;
-    auto& box = ui::Panel(world(), "AdBanner " + ad.unit, objectId(), Color::Rgb(0xE8E8E8));
+    auto& box = ui::Panel(world(), "AdBanner " + ad.unit, Layer(banners_, "Banners"), Color::Rgb(0xE8E8E8));
     Vec2 anchor = AnchorOf(ad.position);
     box.Get<RectTransform>()->SetAnchor(anchor).SetPivot(anchor).SetAnchoredPosition({0, 0}).SetSize(
         {static_cast<float>(ad.size.width), static_cast<float>(ad.size.height)});
@@ -85,7 +97,8 @@ void TestAdView::SyncOverlay() {
 
 void TestAdView::BuildOverlay(const TestAdNetwork::Ad& ad) {
   bool video = ad.kind == TestAdNetwork::Kind::RewardedVideo;
-  auto& root = ui::Panel(world(), video ? "AdRewardedVideo" : "AdInterstitial", objectId(), Color::Rgb(0x101010, 0.96f));
+  auto& root = ui::Panel(world(), video ? "AdRewardedVideo" : "AdInterstitial", Layer(overlays_, "Overlays"),
+                         Color::Rgb(0x101010, 0.96f));
   overlay_ = root;
   auto& title = ui::Label(world(), "Title", root.id(), video ? "Test rewarded video" : "Test interstitial", 54,
                           ui::palette::kText, true);

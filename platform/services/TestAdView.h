@@ -34,6 +34,9 @@ class TestAdView : public Component {
   std::vector<Box> boxes_;
   AdHandle overlayAd_ = 0;
   ObjRef overlay_;
+  ObjRef banners_;   // layer of the banner boxes
+  ObjRef overlays_;  // layer of interstitials and videos, above the banners
+  ObjectId Layer(ObjRef& layer, const char* name);
   Ref<Text> countdown_;
   ObjRef closeButton_;
   int shownSeconds_ = -1;  // the countdown's last shown whole second

@@ -8,9 +8,12 @@
 #include "game/autopilot/RunRecorder.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MyGame.h"
+#include "game/menus/GameOverPannel.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/player/PlayerScript.h"
 #include "game/scenes/GameContent.h"
+#include "game/scenes/ScreenTemplates.h"
+#include "game/scenes/UiKit.h"
 #include "game/track/BlockManager.h"
 #include "game/track/PlatformManager.h"
 
@@ -18,10 +21,27 @@ using namespace eng;
 
 namespace {
 
+int gPlayAgains = 0;
+
+// A game-over screen with just a play-again control, standing in for the real one.
+struct PlayAgainCounter : Component {
+  PlayAgainCounter() { RegisterOp("ReStart", [] { ++gPlayAgains; }); }
+};
+ObjectId BuildGameOverStandIn(World& w) {
+  auto& root = ui::Node(w, "GameOver", {});
+  auto& screen = root.Add<GameOverPannel>();
+  screen.state = ScreenState::GameOver;
+  screen.isPopup = true;
+  auto& counter = root.Add<PlayAgainCounter>();
+  ui::MakeButton(w, "ReStartButton", root.id(), "Play again", &counter, "ReStart");
+  return root.id();
+}
+
 struct Session {
-  explicit Session(uint64_t seed, bool pilot) : world(WorldConfig{seed}) {
+  explicit Session(uint64_t seed, bool pilot, bool playAgainScreen = false) : world(WorldConfig{seed}) {
     MyGame::gameState = MyGame::GameState::None;
     RegisterGame(world);
+    if (playAgainScreen) world.templates().Register(ScreenTemplateName(ScreenState::GameOver), BuildGameOverStandIn);
     autopilot::AddSessionObjects(world, pilot);
     autopilot::QuickStart(world);
   }
@@ -63,6 +83,22 @@ TEST(AutopilotRunTest, QuickStartLaysTheTrackWithTheFirstBlock) {
   EXPECT_EQ(track->segments().size(), 4u);
   EXPECT_FALSE(BlockManager::instance()->isFirstBlock);
   EXPECT_EQ(MyGame::gameState, MyGame::GameState::Playing);
+}
+
+TEST(AutopilotRunTest, AfterACrashTheAutopilotPressesPlayAgainOnTheGameOverScreen) {
+  gPlayAgains = 0;
+  Session s(3, true, true);
+  // Crash it: the autopilot cannot dodge while it is switched off.
+  Autopilot* pilot = Autopilot::instance();
+  pilot->SetEnabled(false);
+  s.RunUntilCrash(60 * 60);
+  ASSERT_EQ(MyGame::gameState, MyGame::GameState::GameOver);
+  pilot->SetEnabled(true);
+  for (int i = 0; i < 60 * 3; ++i) s.world.Step(1.0 / 60);
+  EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::GameOver);
+  EXPECT_GE(gPlayAgains, 1);
+  EXPECT_EQ(pilot->playAgainPresses(), gPlayAgains);
+  EXPECT_EQ(s.world.prefs().GetInt("ConsentValue", 0), 1);  // the popup over the run was declined
 }
 
 class AutopilotSeeds : public ::testing::TestWithParam<uint64_t> {};

@@ -97,7 +97,9 @@ void PlayerScript::Tick() {
     self.SetPosition(pos);
   }
 
-  if (hasJumpedFromGround && mover->isGrounded()) {
+  // A flight that took off without leaving the ground in its first frame has no jump to land
+  // from; its descent still ends at the ground, or jumps and rolls would stay refused all run.
+  if ((hasJumpedFromGround || JetpackJustOff()) && mover->isGrounded()) {
     eng::Log::Info("Has Touched Ground");
     hasJumpedFromGround = false;
     if (gravity == gm->gravity)

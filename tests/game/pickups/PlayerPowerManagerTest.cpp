@@ -79,6 +79,19 @@ TEST(PlayerPowerManagerTest, AFlightTakesOffFastHoldsTheCeilingAndRefusesJumpsUn
   EXPECT_TRUE(t.runner().hasJumpedFromGround);
 }
 
+TEST(PlayerPowerManagerTest, ADescentEndsAtTheGroundEvenWhenTheTakeOffCountedNoJump) {
+  RunnerTestRig t;
+  t.powers().EnableJetPack();
+  t.runner().hasJumpedFromGround = false;  // as when the take-off frame still stood on the ground
+  t.Seconds(7.1);
+  ASSERT_TRUE(t.powers().isJetPackJustTurnedOff);
+  t.Seconds(5);
+  EXPECT_DOUBLE_EQ(t.Pos().y, 0);
+  EXPECT_FALSE(t.powers().isJetPackJustTurnedOff);
+  t.runner().UpSwiped();
+  EXPECT_TRUE(t.runner().hasJumpedFromGround) << "jumps work again after the flight";
+}
+
 TEST(PlayerPowerManagerTest, TheFarPlaneAfterAFlightFollowsTheScore) {
   struct Case {
     int score;

@@ -1,7 +1,7 @@
 // vantrel-dash with a window: the desktop game where there is a display, the headless command line
 // with --headless, an off-screen screenshot with --screenshot. See --help.
-#include <csignal>
 #include <exception>
+#include <optional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -10,12 +10,7 @@
 #include "platform/desktop/DesktopShell.h"
 #include "platform/headless/CommandLine.h"
 #include "platform/headless/HeadlessShell.h"
-#include "platform/headless/NotificationsCommand.h"
-#include "platform/headless/PrefsCommand.h"
-
-namespace {
-void OnStopSignal(int) { eng::HeadlessShell::RequestStop(); }
-}  // namespace
+#include "platform/headless/Subcommands.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -32,19 +27,9 @@ int main(int argc, char** argv) {
   const eng::ShellOptions& options = parsed.options;
 
   try {
-    switch (options.command) {
-      case eng::ShellOptions::Command::Help:
-        std::cout << eng::CommandLine::Usage() << desktop::DesktopUsage();
-        return eng::HeadlessShell::kExitOk;
-      case eng::ShellOptions::Command::Prefs:
-        return eng::RunPrefsCommand(options.commandArgs, std::cout, std::cerr);
-      case eng::ShellOptions::Command::Notifications:
-        return eng::RunNotificationsCommand(options.commandArgs, std::cout, std::cerr);
-      case eng::ShellOptions::Command::Run:
-        break;
-    }
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
+    if (std::optional<int> code = eng::RunSubcommand(options, std::cout, std::cerr, desktop::DesktopUsage()))
+      return *code;
+    eng::StopRunsOnSignals();
     if (options.headless) {
       if (!desk.options.screenshotPath.empty()) {
         std::cerr << "vantrel-dash: --screenshot draws the game and cannot be combined with --headless\n";

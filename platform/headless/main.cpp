@@ -1,18 +1,13 @@
 // vantrel-dash: the game's command line. See CommandLine::Usage for what it accepts.
-#include <csignal>
 #include <exception>
+#include <optional>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "platform/headless/CommandLine.h"
 #include "platform/headless/HeadlessShell.h"
-#include "platform/headless/NotificationsCommand.h"
-#include "platform/headless/PrefsCommand.h"
-
-namespace {
-void OnStopSignal(int) { eng::HeadlessShell::RequestStop(); }
-}  // namespace
+#include "platform/headless/Subcommands.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -24,21 +19,8 @@ int main(int argc, char** argv) {
   const eng::ShellOptions& options = parsed.options;
 
   try {
-    switch (options.command) {
-      case eng::ShellOptions::Command::Help:
-        std::cout << eng::CommandLine::Usage();
-        return eng::HeadlessShell::kExitOk;
-      case eng::ShellOptions::Command::Prefs:
-        return eng::RunPrefsCommand(options.commandArgs, std::cout, std::cerr);
-      case eng::ShellOptions::Command::Notifications:
-        return eng::RunNotificationsCommand(options.commandArgs, std::cout, std::cerr);
-      case eng::ShellOptions::Command::Run:
-        break;
-    }
-
-    // Ctrl-C or a polite kill ends the run through the same clean quit as --seconds.
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
+    if (std::optional<int> code = eng::RunSubcommand(options, std::cout, std::cerr)) return *code;
+    eng::StopRunsOnSignals();
     if (!options.headless) {
       std::cerr << "vantrel-dash: the desktop window is not available in this build; running headless "
                    "with the log on stdout\n";

@@ -1,0 +1,19 @@
+#pragma once
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "platform/headless/CommandLine.h"
+
+namespace eng {
+
+// The commands that run no game (help, prefs, notifications), shared by every native main.
+// Returns their exit code, or nothing when the options ask for a game run. `moreUsage` follows the
+// common usage text in the help.
+std::optional<int> RunSubcommand(const ShellOptions& options, std::ostream& out, std::ostream& err,
+                                 const std::string& moreUsage = "");
+
+// Ctrl-C or a polite kill ends a run through the same clean quit as --seconds.
+void StopRunsOnSignals();
+
+}  // namespace eng

@@ -43,12 +43,7 @@ Vec3 Camera::ScreenToWorldPoint(const Vec3& screen, int screenWidth, int screenH
 }
 
 Camera* Camera::Main(const World& world) {
-  static std::vector<Camera*> found;  // reused: lookups allocate nothing once warm
-  found.clear();
-  world.FindComponents(found);
-  for (Camera* c : found)
-    if (c->isMain && c->IsActiveAndEnabled()) return c;
-  return nullptr;
+  return world.FindComponentWhere<Camera>([](const Camera& c) { return c.isMain && c.IsActiveAndEnabled(); });
 }
 
 }  // namespace eng

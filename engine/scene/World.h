@@ -75,6 +75,9 @@ class World {
   SceneObject* FindByName(std::string_view name) const;
   template <class T>
   T* FindComponent() const;
+  // The first T that `pred` accepts; allocates nothing.
+  template <class T, class Pred>
+  T* FindComponentWhere(Pred pred) const;
   template <class T>
   void FindComponents(std::vector<T*>& out) const;
 
@@ -276,6 +279,18 @@ T* World::FindComponent() const {
   for (Component* c : allComponents_)
     if (usable(c))
       if (auto* t = dynamic_cast<T*>(c)) return t;
+  return nullptr;
+}
+
+template <class T, class Pred>
+T* World::FindComponentWhere(Pred pred) const {
+  for (Component* c : allComponents_) {
+    if (c->dead_ || c->pendingDestroy_) continue;
+    SceneObject* o = Get(c->owner_);
+    if (!o || !o->activeInHierarchy() || o->IsPendingDestroy()) continue;
+    if (auto* t = dynamic_cast<T*>(c))
+      if (pred(*t)) return t;
+  }
   return nullptr;
 }
 

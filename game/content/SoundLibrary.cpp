@@ -15,11 +15,11 @@ constexpr double kRate = kSoundSampleRate;
 constexpr double kBeat = 60.0 / 128.0;
 constexpr double kBgmSeconds = 32 * kBeat;
 
-struct Spec {
+struct ClipDef {
   const char* name;
   double seconds;
 };
-constexpr Spec kSpecs[] = {{"bgm", kBgmSeconds}, {"coin", 0.16},  {"jump", 0.2},       {"slide", 0.35},
+constexpr ClipDef kSpecs[] = {{"bgm", kBgmSeconds}, {"coin", 0.16},  {"jump", 0.2},       {"slide", 0.35},
                            {"power", 0.5},       {"highscore", 1.3}, {"letter", 0.5},  {"click", 0.06},
                            {"footsteps", 2 * kBeat}, {"death", 0.9}, {"hit", 0.3}};
 
@@ -166,13 +166,13 @@ void Effect(std::string_view name, Mixer& m) {
 }  // namespace
 
 float SoundLength(std::string_view name) {
-  for (const Spec& s : kSpecs)
+  for (const ClipDef& s : kSpecs)
     if (name == s.name) return static_cast<float>(std::lround(s.seconds * kRate) / kRate);
   return 0;
 }
 
 bool SynthesizeSound(std::string_view name, PcmClip& out) {
-  for (const Spec& s : kSpecs) {
+  for (const ClipDef& s : kSpecs) {
     if (name != s.name) continue;
     Mixer m(s.seconds);
     if (name == "bgm") Bgm(m);
@@ -185,7 +185,7 @@ bool SynthesizeSound(std::string_view name, PcmClip& out) {
 }
 
 void RegisterSounds(eng::AudioLibrary& library) {
-  for (const Spec& s : kSpecs) library.Add(s.name, SoundLength(s.name));
+  for (const ClipDef& s : kSpecs) library.Add(s.name, SoundLength(s.name));
 }
 
 }  // namespace content

@@ -148,14 +148,14 @@ bool SettingsFile::Apply(std::string_view text, const std::string& fileName, Gam
 
   GameSettings updated = settings;  // all or nothing
   for (const auto& [key, value] : doc.items()) {
-    const FieldSpec* spec = nullptr;
+    const FieldSpec* field = nullptr;
     for (const FieldSpec& f : kFields)
-      if (key == f.name) spec = &f;
-    if (!spec) {
+      if (key == f.name) field = &f;
+    if (!field) {
       Log::Warning(fileName + ": unknown setting '" + key + "' ignored");
       continue;
     }
-    if (std::string reason = SetField(updated, spec->field, value); !reason.empty()) {
+    if (std::string reason = SetField(updated, field->field, value); !reason.empty()) {
       std::string shown = value.dump();
       if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
       error = fileName + ": " + key + " " + reason + ", not " + value.type_name() + " " + shown;

@@ -91,8 +91,8 @@ const std::vector<OptionSpec>& Options() {
 }
 
 const OptionSpec* FindOption(std::string_view name) {
-  for (const OptionSpec& spec : Options())
-    if (name == spec.name) return &spec;
+  for (const OptionSpec& option : Options())
+    if (name == option.name) return &option;
   if (name == "-h") return FindOption("--help");
   return nullptr;
 }
@@ -130,26 +130,26 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
       name = arg.substr(0, eq);
       inlineValue = arg.substr(eq + 1);
     }
-    const OptionSpec* spec = FindOption(name);
-    if (!spec) {
+    const OptionSpec* option = FindOption(name);
+    if (!option) {
       if (arg == "prefs") return Fail("prefs: the sub-command must come first");
       if (arg == "notifications") return Fail("notifications: the sub-command must come first");
       if (arg.empty() || arg[0] != '-') return Fail(arg + ": unexpected argument");
       return Fail(name + ": unknown option");
     }
     std::string value;
-    if (spec->argument) {
+    if (option->argument) {
       if (inlineValue) {
         value = *inlineValue;
       } else if (i + 1 < args.size()) {
         value = args[++i];
       } else {
-        return Fail(name + ": missing value " + spec->argument);
+        return Fail(name + ": missing value " + option->argument);
       }
     } else if (inlineValue) {
       return Fail(name + ": takes no value");
     }
-    if (std::string reason = spec->apply(o, value); !reason.empty()) return Fail(name + ": " + reason);
+    if (std::string reason = option->apply(o, value); !reason.empty()) return Fail(name + ": " + reason);
   }
   result.ok = true;
   return result;
@@ -162,11 +162,11 @@ std::string CommandLine::Usage() {
       "       vantrel-dash notifications list|due [--prefs FILE]   pending reminders\n"
       "\n"
       "options:\n";
-  for (const OptionSpec& spec : Options()) {
-    std::string left = std::string("  ") + spec.name + (spec.argument ? std::string(" ") + spec.argument : "");
+  for (const OptionSpec& option : Options()) {
+    std::string left = std::string("  ") + option.name + (option.argument ? std::string(" ") + option.argument : "");
     if (left.size() < 20) left.resize(20, ' ');
     else left += ' ';
-    text += left + spec.help + "\n";
+    text += left + option.help + "\n";
   }
   text +=
       "\n"

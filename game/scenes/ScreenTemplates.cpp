@@ -4,11 +4,11 @@
 #include "game/menus/ExitPanelScript.h"
 #include "game/menus/GameOverPannel.h"
 #include "game/menus/HighScorePanelScript.h"
-#include "game/menus/MainMenuScreen.h"
 #include "game/menus/PauseMenuScript.h"
 #include "game/missions/MissionsPanel.h"
 #include "game/scenes/DailyWordSetup.h"
 #include "game/scenes/HudScreen.h"
+#include "game/scenes/MainMenuLayout.h"
 #include "game/scenes/UiKit.h"
 #include "game/store/Character_Selection.h"
 #include "game/store/StoreManagers.h"
@@ -66,7 +66,7 @@ const ScreenState* RegisteredScreens(int& count) {
 
 void RegisterScreenTemplates(World& w) {
   auto reg = [&](ScreenState s, TemplateLibrary::Builder b) { w.templates().Register(ScreenTemplateName(s), std::move(b)); };
-  reg(ScreenState::MainMenu, [](World& w) { return BuildScreen<MainMenuScreen>(w, ScreenState::MainMenu, "Vantrel Dash"); });
+  reg(ScreenState::MainMenu, BuildMainMenuScreen);
   reg(ScreenState::STORE, [](World& w) { return BuildScreen<StoreManagers>(w, ScreenState::STORE, "Store"); });
   reg(ScreenState::PAUSEMENU, [](World& w) { return BuildScreen<PauseMenuScript>(w, ScreenState::PAUSEMENU, "Paused"); });
   reg(ScreenState::HUDController, BuildHudScreen);

@@ -70,6 +70,8 @@ void TestAdNetwork::EnsureView() {
   World* w = World::CurrentOrNull();
   if (!w) return;
   auto& obj = w->Create("TestAdNetwork");
+  // A tag of its own: screens go under the object tagged "Canvas", never under the ads' canvas.
+  obj.SetTag("AdCanvas");
   obj.Add<Canvas>().sortOrder = TestAdView::kSortOrder;
   auto& view = obj.Add<TestAdView>();
   view.network = this;

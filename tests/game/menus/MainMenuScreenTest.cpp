@@ -9,6 +9,8 @@
 #include "game/save/GameStats.h"
 #include "game/scenes/GameContent.h"
 
+#include "support/WorldDriver.h"
+
 using namespace eng;
 
 namespace {
@@ -21,9 +23,7 @@ class MainMenuScreenTest : public ::testing::Test {
     world.LoadSceneNow(kGamePlayScene);
     Seconds(0.1);
   }
-  void Seconds(double s) {
-    for (int i = 0, n = static_cast<int>(s * 60 + 0.5); i < n; ++i) world.Step(1.0 / 60);
-  }
+  void Seconds(double s) { testsupport::StepSeconds(world, s); }
   MainMenuScreen& menu() { return *MainMenuScreen::Instance(); }
   GameStats& stats() { return *GameManager::Instance()->gameStats.get(); }
   World world;

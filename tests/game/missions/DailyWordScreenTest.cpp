@@ -18,6 +18,8 @@
 #include "game/save/GameStats.h"
 #include "game/scenes/GameContent.h"
 
+#include "support/WorldDriver.h"
+
 using namespace eng;
 
 namespace {
@@ -54,16 +56,8 @@ class DailyWordScreenTest : public ::testing::Test {
     ASSERT_NE(manager, nullptr);
     ASSERT_FALSE(manager->followsRun) << "the screen's own manager answers while it is shown";
   }
-  void Seconds(double s) {
-    for (int i = 0, n = static_cast<int>(s * 60 + 0.5); i < n; ++i) world.Step(1.0 / 60);
-  }
-  bool Press(const std::string& name) {
-    std::vector<ButtonInfo> buttons;
-    world.ui().CollectVisibleButtons(buttons);
-    for (auto& b : buttons)
-      if (b.name == name) return world.ui().Press(b.button);
-    return false;
-  }
+  void Seconds(double s) { testsupport::StepSeconds(world, s); }
+  bool Press(const std::string& name) { return testsupport::PressVisible(world, name); }
   GameStats& Stats() { return *GameManager::Instance()->gameStats.get(); }
   int Ticks() {
     int n = 0;

@@ -11,6 +11,8 @@
 #include "game/menus/MenuManager.h"
 #include "game/scenes/GameContent.h"
 
+#include "support/WorldDriver.h"
+
 using namespace eng;
 
 namespace {
@@ -21,16 +23,8 @@ class StartupFlowTest : public ::testing::Test {
     RegisterGame(world);
     world.LoadSceneNow(kLoadingScene);
   }
-  void Seconds(double s) {
-    for (int i = 0, n = static_cast<int>(s * 60 + 0.5); i < n; ++i) world.Step(1.0 / 60);
-  }
-  bool Press(const std::string& name) {
-    std::vector<ButtonInfo> buttons;
-    world.ui().CollectVisibleButtons(buttons);
-    for (auto& b : buttons)
-      if (b.name == name) return world.ui().Press(b.button);
-    return false;
-  }
+  void Seconds(double s) { testsupport::StepSeconds(world, s); }
+  bool Press(const std::string& name) { return testsupport::PressVisible(world, name); }
   // Finds see only objects active in the hierarchy.
   bool Visible(const char* name) { return world.FindByName(name) != nullptr; }
   LogCapture log;

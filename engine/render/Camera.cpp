@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 
 namespace eng {
@@ -43,7 +44,14 @@ Vec3 Camera::ScreenToWorldPoint(const Vec3& screen, int screenWidth, int screenH
 }
 
 Camera* Camera::Main(const World& world) {
-  return world.FindComponentWhere<Camera>([](const Camera& c) { return c.isMain && c.IsActiveAndEnabled(); });
+  // Asked every frame by the renderer and every second by each despawn check: keep the last answer
+  // while it still holds, and look through the scene only when it does not.
+  static Ref<Camera> last;
+  auto usable = [](const Camera& c) { return c.isMain && c.IsActiveAndEnabled(); };
+  if (Camera* c = last.get(); c && &c->world() == &world && usable(*c)) return c;
+  Camera* found = world.FindComponentWhere<Camera>(usable);
+  last = found;
+  return found;
 }
 
 }  // namespace eng

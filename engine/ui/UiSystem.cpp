@@ -153,7 +153,8 @@ void UiSystem::CollectVisibleButtons(std::vector<ButtonInfo>& out) const {
   for (Button* b : buttonScratch_) {
     if (!b->interactable || !IsVisible(*b)) continue;
     const SceneObject& o = b->object();
-    out.push_back({b->id(), o.id(), o.name(), std::string(b->label()), RectTransform::Place(o).Rect()});
+    std::string op = b->onClick.empty() ? std::string() : b->onClick.front().op.str();
+    out.push_back({b->id(), o.id(), o.name(), std::string(b->label()), std::move(op), RectTransform::Place(o).Rect()});
   }
 }
 

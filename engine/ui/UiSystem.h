@@ -27,6 +27,7 @@ struct ButtonInfo {
   ObjectId object;
   std::string name;   // the button object's name
   std::string label;  // the text of its first Text below it, or empty
+  std::string operation;  // the name of the first operation its click runs, or empty
   ScreenRect rect;    // where it is on the screen
 };
 

@@ -107,6 +107,9 @@ void ScriptPlayer::Tap(Vec2 pos, int64_t frame) {
 const ButtonInfo* ScriptPlayer::FindButton(const std::vector<ButtonInfo>& buttons, std::string_view name) {
   for (const ButtonInfo& b : buttons)
     if (SameIgnoringCase(b.name, name)) return &b;
+  // Scripts may name what a control does rather than how it is laid out.
+  for (const ButtonInfo& b : buttons)
+    if (!b.operation.empty() && SameIgnoringCase(b.operation, name)) return &b;
   for (const ButtonInfo& b : buttons)
     if (!b.label.empty() && SameIgnoringCase(b.label, name)) return &b;
   return nullptr;

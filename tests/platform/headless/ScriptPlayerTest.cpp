@@ -77,10 +77,11 @@ struct MenuWorld {
   ClickCounter* counter = nullptr;
 };
 
-ButtonInfo Button(const char* name, const char* label) {
+ButtonInfo Button(const char* name, const char* label, const char* operation = "") {
   ButtonInfo b;
   b.name = name;
   b.label = label;
+  b.operation = operation;
   return b;
 }
 
@@ -133,9 +134,10 @@ TEST(ScriptPlayerTest, CommandsWaitForTheirFrame) {
   EXPECT_TRUE(player.finished());
 }
 
-TEST(ScriptPlayerTest, FindButtonMatchesNameThenLabelIgnoringCase) {
-  std::vector<ButtonInfo> buttons = {Button("PlayButton", "Tap to Play"), Button("Settings", "Options"),
-                                     Button("options", "")};
+TEST(ScriptPlayerTest, FindButtonMatchesNameThenOperationThenLabelIgnoringCase) {
+  std::vector<ButtonInfo> buttons = {Button("PlayButton", "Tap to Play", "GamePlayCallBack"),
+                                     Button("Settings", "Options"), Button("options", ""),
+                                     Button("Retry", "Settings", "ReStart")};
   struct Case {
     const char* wanted;
     const char* found;  // nullptr: none
@@ -144,6 +146,8 @@ TEST(ScriptPlayerTest, FindButtonMatchesNameThenLabelIgnoringCase) {
       {"TAP TO PLAY", "PlayButton"},
       {"Options", "options"},  // a name beats another button's label
       {"settings", "Settings"},
+      {"gameplaycallback", "PlayButton"},
+      {"ReStart", "Retry"},
       {"Tap to", nullptr},
       {"", nullptr},
   };
@@ -156,7 +160,8 @@ TEST(ScriptPlayerTest, FindButtonMatchesNameThenLabelIgnoringCase) {
       EXPECT_EQ(b->name, c.found) << c.wanted;
     }
   }
-  EXPECT_EQ(ScriptPlayer::DescribeButtons(buttons), "PlayButton (\"Tap to Play\"), Settings (\"Options\"), options");
+  EXPECT_EQ(ScriptPlayer::DescribeButtons(buttons),
+            "PlayButton (\"Tap to Play\"), Settings (\"Options\"), options, Retry (\"Settings\")");
 }
 
 TEST(ScriptPlayerTest, PressClicksByNameOrLabelAndListsTheVisibleOnesWhenNoneMatches) {

@@ -9,6 +9,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/ScriptDontDestory.h"
+#include "game/missions/MissionRules.h"
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/pickups/RunnerHud.h"
 #include "game/player/PlayerScript.h"
@@ -100,7 +101,7 @@ void PlayerCollisionDetector::MagnetPicked(eng::ObjectId pickup) {
   if (PlayerPowerManager* powers = PlayerPowerManager::instance()) powers->EnableMagnet();
   ShowSaveParticle();
   PlayOneShot(&SoundManager::Slide);
-  if (GameManager* gm = GameManager::Instance()) AdvanceMission(gm->missionThreeCounter, "Mission2");
+  if (GameManager* gm = GameManager::Instance()) mission_rules::Advance(world().prefs(), 2, gm->missionThreeCounter, 3, 2);
   world().Destroy(pickup);
 }
 
@@ -108,7 +109,7 @@ void PlayerCollisionDetector::DoubleCoinPicked(eng::ObjectId pickup) {
   if (PlayerPowerManager* powers = PlayerPowerManager::instance()) powers->EnableDoubleCoin();
   ShowSaveParticle();
   PlayOneShot(&SoundManager::Slide);
-  if (GameManager* gm = GameManager::Instance()) AdvanceMission(gm->missionSevenCounter, "Mission6");
+  if (GameManager* gm = GameManager::Instance()) mission_rules::Advance(world().prefs(), 6, gm->missionSevenCounter, 3, 2);
   world().Destroy(pickup);
 }
 
@@ -142,15 +143,6 @@ void PlayerCollisionDetector::LetterPicked(eng::ObjectId letter) {
   runner_hud::ShowWordPanel();
   Invoke("DisableDailyChallengePopUp", kLetterPopupSeconds);
   world().Destroy(letter);
-}
-
-void PlayerCollisionDetector::AdvanceMission(int& counter, const char* key) {
-  eng::Prefs& prefs = world().prefs();
-  if (counter <= 3 && prefs.GetString(key) == "locked") counter += 1;
-  if (counter >= 3 && prefs.GetString(key) == "locked") {
-    prefs.SetString(key, "Unlocked");
-    if (ScriptDontDestory* keep = ScriptDontDestory::Instance()) keep->missionCompleteCheck = true;
-  }
 }
 
 void PlayerCollisionDetector::DeactiveDoulbeTapSpriteAnim() { runner_hud::ShowSaveAnimation(false); }

@@ -31,5 +31,4 @@ class PlayerCollisionDetector : public eng::Component {
   void JetPackPicked();
   void LetterPicked(eng::ObjectId letter);
   // Advances a pickup mission counter; the third pickup unlocks the mission stored under `key`.
-  void AdvanceMission(int& counter, const char* key);
 };

@@ -1,0 +1,58 @@
+#include "game/missions/MissionRules.h"
+
+#include <array>
+#include <string>
+
+#include "engine/Engine.h"
+#include "game/flow/ScriptDontDestory.h"
+
+namespace mission_rules {
+namespace {
+
+constexpr std::array<std::string_view, kMissionCount> kKeys = {
+    "Mission0", "Mission1", "Mission2", "Mission3", "Mission4",
+    "Mission5", "Mission6", "Mission7", "Mission8", "Mission9",
+};
+
+bool Reads(const eng::Prefs& prefs, int mission, std::string_view value) {
+  const std::string_view key = Key(mission);
+  return !key.empty() && prefs.GetString(key) == value;
+}
+
+}  // namespace
+
+std::string_view Key(int mission) {
+  if (mission < 0 || mission >= kMissionCount) return {};
+  return kKeys[static_cast<size_t>(mission)];
+}
+
+bool Unlock(eng::Prefs& prefs, int mission) {
+  if (!Reads(prefs, mission, kLocked)) return false;
+  prefs.SetString(Key(mission), kUnlocked);
+  if (ScriptDontDestory* keep = ScriptDontDestory::Instance()) keep->missionCompleteCheck = true;
+  return true;
+}
+
+void Advance(eng::Prefs& prefs, int mission, int& counter, int countCap, int unlockAbove) {
+  if (counter <= countCap && Reads(prefs, mission, kLocked)) counter += 1;
+  if (counter > unlockAbove) Unlock(prefs, mission);
+}
+
+void CheckRunEnd(eng::Prefs& prefs, int score, int runCoins, int missionEightCounter) {
+  if (score >= 1000) Unlock(prefs, 1);
+  if (score >= 3000) Unlock(prefs, 4);
+  if (runCoins >= 500) Unlock(prefs, 0);
+  if (runCoins >= 1000) Unlock(prefs, 3);
+  if (score >= 30000) Unlock(prefs, 9);
+  if (missionEightCounter > 4) Unlock(prefs, 7);
+}
+
+bool IsUnlocked(const eng::Prefs& prefs, int mission) { return Reads(prefs, mission, kUnlocked); }
+
+bool AnyWaiting(const eng::Prefs& prefs) {
+  for (int i = 0; i < kMissionCount; ++i)
+    if (IsUnlocked(prefs, i)) return true;
+  return false;
+}
+
+}  // namespace mission_rules

@@ -1,0 +1,36 @@
+#pragma once
+#include <string_view>
+
+namespace eng {
+class Prefs;
+}
+
+// The one-way mission flags "Mission0" … "Mission9": "locked" → "Unlocked" (achieved, reward
+// waiting) → "Completed" (claimed). Every place that achieves a mission goes through here.
+namespace mission_rules {
+
+inline constexpr int kMissionCount = 10;
+inline constexpr std::string_view kLocked = "locked";
+inline constexpr std::string_view kUnlocked = "Unlocked";
+inline constexpr std::string_view kCompleted = "Completed";
+
+// "Mission" + i; i outside 0–9 (a bad row or a damaged layout) yields an empty key, which no rule touches.
+std::string_view Key(int mission);
+
+// The unlock rule: a "locked" flag becomes "Unlocked" and the keep-alive holder's
+// missionCompleteCheck is set; any other value is left alone. Returns whether it unlocked.
+bool Unlock(eng::Prefs& prefs, int mission);
+
+// A pickup or purchase counter: counts while the mission is "locked" and the counter is at most
+// `countCap`, then unlocks the mission once the counter exceeds `unlockAbove`.
+void Advance(eng::Prefs& prefs, int mission, int& counter, int countCap, int unlockAbove);
+
+// The end-of-run checks of the game-over screen, in their fixed order: mission 1 (score ≥ 1000),
+// 4 (score ≥ 3000), 0 (coins ≥ 500), 3 (coins ≥ 1000), 9 (score ≥ 30000), 7 (jetpacks > 4).
+void CheckRunEnd(eng::Prefs& prefs, int score, int runCoins, int missionEightCounter);
+
+bool IsUnlocked(const eng::Prefs& prefs, int mission);
+// Whether any mission waits to be claimed.
+bool AnyWaiting(const eng::Prefs& prefs);
+
+}  // namespace mission_rules

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "game/missions/MissionRules.h"
+
+namespace {
+
+void SeedAll(eng::Prefs& prefs, const char* value) {
+  for (int i = 0; i < mission_rules::kMissionCount; ++i) prefs.SetString("Mission" + std::to_string(i), value);
+}
+
+std::string Flags(const eng::Prefs& prefs) {
+  std::string out;
+  for (int i = 0; i < mission_rules::kMissionCount; ++i)
+    out += prefs.GetString("Mission" + std::to_string(i)) == "Unlocked" ? 'U' : '.';
+  return out;
+}
+
+}  // namespace
+
+TEST(MissionRulesTest, RunEndUnlocksExactlyTheMissionsItsThresholdsReach) {
+  struct Case {
+    int score, coins, jetpacks;
+    const char* unlocked;  // flags 0..9, U = "Unlocked"
+  } cases[] = {
+      {999, 499, 4, ".........."},      {1000, 0, 0, ".U........"},
+      {2999, 500, 0, "UU........"},     {3000, 999, 0, "UU..U....."},
+      {0, 1000, 0, "U..U......"},       {29999, 0, 5, ".U..U..U.."},
+      {30000, 1000, 0, "UU.UU....U"},
+  };
+  for (const Case& c : cases) {
+    eng::World world;
+    SeedAll(world.prefs(), "locked");
+    mission_rules::CheckRunEnd(world.prefs(), c.score, c.coins, c.jetpacks);
+    EXPECT_EQ(Flags(world.prefs()), c.unlocked) << c.score << " " << c.coins << " " << c.jetpacks;
+  }
+}
+
+TEST(MissionRulesTest, FlagsOnlyMoveForwardFromLocked) {
+  eng::World world;
+  eng::Prefs& prefs = world.prefs();
+  prefs.SetString("Mission1", "Completed");
+  prefs.SetString("Mission4", "garbage");
+  mission_rules::CheckRunEnd(prefs, 5000, 0, 0);
+  EXPECT_EQ(prefs.GetString("Mission1"), "Completed");
+  EXPECT_EQ(prefs.GetString("Mission4"), "garbage");
+  EXPECT_FALSE(prefs.HasKey("Mission0")) << "a missing flag is not created by a check";
+  EXPECT_FALSE(mission_rules::Unlock(prefs, 10));
+  EXPECT_FALSE(mission_rules::Unlock(prefs, -1));
+  EXPECT_FALSE(prefs.HasKey("Mission10"));
+}
+
+TEST(MissionRulesTest, ThirdPickupUnlocksAndLaterOnesNoLongerCount) {
+  eng::World world;
+  eng::Prefs& prefs = world.prefs();
+  prefs.SetString("Mission2", "locked");
+  int counter = 0;
+  mission_rules::Advance(prefs, 2, counter, 3, 2);
+  mission_rules::Advance(prefs, 2, counter, 3, 2);
+  EXPECT_EQ(prefs.GetString("Mission2"), "locked");
+  EXPECT_FALSE(mission_rules::AnyWaiting(prefs));
+  mission_rules::Advance(prefs, 2, counter, 3, 2);
+  EXPECT_EQ(prefs.GetString("Mission2"), "Unlocked");
+  EXPECT_TRUE(mission_rules::AnyWaiting(prefs));
+  mission_rules::Advance(prefs, 2, counter, 3, 2);
+  EXPECT_EQ(counter, 3);
+}

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 
 namespace eng {
@@ -44,14 +43,10 @@ Vec3 Camera::ScreenToWorldPoint(const Vec3& screen, int screenWidth, int screenH
 }
 
 Camera* Camera::Main(const World& world) {
-  // Asked every frame by the renderer and every second by each despawn check: keep the last answer
-  // while it still holds, and look through the scene only when it does not.
-  static Ref<Camera> last;
-  auto usable = [](const Camera& c) { return c.isMain && c.IsActiveAndEnabled(); };
-  if (Camera* c = last.get(); c && &c->world() == &world && usable(*c)) return c;
-  Camera* found = world.FindComponentWhere<Camera>(usable);
-  last = found;
-  return found;
+  // Asked every frame by the renderer and every second by each despawn check; Camera is final, so
+  // this looks through the scene's cameras only. No remembered answer: a camera switched back on, or
+  // marked main again, takes its place in creation order at once.
+  return world.FindComponentWhere<Camera>([](const Camera& c) { return c.isMain && c.IsActiveAndEnabled(); });
 }
 
 }  // namespace eng

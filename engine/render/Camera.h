@@ -12,7 +12,7 @@ class World;
 
 // A perspective camera looking along its object's forward (+z) with its up (+y). Screen positions
 // are pixels with the origin at the bottom-left, as pointer positions.
-class Camera : public Component {
+class Camera final : public Component {
  public:
   double fieldOfView = 60;          // degrees, vertical; default 60
   double nearClip = 0.3;            // world units; default 0.3

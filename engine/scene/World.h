@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -284,14 +285,25 @@ T* World::FindComponent() const {
 
 template <class T, class Pred>
 T* World::FindComponentWhere(Pred pred) const {
-  for (Component* c : allComponents_) {
-    if (c->dead_ || c->pendingDestroy_) continue;
+  auto usable = [this](const Component* c) {
+    if (c->dead_ || c->pendingDestroy_) return false;
     SceneObject* o = Get(c->owner_);
-    if (!o || !o->activeInHierarchy() || o->IsPendingDestroy()) continue;
-    if (auto* t = dynamic_cast<T*>(c))
-      if (pred(*t)) return t;
+    return o && o->activeInHierarchy() && !o->IsPendingDestroy();
+  };
+  if constexpr (std::is_final_v<T>) {
+    // Nothing derives from T, so its own index holds every one: a look through a handful, not the scene.
+    auto it = byType_.find(TypeKeyOf<T>());
+    if (it != byType_.end())
+      for (Component* c : it->second)
+        if (usable(c) && pred(*static_cast<T*>(c))) return static_cast<T*>(c);
+    return nullptr;
+  } else {
+    for (Component* c : allComponents_)
+      if (usable(c))
+        if (auto* t = dynamic_cast<T*>(c))
+          if (pred(*t)) return t;
+    return nullptr;
   }
-  return nullptr;
 }
 
 template <class T>

@@ -73,3 +73,58 @@ TEST(RenderCameraTest, MainIsTheFirstActiveCameraMarkedMain) {
   EXPECT_TRUE(ui.Draws(4));
   EXPECT_FALSE(ui.Draws(0));
 }
+
+// Every switch of the first camera, taken one after another: each answer is the first usable main
+// camera in creation order, never a camera an earlier answer picked while the first was off.
+TEST(RenderCameraTest, MainFollowsTheFirstCameraSwitchedOffAndOnAgain) {
+  World w;
+  Camera& first = MakeCamera(w, {}, {});
+  Camera& second = MakeCamera(w, {}, {});
+  first.isMain = second.isMain = true;
+  enum Who { kFirst, kSecond, kNone };
+  struct Step {
+    const char* what;
+    void (*apply)(Camera& first, Camera& second);
+    Who expected;
+  };
+  const Step steps[] = {
+      {"both main", [](Camera&, Camera&) {}, kFirst},
+      {"first's object off", [](Camera& f, Camera&) { f.object().SetActive(false); }, kSecond},
+      {"first's object on again", [](Camera& f, Camera&) { f.object().SetActive(true); }, kFirst},
+      {"first disabled", [](Camera& f, Camera&) { f.SetEnabled(false); }, kSecond},
+      {"first enabled again", [](Camera& f, Camera&) { f.SetEnabled(true); }, kFirst},
+      {"first no longer main", [](Camera& f, Camera&) { f.isMain = false; }, kSecond},
+      {"first main again", [](Camera& f, Camera&) { f.isMain = true; }, kFirst},
+      {"second off, then first off", [](Camera& f, Camera& s) { s.SetEnabled(false); f.SetEnabled(false); }, kNone},
+      {"second on again", [](Camera&, Camera& s) { s.SetEnabled(true); }, kSecond},
+      {"first on again", [](Camera& f, Camera&) { f.SetEnabled(true); }, kFirst},
+  };
+  for (const Step& step : steps) {
+    step.apply(first, second);
+    Camera* expected = step.expected == kFirst ? &first : step.expected == kSecond ? &second : nullptr;
+    EXPECT_EQ(Camera::Main(w), expected) << step.what;
+    w.Step(1.0 / 60);  // a frame between the switches changes nothing
+    EXPECT_EQ(Camera::Main(w), expected) << step.what << ", a frame later";
+  }
+}
+
+// A destroyed main camera is gone at once for the finds, and a later world never sees an earlier
+// world's camera.
+TEST(RenderCameraTest, MainForgetsDestroyedCamerasAndEarlierWorlds) {
+  {
+    World w;
+    Camera& first = MakeCamera(w, {}, {});
+    Camera& second = MakeCamera(w, {}, {});
+    first.isMain = second.isMain = true;
+    ASSERT_EQ(Camera::Main(w), &first);
+    w.Destroy(first.object().id());
+    EXPECT_EQ(Camera::Main(w), &second) << "pending destruction";
+    w.Step(1.0 / 60);
+    EXPECT_EQ(Camera::Main(w), &second);
+  }
+  World later;
+  EXPECT_EQ(Camera::Main(later), nullptr);
+  Camera& only = MakeCamera(later, {}, {});
+  only.isMain = true;
+  EXPECT_EQ(Camera::Main(later), &only);
+}

@@ -101,6 +101,13 @@ void AdsManager::ShowGameStateAd(eGameStates state) {
 
 void AdsManager::ShowAds() { ShowInterstitialAd(); }
 
+bool AdsManager::HasReadyAd(eGameStates state) {
+  for (const auto& entry : interstitialAds)
+    if (const BaseAdNetwork* a = entry.get(); a && a->configuration.showThisAdAt == state && a->configuration.adReady)
+      return true;
+  return false;
+}
+
 void AdsManager::ShowInterstitialAd() {
   LogDebug(std::string("ShowInterstitialAd called for State = ") + GameStateEnumName(gameState));
   for (const auto& entry : interstitialAds) {

@@ -33,6 +33,8 @@ class AdsManager : public eng::Component {
   static AdsManager* instance();
 
   static void ShowGameStateAd(eGameStates state);
+  // Whether a full-screen ad for `state` is loaded and would show now.
+  static bool HasReadyAd(eGameStates state);
   static void ShowAds();
   static void ShowInterstitialAd();
   static void SetInterstitialAdReady(eGameStates state, eAdsNetwork network);

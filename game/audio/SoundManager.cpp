@@ -1,5 +1,8 @@
 #include "game/audio/SoundManager.h"
 
+#include "game/flow/GameManager.h"
+#include "game/save/GameStats.h"
+
 eng::Ref<SoundManager> SoundManager::instance_;
 
 SoundManager* SoundManager::Instance() {
@@ -11,6 +14,12 @@ SoundManager* SoundManager::Instance() {
 }
 
 void SoundManager::Init() { instance_ = this; }
+
+void SoundManager::Begin() {
+  GameManager* gm = GameManager::Instance();
+  GameStats* stats = gm ? gm->gameStats.get() : nullptr;
+  if (stats) MuteAll(stats->IsSoundOn() == "False");
+}
 
 void SoundManager::Play_BGM(eng::Name clip) {
   if (eng::AudioChannel* ch = BGM.get()) {

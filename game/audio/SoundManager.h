@@ -41,6 +41,8 @@ class SoundManager : public eng::Component {
   void MuteAll(bool mute);  // the three channels
 
   void Init() override;
+  // The stored sound choice holds from the first frame of every scene load, however it was entered.
+  void Begin() override;
 
  private:
   static eng::Ref<SoundManager> instance_;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
+
+#include "game/content/MaterialLooks.h"
 
 namespace content {
 namespace {
@@ -173,11 +176,128 @@ void LetterTile(PictureData& p, char letter, bool found) {
   p.overlaySize = 0.62f;
 }
 
+
+// The Vantrel charge: a violet gem with a bolt.
+void VantrelCharge(PictureData& p) {
+  Painter c(p, 96, 96);
+  auto gem = [](float x, float y) { return std::max({std::fabs(x - 48) + std::fabs(y - 48) * 0.8f - 40, y - 86, 10 - y}); };
+  c.Fill(gem, 0x7B3FD1);
+  c.Fill([=](float x, float y) { return gem(x, y + 3) + 5; }, 0xB388FF);
+  c.Fill([](float x, float y) {
+    return std::min(Segment(x, y, 54, 22, 40, 50, 5), std::min(Segment(x, y, 40, 50, 58, 46, 5), Segment(x, y, 58, 46, 44, 74, 5)));
+  }, 0xFFFFFF);
+}
+
+// Three bars: the slide-out menu.
+void MenuBars(PictureData& p) {
+  Painter c(p, 96, 96);
+  for (float y0 : {28.0f, 48.0f, 68.0f})
+    c.Fill([=](float x, float y) { return RoundBox(x, y, 48, y0, 30, 6, 5); }, 0xFFFFFF);
+}
+
+// A five-pointed star (upgrades, ratings, the done effect).
+void Star(PictureData& p, uint32_t rgb) {
+  Painter c(p, 96, 96);
+  auto star = [](float x, float y) {
+    const float dx = x - 48, dy = 50 - y, pi = 3.14159265f;
+    const float a = std::atan2(dx, dy), r = std::hypot(dx, dy);
+    const float sector = 2 * pi / 5;
+    const float t = std::fabs(std::fmod(a + pi + sector / 2, sector) - sector / 2) / (sector / 2);  // 0 at a point
+    const float edge = 44 - 24 * t;
+    return r - edge;
+  };
+  c.Fill(star, rgb);
+}
+
+// A shopping bag: the store.
+void Bag(PictureData& p) {
+  Painter c(p, 96, 96);
+  c.Fill([](float x, float y) { return std::max(std::fabs(Circle(x, y, 48, 34, 16)) - 4, y - 34); }, 0xDADFE6);
+  c.Fill([](float x, float y) { return RoundBox(x, y, 48, 60, 32, 28, 8); }, 0xFF9F1C);
+  c.Fill([](float x, float y) { return std::min(Circle(x, y, 34, 46, 4), Circle(x, y, 62, 46, 4)); }, 0x8A4B00);
+}
+
+// A flag on a pole: the missions.
+void Flag(PictureData& p) {
+  Painter c(p, 96, 96);
+  c.Fill([](float x, float y) { return RoundBox(x, y, 26, 50, 4, 40, 2); }, 0xDADFE6);
+  c.Fill([](float x, float y) { return std::max({30 - x, y - 50, 14 - y, x - 78 + std::fabs(y - 32) * 0.6f}); }, 0x2EC4B6);
+}
+
+// A calendar page: the daily word.
+void Calendar(PictureData& p) {
+  Painter c(p, 96, 96);
+  c.Fill([](float x, float y) { return RoundBox(x, y, 48, 52, 36, 34, 8); }, 0xFFFFFF);
+  c.Fill([](float x, float y) { return std::max(RoundBox(x, y, 48, 52, 36, 34, 8), y - 34); }, 0xE63946);
+  c.Fill([](float x, float y) { return std::min(RoundBox(x, y, 32, 16, 4, 10, 3), RoundBox(x, y, 64, 16, 4, 10, 3)); }, 0x5C6B89);
+  p.overlay = "W";
+  p.overlayColor = 0x1F3A68;
+  p.overlaySize = 0.42f;
+}
+
+// A play triangle in a ring: watch a video.
+void Video(PictureData& p) {
+  Painter c(p, 96, 96);
+  c.Fill([](float x, float y) { return std::fabs(Circle(x, y, 48, 48, 40)) - 5; }, 0xFFFFFF);
+  c.Fill([](float x, float y) { return std::max({36 - x, std::fabs(y - 48) * 1.4f + (x - 36) * 0.8f - 24}); }, 0xFFFFFF);
+}
+
+// A heart: like the game.
+void Heart(PictureData& p) {
+  Painter c(p, 96, 96);
+  c.Fill([](float x, float y) {
+    const float lobes = std::min(Circle(x, y, 34, 38, 18), Circle(x, y, 62, 38, 18));
+    const float point = std::max({std::fabs(x - 48) + (y - 44) * 0.9f - 34, 40 - y});
+    return std::min(lobes, point);
+  }, 0xFF5D8F);
+}
+
+// Four tiles: more games.
+void Tiles(PictureData& p) {
+  Painter c(p, 96, 96);
+  const uint32_t colours[] = {0xFF9F1C, 0x2EC4B6, 0x8EC5FF, 0xFF5D8F};
+  int i = 0;
+  for (float cy : {30.0f, 66.0f})
+    for (float cx : {30.0f, 66.0f})
+      c.Fill([=](float x, float y) { return RoundBox(x, y, cx, cy, 15, 15, 5); }, colours[i++]);
+}
+
+// An arrow pointing left or right (browsing).
+void Arrow(PictureData& p, bool right) {
+  Painter c(p, 96, 96);
+  const float s = right ? 1.0f : -1.0f;
+  c.Fill([=](float x, float y) {
+    const float u = 48 + s * (x - 48);  // mirrored for the left arrow
+    return std::min(Segment(u, y, 34, 20, 62, 48, 8), Segment(u, y, 62, 48, 34, 76, 8));
+  }, 0xFFFFFF);
+}
+
+// A runner look's portrait: the girl in the look's shirt and shorts colours.
+void LookPortrait(PictureData& p, int look) {
+  static const char* kTextures[] = {"runner0", "runner1", "runner2", "runner3", "runner4"};
+  const Look colours = LookForTexture(kTextures[look]);
+  Painter c(p, 128, 160);
+  constexpr uint32_t kSkin = 0xF2C29B, kHair = 0x4A2C1D;
+  c.Fill([](float x, float y) { return Segment(x, y, 50, 112, 44, 150, 8); }, kSkin);  // legs
+  c.Fill([](float x, float y) { return Segment(x, y, 78, 112, 84, 150, 8); }, kSkin);
+  c.Fill([](float x, float y) { return std::min(Segment(x, y, 38, 62, 24, 98, 7), Segment(x, y, 90, 62, 104, 98, 7)); }, kSkin);
+  c.Fill([](float x, float y) { return RoundBox(x, y, 64, 118, 26, 12, 5); }, colours.secondary);  // shorts
+  c.Fill([](float x, float y) { return RoundBox(x, y, 64, 82, 28, 28, 10); }, colours.primary);   // shirt
+  c.Fill([](float x, float y) { return Segment(x, y, 86, 28, 104, 52, 8); }, kHair);              // ponytail
+  c.Fill([](float x, float y) { return Circle(x, y, 64, 34, 22); }, kHair);
+  c.Fill([](float x, float y) { return Circle(x, y, 64, 38, 18); }, kSkin);
+  c.Fill([](float x, float y) { return std::max(Circle(x, y, 64, 32, 21), y - 28); }, kHair);      // fringe
+  c.Fill([](float x, float y) { return std::min(Circle(x, y, 57, 40, 2.5f), Circle(x, y, 71, 40, 2.5f)); }, 0x2B2B2B);
+}
+
 }  // namespace
 
 std::vector<std::string> PictureNames() {
   std::vector<std::string> names = {"coin", "magnet", "jetpack", "2x", "sound_on", "sound_off",
-                                    "lock", "tick",   "button",  "card", "bar"};
+                                    "lock", "tick",   "button",  "card", "bar",
+                                    "vantrel", "menu", "star", "star_gold", "bag", "flag", "calendar", "video",
+                                    "heart", "tiles", "arrow_left", "arrow_right"};
+  for (int look = 0; look < 5; ++look) names.push_back("look_" + std::to_string(look));
   for (const char* state : {"_grey", "_green"})
     for (char c = 'A'; c <= 'Z'; ++c) names.push_back(std::string("letter_") + c + state);
   return names;
@@ -196,6 +316,20 @@ bool BuildPicture(std::string_view name, PictureData& out) {
   else if (name == "button") Rounded(out, 64, 22);
   else if (name == "card") Rounded(out, 96, 36);
   else if (name == "bar") Rounded(out, 48, 20);
+  else if (name == "vantrel") VantrelCharge(out);
+  else if (name == "menu") MenuBars(out);
+  else if (name == "star") Star(out, 0xFFFFFF);
+  else if (name == "star_gold") Star(out, 0xFFD23F);
+  else if (name == "bag") Bag(out);
+  else if (name == "flag") Flag(out);
+  else if (name == "calendar") Calendar(out);
+  else if (name == "video") Video(out);
+  else if (name == "heart") Heart(out);
+  else if (name == "tiles") Tiles(out);
+  else if (name == "arrow_left") Arrow(out, false);
+  else if (name == "arrow_right") Arrow(out, true);
+  else if (name.size() == 6 && name.substr(0, 5) == "look_" && name[5] >= '0' && name[5] <= '4')
+    LookPortrait(out, name[5] - '0');
   else if (name.size() >= 13 && name.substr(0, 7) == "letter_" && name[7] >= 'A' && name[7] <= 'Z' &&
            (name.substr(8) == "_grey" || name.substr(8) == "_green"))
     LetterTile(out, name[7], name.substr(8) == "_green");

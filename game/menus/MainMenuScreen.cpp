@@ -4,48 +4,124 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/services/LinkOpener.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Tween.h"
 #include "game/ads/AdsHandler.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/CustomAnalytics.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
+#include "game/flow/ScriptDontDestory.h"
 #include "game/menus/MenuManager.h"
+#include "game/menus/PingPongTween.h"
+#include "game/missions/MissionRules.h"
 #include "game/save/GameStats.h"
+#include "game/settings/GameSettings.h"
+#include "game/store/RunnerLook.h"
+#include "game/store/StorePrices.h"
 #include "game/track/PlatformManager.h"
 
 eng::Ref<MainMenuScreen> MainMenuScreen::instance_;
+
+namespace {
+
+GameStats* Stats() {
+  GameManager* gm = GameManager::Instance();
+  return gm ? gm->gameStats.get() : nullptr;
+}
+
+void SetNumber(const eng::Ref<eng::Text>& label, int value) {
+  if (eng::Text* t = label.get()) t->SetNumber(value);
+}
+
+void StartPulse(eng::ObjRef& button) {
+  if (PingPongTween* pulse = button.Get<PingPongTween>()) pulse->Start();
+}
+
+}  // namespace
 
 MainMenuScreen::MainMenuScreen() {
   RegisterOp("PlayButtonClicked", [this] { PlayButtonClicked(); });
   RegisterOp("OnNoButtonClicked", [this] { OnNoButtonClicked(); });
   RegisterOp("OnRewardedVideo2xClicked", [this] { OnRewardedVideo2xClicked(); });
   RegisterOp("GameStartAfterAnim", [this] { GameStartAfterAnim(); });
+  RegisterOp("StoreCallBack", [this] { StoreCallBack(); });
+  RegisterOp("CharacterSelectCallBack", [this] { CharacterSelectCallBack(); });
+  RegisterOp("MissionPanelClick", [this] { MissionPanelClick(); });
+  RegisterOp("DailyChallengeBtnCallBack", [this] { DailyChallengeBtnCallBack(); });
+  RegisterOp("DoubleTapPowerCallBack", [this] { DoubleTapPowerCallBack(); });
+  RegisterOp("DoubleTapStoreBtnCallBack", [this] { DoubleTapStoreBtnCallBack(); });
+  RegisterOp("Sound", [this] { Sound(); });
+  RegisterOp("MenuBtnCallBack", [this] { MenuBtnCallBack(); });
+  RegisterOp("RewardedBtnClick", [this] { RewardedBtnClick(); });
+  RegisterOp("RewardAfterVideo", [this] { RewardAfterVideo(); });
+  RegisterOp("LikeBtnCallBack", [this] { LikeBtnCallBack(); });
+  RegisterOp("MoreGamesBtnCallBack", [this] { MoreGamesBtnCallBack(); });
+  RegisterOp("disableAdsPopUp", [this] { disableAdsPopUp(); });
+  RegisterOp("SlideInDone", [this] { SlideInDone(); });
 }
 
 MainMenuScreen* MainMenuScreen::Instance() { return eng::FindCached(instance_); }
 
+void MainMenuScreen::ResetBanners() {
+  if (AdsHandler* ads = AdsHandler::Instance()) {
+    ads->HideBannerAds();
+    ads->ShowBannerTopLeft();
+    ads->ShowBannerBottomCenter();
+  }
+}
+
 void MainMenuScreen::Begin() {
-  GameManager* gm = GameManager::Instance();
-  GameStats* stats = gm ? gm->gameStats.get() : nullptr;
+  ResetBanners();
+  CustomAnalytics::logDesignEvent("MainMenu");
+  GameStats* stats = Stats();
   if (stats && stats->FirstTimeDoubleTapPower() == 0) {
     // A new player starts with four Vantrel charges.
     stats->SetVantrelPurchase(4);
     stats->SetFirstTimeDoubleTapPower(1);
   }
+  // Every scene load applies the stored sound choice (SoundManager); the toggle shows it.
+  _soundOn = !(stats && stats->IsSoundOn() == "False");
+  if (eng::Image* img = _SoundImage.get()) img->picture = _soundOn ? _SoundOnSprite : _SoundOffSprite;
   if (GamePlayManager* gp = GamePlayManager::Instance())
     if (eng::Camera* cam = gp->mainCamera.Get<eng::Camera>()) cam->farClip = 10000;
   if (eng::RenderSettings* fog = eng::RenderSettings::Find(world())) fog->fog = false;
+  ApplyCharacter();
   if (SoundManager* sound = SoundManager::Instance()) {
-    if (stats && stats->IsSoundOn() == "False") sound->MuteAll(true);
+    sound->MuteAll(!_soundOn);
     sound->StopOtherLoop();
     sound->Play_BGM(sound->bgm);
     sound->SetMusicVolume(0.4f);
   }
-  if (stats) {
-    if (eng::Text* t = highScoreText.get()) t->SetText("Best " + std::to_string(stats->HighScore()));
-    if (eng::Text* t = coinsText.get()) t->SetNumber(stats->CoinsCount());
-  }
+  RefreshLabels();
+  if (mission_rules::AnyWaiting(world().prefs())) PulseMissions();
+  ScriptDontDestory* keep = ScriptDontDestory::Instance();
+  const bool claimed = stats && stats->RewardDailyChallenge() == 2;  // today's reward is taken
+  if (keep && keep->isDailyTaskComplete && !claimed) StartPulse(dailyChallengeBtn);
   Loading.SetActive(false);
+}
+
+void MainMenuScreen::ApplyCharacter() {
+  GameManager* gm = GameManager::Instance();
+  GameStats* stats = Stats();
+  if (gm && stats) runner_look::Apply(*gm, runner_look::Chosen(*stats));
+}
+
+void MainMenuScreen::RefreshLabels() {
+  GameStats* stats = Stats();
+  if (!stats) return;
+  SetNumber(lifeTimecoins[0], stats->CoinsCount());
+  SetNumber(lifeTimecoins[1], stats->HighScore());
+  SetNumber(highScoretext, stats->HighScore());
+  SetNumber(vantrelPurchaseNo, stats->VantrelPurchase());
+}
+
+void MainMenuScreen::PulseMissions() {
+  StartPulse(missionBtn);
+  missionCompleteSplash.SetActive(true);
 }
 
 void MainMenuScreen::PlayButtonClicked() {
@@ -86,3 +162,108 @@ void MainMenuScreen::GameStartAfterAnim() {
   if (GamePlayManager* gp = GamePlayManager::Instance()) gp->player.SetActive(true);
   if (MenuManager* menus = MenuManager::Instance()) menus->PushMenu(ScreenState::HUDController);
 }
+
+// ---- screens
+
+namespace {
+void Push(ScreenState s) {
+  if (MenuManager* menus = MenuManager::Instance()) menus->PushMenu(s);
+}
+}  // namespace
+
+void MainMenuScreen::StoreCallBack() {
+  CustomAnalytics::logDesignEvent("Store");
+  ResetBanners();
+  Push(ScreenState::STORE);
+}
+
+void MainMenuScreen::CharacterSelectCallBack() {
+  ResetBanners();
+  Push(ScreenState::CharacterSelection);
+}
+
+void MainMenuScreen::MissionPanelClick() {
+  ResetBanners();
+  Push(ScreenState::MissionPannel);
+}
+
+void MainMenuScreen::DailyChallengeBtnCallBack() {
+  ResetBanners();
+  Push(ScreenState::DailyChallengePannel);
+}
+
+void MainMenuScreen::DoubleTapPowerCallBack() {
+  ResetBanners();
+  GameStats* stats = Stats();
+  const bool canBuy = stats && stats->CoinsCount() >= store_prices::VantrelCharge();
+  doulbeBuyerBtn.SetActive(canBuy);
+  doubleTapStoreBtn.SetActive(!canBuy);
+  doulbeTapClick.SetActive(true);
+}
+
+void MainMenuScreen::DoubleTapStoreBtnCallBack() { doulbeTapClick.SetActive(false); }
+
+// ---- sound
+
+void MainMenuScreen::Sound() {
+  GameStats* stats = Stats();
+  _soundOn = !_soundOn;
+  if (eng::Image* img = _SoundImage.get()) img->picture = _soundOn ? _SoundOnSprite : _SoundOffSprite;
+  if (SoundManager* sound = SoundManager::Instance()) sound->MuteAll(!_soundOn);
+  if (stats) stats->SetIsSoundOn(_soundOn ? "True" : "False");
+}
+
+// ---- the slide-out menu
+
+void MainMenuScreen::MenuBtnCallBack() {
+  isOn = !isOn;
+  for (const eng::Ref<eng::Tween>& ref : btns) {
+    eng::Tween* tween = ref.get();
+    if (!tween) continue;
+    if (isOn) {
+      tween->object().SetActive(true);
+      tween->PlayForward();
+    } else {
+      tween->PlayReverse();
+    }
+  }
+}
+
+void MainMenuScreen::SlideInDone() {
+  // Tucked-in buttons hide, so none can be pressed through the menu button.
+  if (isOn) return;
+  for (const eng::Ref<eng::Tween>& ref : btns)
+    if (eng::Tween* tween = ref.get(); tween && tween->progress() <= 0) tween->object().SetActive(false);
+}
+
+// ---- free coins, links
+
+void MainMenuScreen::RewardedBtnClick() {
+  ResetBanners();
+  if (!AdsManager::HasReadyAd(eGameStates::INCENTIVE)) {
+    videoAdsPopUp.SetActive(true);  // no video to watch: say so instead of doing nothing
+    return;
+  }
+  GameManager::CURRMODE = GameManager::FREECOINS;
+  AdsManager::ShowGameStateAd(eGameStates::INCENTIVE);
+}
+
+void MainMenuScreen::RewardAfterVideo() {
+  GameStats* stats = Stats();
+  if (!stats) return;
+  stats->SetCoinsCount(stats->CoinsCount() + store_prices::FreeCoins());
+  SetNumber(lifeTimecoins[0], stats->CoinsCount());
+  if (SoundManager* sound = SoundManager::Instance()) sound->Play_OneShot(sound->alphabetSound);
+}
+
+void MainMenuScreen::LikeBtnCallBack() {
+  const std::string url = Settings().storePageUrl + Settings().appIdentifier;
+  if (eng::LinkOpener* links = world().services().links)
+    links->Open(url);
+  else
+    eng::Log::Warning("no link opener: " + url + " not opened");
+}
+
+void MainMenuScreen::MoreGamesBtnCallBack() { moreGamesPopup.SetActive(true); }
+
+void MainMenuScreen::disableAdsPopUp() { videoAdsPopUp.SetActive(false); }

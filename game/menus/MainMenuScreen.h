@@ -1,33 +1,78 @@
 #pragma once
+#include <array>
+#include <vector>
+
 #include "game/menus/BaseMenu.h"
 
 namespace eng {
+class Image;
 class Text;
-}
+class Tween;
+}  // namespace eng
 
-// The main menu: the first screen of every scene load that is not a play-again reload. For now it
-// starts runs (through the loading overlay and its double-reward offer), grants a new player's
-// Vantrel charges, applies the sound setting and plays the menu music; the store, characters,
-// missions, daily word and offer controls come with their screens.
+// The main menu: the first screen of every scene load that is not a play-again reload. It starts
+// runs (through the loading overlay and its double-reward offer), opens the store, characters,
+// missions, daily word and the Vantrel offer, toggles sound, pays free coins for a video and holds
+// the slide-out menu. Other screens write into its labels while it is alive (through Instance()).
 class MainMenuScreen : public BaseMenu {
  public:
   MainMenuScreen();
+  // The live copy; empty when the menu is not shown.
   static MainMenuScreen* Instance();
 
-  eng::ObjRef mainitmes;              // the menu's own items, hidden when a run starts; set with the layout
-  eng::ObjRef Loading;                // full-screen loading overlay
-  eng::ObjRef popup2xLoading;         // the double-reward offer shown over it
-  eng::Ref<eng::Text> highScoreText;  // best score
-  eng::Ref<eng::Text> coinsText;      // coin balance
+  // ---- widgets, set with the layout
+  std::array<eng::Ref<eng::Text>, 2> lifeTimecoins;  // [0] the coin balance, [1] the best score
+  std::vector<eng::Ref<eng::Tween>> btns;           // the buttons that slide out of the menu button
+  eng::Ref<eng::Image> _SoundImage;                 // the sound button's picture
+  eng::Name _SoundOffSprite = "sound_off";          // pictures of the sound button
+  eng::Name _SoundOnSprite = "sound_on";
+  bool isOn = false;                                 // the slide-out buttons are out; false
+  eng::ObjRef mainitmes;                             // the menu's own items, hidden when a run starts
+  eng::Ref<eng::Text> highScoretext;                 // the best score
+  eng::ObjRef videoAdsPopUp;                         // "video not available" notice
+  eng::ObjRef doulbeTapClick;                        // the Vantrel offer panel
+  eng::ObjRef doulbeBuyerBtn;                        // the offer's buy-with-coins control
+  eng::ObjRef doubleTapStoreBtn;                     // the offer's go-to-store control
+  eng::ObjRef missionBtn;                            // the missions button; its scale tween pulses it
+  eng::ObjRef missionCompleteSplash;                 // mark on the missions button: a reward waits
+  eng::ObjRef doneParticle;                          // effect of a claimed reward (missions, daily word)
+  eng::Ref<eng::Text> vantrelPurchaseNo;             // Vantrel charges owned
+  eng::ObjRef dailyChallengeBtn;                     // the daily word button; its scale tween pulses it
+  eng::ObjRef moreGamesPopup;                        // the more-games panel
+  eng::ObjRef Loading;                               // full-screen loading overlay
+  eng::ObjRef popup2xLoading;                        // the double-reward offer shown over it
+  bool _soundOn = true;                              // the sound toggle's state; true
 
-  void PlayButtonClicked();         // banners for the overlay; shows Loading and the offer
-  void OnNoButtonClicked();         // declines the offer (or a double-reward video ended): run in 4 s
-  void OnRewardedVideo2xClicked();  // asks for the double-reward video
-  void GameStartAfterAnim();        // starts the run
+  // ---- controls
+  void PlayButtonClicked();          // banners for the overlay; shows Loading and the offer
+  void OnNoButtonClicked();          // declines the offer (or a double-reward video ended): run in 4 s
+  void OnRewardedVideo2xClicked();   // asks for the double-reward video
+  void GameStartAfterAnim();         // starts the run
+  void StoreCallBack();              // opens the store
+  void CharacterSelectCallBack();    // opens character selection
+  void MissionPanelClick();          // opens the missions
+  void DailyChallengeBtnCallBack();  // opens the daily word
+  void DoubleTapPowerCallBack();     // opens the Vantrel offer
+  void DoubleTapStoreBtnCallBack();  // hides the offer (its store control then opens the store)
+  void Sound();                      // toggles sound and stores the choice
+  void MenuBtnCallBack();            // slides the extra buttons out or in
+  void RewardedBtnClick();           // free coins for a rewarded video
+  void RewardAfterVideo();           // the free-coins video was watched: pays the reward
+  void LikeBtnCallBack();            // the game's store page
+  void MoreGamesBtnCallBack();       // shows moreGamesPopup
+  void disableAdsPopUp();            // hides videoAdsPopUp
+
+  // Refreshes both balance labels and the charge count (after a purchase elsewhere).
+  void RefreshLabels();
+  // Pulses the missions button and shows its mark (a mission waits to be claimed).
+  void PulseMissions();
 
   void Begin() override;
 
  private:
+  void ResetBanners();
+  void ApplyCharacter();
+  void SlideInDone();  // the slide-out buttons are back in: they hide
   static eng::Ref<MainMenuScreen> instance_;
   bool starting_ = false;  // the run start is scheduled
 };

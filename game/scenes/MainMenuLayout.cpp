@@ -1,46 +1,227 @@
 #include "game/scenes/MainMenuLayout.h"
 
+#include <string>
+
 #include "engine/Engine.h"
+#include "engine/ui/Tween.h"
+#include "game/ads/MoreGames.h"
 #include "game/menus/MainMenuScreen.h"
+#include "game/menus/PingPongTween.h"
 #include "game/scenes/UiKit.h"
+#include "game/store/CoinNotice.h"
+#include "game/store/DoubleTapPowerController.h"
+#include "game/store/StorePrices.h"
 
 using namespace eng;
+using ui::Place;
+namespace anchor = ui::anchor;
 
 namespace {
-SceneObject& Place(SceneObject& o, float x, float y, float w, float h) {
-  o.Get<RectTransform>()->SetRect(x, y, w, h);
-  return o;
+
+constexpr Color kCoinGold = Color::Rgb(0xFFD23F);
+constexpr Color kVantrel = Color::Rgb(0xB388FF);
+constexpr Color kAlert = Color::Rgb(0xE63946);
+
+// Sizes in reference px: tiles and round buttons stay thumb-sized on a phone.
+constexpr float kTile = 142;       // the four screen tiles
+constexpr float kTileGap = 12;
+constexpr float kRound = 104;      // the slide-out buttons and the menu button
+constexpr float kSlideStep = 120;  // spacing of the slide-out slots
+constexpr float kTopBarY = -140;   // below the top-left banner
+
+// A pill on the top bar: a picture, a number, and optionally the whole pill as a button.
+Text& Pill(World& w, SceneObject& pill, Name picture, Color numberColor) {
+  auto& pic = ui::Panel(w, "Picture", pill.id(), ui::palette::kText, picture);
+  Place(pic, 40, 0, 56, 56, {0, 0.5f}).Get<Image>()->preserveAspect = true;
+  Text& number = ui::Label(w, "Number", pill.id(), "0", 40, numberColor, true);
+  number.alignment.h = HAlign::Left;
+  number.object().Get<RectTransform>()->Stretch(80, 0, 12, 0);
+  return number;
 }
-}  // namespace
 
-ObjectId BuildMainMenuScreen(World& w) {
-  auto& root = ui::Node(w, "MainMenu", {});
-  auto& menu = root.Add<MainMenuScreen>();
-  menu.state = ScreenState::MainMenu;
-  menu.isPopup = false;
+// The top bar: balance, free coins for a video, Vantrel charges.
+void BuildTopBar(World& w, MainMenuScreen& menu, ObjectId items) {
+  auto& coins = ui::Panel(w, "CoinPill", items, ui::palette::kShade, "button");
+  Place(coins, 24 + 105, kTopBarY, 210, 84, anchor::kTopLeft);
+  menu.lifeTimecoins[0] = &Pill(w, coins, "coin", kCoinGold);
 
-  // The menu's own items; the 3D scene behind them shows the track and the runner's world.
-  auto& items = ui::Node(w, "mainitmes", root.id());
-  menu.mainitmes = items;
-  auto& title = ui::Label(w, "Title", items.id(), "VANTREL DASH", 84, ui::palette::kAccent, true);
-  Place(title.object(), 0, 430, 680, 130);
-  auto& best = ui::Label(w, "highScoreText", items.id(), "Best 0", 40, ui::palette::kText, true);
-  Place(best.object(), 0, 330, 400, 60);
-  menu.highScoreText = &best;
-  auto& coinIcon = ui::Panel(w, "CoinIcon", items.id(), ui::palette::kText, "coin");
-  Place(coinIcon, -60, 260, 56, 56).Get<Image>()->preserveAspect = true;
-  auto& coins = ui::Label(w, "coinsText", items.id(), "0", 40, ui::palette::kAccent, true);
-  coins.alignment.h = HAlign::Left;
-  Place(coins.object(), 90, 260, 200, 60);
-  menu.coinsText = &coins;
-  Place(ui::MakeButton(w, "PlayButton", items.id(), "PLAY", &menu, "PlayButtonClicked", ui::palette::kGo).object(), 0,
-        -330, 460, 140);
-  auto& hint = ui::Label(w, "Hint", items.id(), "Swipe to dodge, jump and roll. Double tap for the Vantrel run.", 30,
-                         ui::palette::kSoftText);
-  Place(hint.object(), 0, -460, 600, 90);
+  auto& free = ui::MakeButton(w, "RewardedBtnClick", items, "+" + std::to_string(store_prices::FreeCoins()), &menu,
+                              "RewardedBtnClick", ui::palette::kGo);
+  Place(free.object(), 24 + 210 + 12 + 68, kTopBarY, 136, 84, anchor::kTopLeft);
+  auto& freeIcon = ui::Panel(w, "Picture", free.object().id(), ui::palette::kText, "video");
+  Place(freeIcon, 30, 0, 40, 40, {0, 0.5f}).Get<Image>()->preserveAspect = true;
+  if (SceneObject* label = free.object().FindChild("Label")) {
+    label->Get<RectTransform>()->Stretch(50, 0, 6, 0);
+    label->Get<Text>()->fontSize = 32;
+  }
 
-  // The loading overlay and, over it, the double-reward offer.
-  auto& loading = ui::Panel(w, "Loading", root.id(), ui::palette::kNight);
+  auto& charges = ui::Panel(w, "DoubleTapPowerCallBack", items, ui::palette::kShade, "button");
+  Place(charges, -24 - 95, kTopBarY, 190, 84, anchor::kTopRight);
+  charges.Add<Button>().AddOnClick(menu, "DoubleTapPowerCallBack");
+  menu.vantrelPurchaseNo = &Pill(w, charges, "vantrel", kVantrel);
+  auto& plus = ui::Panel(w, "Plus", charges.id(), ui::palette::kGo, "button");
+  Place(plus, -30, 0, 44, 44, {1, 0.5f});
+  ui::Label(w, "Label", plus.id(), "+", 36, ui::palette::kText, true);
+}
+
+// Title and best score.
+void BuildTitle(World& w, MainMenuScreen& menu, ObjectId items) {
+  Place(ui::Label(w, "Title", items, "VANTREL DASH", 84, ui::palette::kAccent, true).object(), 0, 400, 680, 130);
+  auto& best = ui::Panel(w, "Best", items, ui::palette::kShade, "button");
+  Place(best, 0, 290, 360, 76);
+  Text& caption = ui::Label(w, "Caption", best.id(), "BEST", 30, ui::palette::kAccent, true);
+  caption.alignment.h = HAlign::Right;
+  caption.object().Get<RectTransform>()->Stretch(0, 0, 196, 0);
+  Text& score = ui::Label(w, "highScoretext", best.id(), "0", 48, ui::palette::kText, true);
+  score.alignment.h = HAlign::Left;
+  score.object().Get<RectTransform>()->Stretch(180, 0, 0, 0);
+  menu.highScoretext = &score;
+  menu.lifeTimecoins[1] = &score;  // one label shows the best score
+}
+
+// The four screens: store, runner looks, missions (pulses while a reward waits), daily word.
+void BuildTiles(World& w, MainMenuScreen& menu, ObjectId items) {
+  struct Tile {
+    const char* op;
+    Name picture;
+    const char* caption;
+  };
+  const Tile tiles[] = {
+      {"StoreCallBack", "bag", "STORE"},
+      {"CharacterSelectCallBack", "look_0", "RUNNERS"},
+      {"MissionPanelClick", "flag", "MISSIONS"},
+      {"DailyChallengeBtnCallBack", "calendar", "DAILY"},
+  };
+  const float left = -1.5f * (kTile + kTileGap);
+  for (int i = 0; i < 4; ++i) {
+    Button& b = ui::IconButton(w, tiles[i].op, items, tiles[i].picture, tiles[i].caption, &menu, tiles[i].op);
+    SceneObject& o = b.object();
+    Place(o, left + i * (kTile + kTileGap), -50, kTile, kTile + 10);
+    if (i >= 2) {
+      // The missions and daily word tiles pulse to call the player; off until there is a reason.
+      auto& pulse = o.Add<PingPongTween>();
+      auto& tween = o.Add<Tween>();
+      tween.Scale(Vec3::One(), Vec3{1.1f, 1.1f, 1}).OnFinished(pulse, "Turn");
+      tween.duration = 0.45;
+      tween.ease = Ease::InOutQuad;
+      tween.SetEnabled(false);
+    }
+    if (i == 2) {
+      menu.missionBtn = o;
+      auto& mark = ui::Panel(w, "missionCompleteSplash", o.id(), kAlert, "card");
+      Place(mark, -8, -8, 44, 44, anchor::kTopRight);
+      ui::Label(w, "Label", mark.id(), "!", 32, ui::palette::kText, true);
+      mark.SetActive(false);
+      menu.missionCompleteSplash = mark;
+    }
+    if (i == 3) menu.dailyChallengeBtn = o;
+  }
+}
+
+// The menu button and the buttons that slide out of it to its right. The last slot is kept free
+// for the consent setting.
+void BuildSlideOut(World& w, MainMenuScreen& menu, ObjectId items) {
+  const Vec2 home{30 + kRound / 2, 180};
+  struct Slot {
+    const char* op;
+    Name picture;
+  };
+  const Slot slots[] = {{"Sound", "sound_on"}, {"LikeBtnCallBack", "heart"}, {"MoreGamesBtnCallBack", "tiles"}};
+  for (int i = 0; i < 3; ++i) {
+    auto& b = ui::Panel(w, slots[i].op, items, ui::palette::kPanel, "button");
+    const Vec2 out{home.x + (i + 1) * kSlideStep, home.y};
+    Place(b, home.x, home.y, kRound, kRound, anchor::kBottomLeft);
+    b.Add<Button>().AddOnClick(menu, slots[i].op);
+    auto& pic = ui::Panel(w, "Picture", b.id(), ui::palette::kText, slots[i].picture);
+    Place(pic, 0, 0, 64, 64).Get<Image>()->preserveAspect = true;
+    if (i == 0) menu._SoundImage = pic.Get<Image>();
+    auto& tween = b.Add<Tween>();
+    tween.Move(home, out).Scale(Vec3{0.4f, 0.4f, 1}, Vec3::One()).OnFinished(menu, "SlideInDone");
+    tween.duration = 0.25;
+    tween.ResetToBeginning();
+    menu.btns.push_back(&tween);
+    b.SetActive(false);
+  }
+  // Made last, so it draws over the tucked-in buttons.
+  auto& menuBtn = ui::Panel(w, "MenuBtnCallBack", items, ui::palette::kPanel, "button");
+  Place(menuBtn, home.x, home.y, kRound, kRound, anchor::kBottomLeft);
+  menuBtn.Add<Button>().AddOnClick(menu, "MenuBtnCallBack");
+  Place(ui::Panel(w, "Picture", menuBtn.id(), ui::palette::kText, "menu"), 0, 0, 60, 60);
+}
+
+// The Vantrel offer: charges for coins, or the store when the coins do not reach.
+void BuildOffer(World& w, MainMenuScreen& menu, ObjectId root) {
+  auto& card = ui::PopupCard(w, "doulbeTapClick", root, 620, 760);
+  SceneObject& panel = *card.parentObject();
+  menu.doulbeTapClick = panel;
+  auto& offer = panel.Add<DoubleTapPowerController>();
+  Place(ui::Panel(w, "Picture", card.id(), ui::palette::kText, "vantrel"), 0, 270, 150, 150)
+      .Get<Image>()->preserveAspect = true;
+  Place(ui::Label(w, "Title", card.id(), "Vantrel run", 52, kVantrel, true).object(), 0, 160, 580, 70);
+  Place(ui::Label(w, "Text", card.id(), "Double tap in a run: a new look, and the next crash is forgiven.", 30,
+                  ui::palette::kSoftText)
+            .object(),
+        0, 85, 540, 90);
+
+  // What is owned and what there is to spend.
+  auto& owned = ui::Node(w, "Owned", card.id());
+  Place(owned, -140, -20, 240, 80);
+  Place(ui::Label(w, "Caption", owned.id(), "You have", 26, ui::palette::kSoftText).object(), 0, 26, 240, 30);
+  Text& chargeCount = ui::Label(w, "doublePowerText", owned.id(), "0", 48, kVantrel, true);
+  Place(chargeCount.object(), 0, -14, 240, 56);
+  offer.doublePowerText = &chargeCount;
+  auto& balance = ui::Node(w, "Balance", card.id());
+  Place(balance, 140, -20, 240, 80);
+  Place(ui::Label(w, "Caption", balance.id(), "Coins", 26, ui::palette::kSoftText).object(), 0, 26, 240, 30);
+  Text& coinCount = ui::Label(w, "coinsText", balance.id(), "0", 48, kCoinGold, true);
+  Place(coinCount.object(), 0, -14, 240, 56);
+  offer.coinsText = &coinCount;
+
+  const std::string price = std::to_string(store_prices::VantrelCharge());
+  auto& buy = ui::MakeButton(w, "DoubleTapBuyerCallBack", card.id(), "Buy 1 for " + price, &offer,
+                             "DoubleTapBuyerCallBack", ui::palette::kGo);
+  Place(buy.object(), 0, -160, 440, 110);
+  offer.coinBtn = buy.object();
+  menu.doulbeBuyerBtn = buy.object();
+  auto& toStore = ui::MakeButton(w, "DoubleTapStoreBtnCallBack", card.id(), "Open the store", &menu,
+                                 "DoubleTapStoreBtnCallBack");
+  toStore.AddOnClick(offer, "StoreBtnCallBack");
+  Place(toStore.object(), 0, -160, 440, 110);
+  Place(ui::Label(w, "Hint", toStore.object().id(), "A charge costs " + price + " coins", 24, ui::palette::kSoftText)
+            .object(),
+        0, -80, 440, 36);
+  offer.storeBtn = toStore.object();
+  menu.doubleTapStoreBtn = toStore.object();
+  Place(ui::MakeButton(w, "closeDoubleTapPopUp", card.id(), "Close", &offer, "closeDoubleTapPopUp", ui::palette::kMuted)
+            .object(),
+        0, -300, 300, 96);
+
+  auto& notice = ui::Panel(w, "notEnoghCoins", card.id(), kAlert, "card");
+  Place(notice, 0, -20, 520, 150);
+  auto& noticeText = ui::Label(w, "Label", notice.id(), "Not enough coins", 32, ui::palette::kText, true);
+  notice.Add<CoinNotice>().message = &noticeText;
+  notice.SetActive(false);
+  offer.notEnoghCoins = notice;
+  panel.SetActive(false);
+}
+
+// A notice: title, text and an OK bound to `okOp` of the component `T` it adds on its shade; the
+// shade starts hidden.
+template <class T>
+T& Notice(World& w, ObjectId root, std::string_view name, std::string_view title, std::string_view text, Name okOp,
+          T* target = nullptr) {
+  auto& card = ui::PopupCard(w, name, root, 600, 420);
+  SceneObject& shade = *card.parentObject();
+  T& owner = target ? *target : shade.Add<T>();
+  Place(ui::Label(w, "Title", card.id(), title, 44, ui::palette::kText, true).object(), 0, 120, 560, 70);
+  Place(ui::Label(w, "Text", card.id(), text, 30, ui::palette::kSoftText).object(), 0, 30, 540, 90);
+  Place(ui::MakeButton(w, okOp.str(), card.id(), "OK", &owner, okOp).object(), 0, -120, 260, 96);
+  shade.SetActive(false);
+  return owner;
+}
+
+void BuildLoading(World& w, MainMenuScreen& menu, ObjectId root) {
+  auto& loading = ui::Panel(w, "Loading", root, ui::palette::kNight);
   menu.Loading = loading;
   Place(ui::Label(w, "Label", loading.id(), "Loading...", 56, ui::palette::kText, true).object(), 0, -420, 600, 80);
   auto& offer = ui::Panel(w, "popup2xLoading", loading.id(), ui::palette::kPanel, "card");
@@ -56,5 +237,42 @@ ObjectId BuildMainMenuScreen(World& w) {
   Place(ui::MakeButton(w, "NoButton", offer.id(), "No thanks", &menu, "OnNoButtonClicked", ui::palette::kMuted).object(),
         140, -170, 250, 100);
   loading.SetActive(false);
+}
+
+}  // namespace
+
+ObjectId BuildMainMenuScreen(World& w) {
+  auto& root = ui::Node(w, "MainMenu", {});
+  root.SetTag("MainMenuItems");  // the free-coins reward finds the menu by it
+  auto& menu = root.Add<MainMenuScreen>();
+  menu.state = ScreenState::MainMenu;
+  menu.isPopup = false;
+
+  // The menu's own items; the 3D scene behind them shows the track and the runner's world.
+  auto& items = ui::Node(w, "mainitmes", root.id());
+  menu.mainitmes = items;
+  BuildTopBar(w, menu, items.id());
+  BuildTitle(w, menu, items.id());
+  BuildTiles(w, menu, items.id());
+  Place(ui::MakeButton(w, "PlayButtonClicked", items.id(), "PLAY", &menu, "PlayButtonClicked", ui::palette::kGo).object(),
+        0, -250, 460, 140);
+  auto& hint = ui::Panel(w, "Hint", items.id(), ui::palette::kShade, "button");
+  Place(hint, 0, -375, 600, 80);
+  ui::Label(w, "Label", hint.id(), "Swipe to dodge, jump and roll.\nDouble tap for the Vantrel run.", 26);
+  BuildSlideOut(w, menu, items.id());
+
+  auto& done = ui::Panel(w, "doneParticle", root.id(), ui::palette::kText, "star_gold");
+  Place(done, 0, 0, 260, 260).Get<Image>()->preserveAspect = true;
+  done.SetActive(false);
+  menu.doneParticle = done;
+
+  BuildOffer(w, menu, root.id());
+  Notice<MainMenuScreen>(w, root.id(), "videoAdsPopUp", "No video right now",
+                         "There is no video to watch yet. Try again in a moment.", "disableAdsPopUp", &menu);
+  menu.videoAdsPopUp = *w.Get(root.id())->FindChild("videoAdsPopUp");
+  menu.moreGamesPopup = Notice<MoreGames>(w, root.id(), "moreGamesPopup", "More games",
+                                          "More of our games are on their way.", "OnMoreGamesCross")
+                            .object();
+  BuildLoading(w, menu, root.id());
   return root.id();
 }

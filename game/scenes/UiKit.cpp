@@ -37,4 +37,33 @@ eng::Button& MakeButton(eng::World& w, std::string_view name, eng::ObjectId pare
   return b;
 }
 
+eng::SceneObject& Place(eng::SceneObject& o, float x, float y, float w, float h, eng::Vec2 at) {
+  o.Get<eng::RectTransform>()->SetRect(x, y, w, h, at);
+  return o;
+}
+
+eng::Button& IconButton(eng::World& w, std::string_view name, eng::ObjectId parent, eng::Name picture,
+                        std::string_view caption, const eng::Component* target, eng::Name op, eng::Color color) {
+  auto& o = Panel(w, name, parent, color, "button");
+  auto& b = o.Add<eng::Button>();
+  if (target) b.AddOnClick(*target, op);
+  auto& pic = Panel(w, "Picture", o.id(), palette::kText, picture);
+  pic.Get<eng::RectTransform>()->Stretch(14, 46, 14, 10);
+  pic.Get<eng::Image>()->preserveAspect = true;
+  // The caption: a strip along the bottom edge.
+  auto& label = Label(w, "Label", o.id(), caption, 26, palette::kText, true);
+  eng::RectTransform& rt = *label.object().Get<eng::RectTransform>();
+  rt.SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0});
+  rt.anchoredPosition = {0, 8};
+  rt.sizeDelta = {-8, 36};
+  return b;
+}
+
+eng::SceneObject& PopupCard(eng::World& w, std::string_view name, eng::ObjectId parent, float width, float height) {
+  auto& shade = Panel(w, name, parent, palette::kShade);
+  auto& card = Panel(w, "Card", shade.id(), palette::kPanel, "card");
+  Place(card, 0, 0, width, height);
+  return card;
+}
+
 }  // namespace ui

@@ -34,4 +34,20 @@ eng::Text& Label(eng::World& w, std::string_view name, eng::ObjectId parent, std
 eng::Button& MakeButton(eng::World& w, std::string_view name, eng::ObjectId parent, std::string_view label,
                         const eng::Component* target, eng::Name op, eng::Color color = palette::kAccent);
 
+// Anchor points of a parent's rect.
+namespace anchor {
+inline constexpr eng::Vec2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0}, kTopLeft{0, 1}, kTopRight{1, 1},
+    kBottomLeft{0, 0}, kBottomRight{1, 0};
+}  // namespace anchor
+
+// A fixed w x h box centred at (x, y) reference px from `at` of the parent.
+eng::SceneObject& Place(eng::SceneObject& o, float x, float y, float w, float h, eng::Vec2 at = anchor::kCentre);
+// A button with a picture over a caption (the menu's tiles), bound to `op` of `target`.
+eng::Button& IconButton(eng::World& w, std::string_view name, eng::ObjectId parent, eng::Name picture,
+                        std::string_view caption, const eng::Component* target, eng::Name op,
+                        eng::Color color = palette::kPanel);
+// A popup: a full-screen shade named `name` (it takes the presses meant for what is below) holding
+// a w x h card; returns the card. The shade is what is shown and hidden.
+eng::SceneObject& PopupCard(eng::World& w, std::string_view name, eng::ObjectId parent, float width, float height);
+
 }  // namespace ui

@@ -41,6 +41,15 @@ struct GameSettings {
   int reminderHours = 24;  // hours after the latest start, default 24
   std::string reminderMessage = "Your run is waiting! Come back and beat your best distance.";
 
+  // ---- what coins buy
+  // The store's price ladder, one for the three powers: coins for upgrade step 1 to 6.
+  int powerPrice1 = 250, powerPrice2 = 500, powerPrice3 = 1000, powerPrice4 = 2000, powerPrice5 = 4000,
+      powerPrice6 = 8000;
+  // Coins for runner looks 1 to 4 (look 0 is free; 3 doubles coins, 4 the score).
+  int lookPrice1 = 1000, lookPrice2 = 2500, lookPrice3 = 5000, lookPrice4 = 7500;
+  int vantrelChargePrice = 300;  // coins for one Vantrel charge, default 300
+  int freeCoins = 200;           // coins a watched free-coins video pays, default 200
+
   // ---- the daily word
   // One word a day, in this order, wrapping. Letters A-Z (lower case is raised), 1 to 8 of them;
   // any other word is skipped with a warning, and with no usable word these defaults are used.

@@ -3,7 +3,8 @@
 #include <vector>
 
 // Values the game leaves to its maker: addresses, ids, tuning a studio changes without a new build.
-// Defaults are compiled in; a JSON settings file may override any of them.
+// Defaults are compiled in; a JSON settings file may override any of them. A number outside its
+// range (see platform/core/SettingsFile.cpp) is refused with a warning and keeps its default.
 struct GameSettings {
   std::string privacyPolicyUrl = "https://vantreldash.example/privacy";  // opened by the consent popups
   bool showDebugLogs = false;  // the ad manager's "AdsManagerX >> " lines
@@ -32,6 +33,10 @@ struct GameSettings {
   double downloadTimeoutSeconds = 10;     // text downloads give up after this, default 10 s
   int downloadMaxBytes = 64 * 1024;       // a larger answer is refused, default 64 KiB
   std::string adsUtilityLogTag = "AdsUtility >> ";  // prefix of the ad utilities' log lines
+
+  // ---- files the game is pointed at (only regular files, at most this size)
+  int scriptMaxBytes = 4 * 1024 * 1024;    // --script, default 4 MiB
+  int settingsMaxBytes = 1024 * 1024;      // --settings, default 1 MiB (the file itself is read with the default)
 
   // ---- remote configuration
   // A local JSON object file shipped with the game, or an http(s) address serving one.

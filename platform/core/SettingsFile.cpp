@@ -1,10 +1,5 @@
 #include "platform/core/SettingsFile.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -12,6 +7,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Quote.h"
+#include "platform/core/LimitedJson.h"
+#include "platform/core/RegularFile.h"
 
 namespace eng {
 namespace {
@@ -24,7 +22,11 @@ using Field = std::variant<std::string GameSettings::*, bool GameSettings::*, in
 struct FieldSpec {
   const char* name;  // the JSON key: the field's name
   Field field;
+  double min = 0, max = 0;  // a number's sane range, inclusive; unused for other types
 };
+
+constexpr double kMiB = 1024.0 * 1024.0;
+constexpr double kMaxPrice = 1e9;  // coins: prices and rewards stay far from int's end
 
 // Every GameSettings field a settings file may set. A field added to GameSettings needs its row.
 const FieldSpec kFields[] = {
@@ -40,38 +42,47 @@ const FieldSpec kFields[] = {
     {"bannerId2", &GameSettings::bannerId2},
     {"bannerId3", &GameSettings::bannerId3},
     {"testAdFill", &GameSettings::testAdFill},
-    {"testAdLoadSeconds", &GameSettings::testAdLoadSeconds},
-    {"testAdVideoSeconds", &GameSettings::testAdVideoSeconds},
+    {"testAdLoadSeconds", &GameSettings::testAdLoadSeconds, 0, 3600},
+    {"testAdVideoSeconds", &GameSettings::testAdVideoSeconds, 0, 3600},
     {"privacyTextUrl", &GameSettings::privacyTextUrl},
     {"storePageUrl", &GameSettings::storePageUrl},
     {"moreGamesUrl", &GameSettings::moreGamesUrl},
     {"supportEmail", &GameSettings::supportEmail},
-    {"downloadTimeoutSeconds", &GameSettings::downloadTimeoutSeconds},
-    {"downloadMaxBytes", &GameSettings::downloadMaxBytes},
+    {"downloadTimeoutSeconds", &GameSettings::downloadTimeoutSeconds, 0.1, 3600},
+    {"downloadMaxBytes", &GameSettings::downloadMaxBytes, 1, 64 * kMiB},
     {"adsUtilityLogTag", &GameSettings::adsUtilityLogTag},
+    {"scriptMaxBytes", &GameSettings::scriptMaxBytes, 1, 256 * kMiB},
+    {"settingsMaxBytes", &GameSettings::settingsMaxBytes, 1, 64 * kMiB},
     {"remoteConfigSource", &GameSettings::remoteConfigSource},
-    {"powerPrice1", &GameSettings::powerPrice1},
-    {"powerPrice2", &GameSettings::powerPrice2},
-    {"powerPrice3", &GameSettings::powerPrice3},
-    {"powerPrice4", &GameSettings::powerPrice4},
-    {"powerPrice5", &GameSettings::powerPrice5},
-    {"powerPrice6", &GameSettings::powerPrice6},
-    {"lookPrice1", &GameSettings::lookPrice1},
-    {"lookPrice2", &GameSettings::lookPrice2},
-    {"lookPrice3", &GameSettings::lookPrice3},
-    {"lookPrice4", &GameSettings::lookPrice4},
-    {"vantrelChargePrice", &GameSettings::vantrelChargePrice},
-    {"freeCoins", &GameSettings::freeCoins},
-    {"reminderHours", &GameSettings::reminderHours},
+    {"powerPrice1", &GameSettings::powerPrice1, 0, kMaxPrice},
+    {"powerPrice2", &GameSettings::powerPrice2, 0, kMaxPrice},
+    {"powerPrice3", &GameSettings::powerPrice3, 0, kMaxPrice},
+    {"powerPrice4", &GameSettings::powerPrice4, 0, kMaxPrice},
+    {"powerPrice5", &GameSettings::powerPrice5, 0, kMaxPrice},
+    {"powerPrice6", &GameSettings::powerPrice6, 0, kMaxPrice},
+    {"lookPrice1", &GameSettings::lookPrice1, 0, kMaxPrice},
+    {"lookPrice2", &GameSettings::lookPrice2, 0, kMaxPrice},
+    {"lookPrice3", &GameSettings::lookPrice3, 0, kMaxPrice},
+    {"lookPrice4", &GameSettings::lookPrice4, 0, kMaxPrice},
+    {"vantrelChargePrice", &GameSettings::vantrelChargePrice, 0, kMaxPrice},
+    {"freeCoins", &GameSettings::freeCoins, 0, kMaxPrice},
+    {"reminderHours", &GameSettings::reminderHours, 1, 24 * 365},
     {"reminderMessage", &GameSettings::reminderMessage},
     {"dailyWords", &GameSettings::dailyWords},
 };
 
-// Sets one field; an empty result when the value has the field's type.
-std::string SetField(GameSettings& s, const Field& field, const Json& v) {
+// Sets one field; an empty result when the value has the field's type. A number of the right type
+// outside the field's range leaves the field as it was and sets `outOfRange`.
+std::string SetField(GameSettings& s, const FieldSpec& spec, const Json& v, bool& outOfRange) {
   struct Visitor {
     GameSettings& s;
     const Json& v;
+    const FieldSpec& spec;
+    bool& outOfRange;
+    bool InRange(double x) const {
+      outOfRange = !(x >= spec.min && x <= spec.max);
+      return !outOfRange;
+    }
     std::string operator()(std::string GameSettings::*m) const {
       if (!v.is_string()) return "must be a string";
       s.*m = v.get<std::string>();
@@ -84,21 +95,19 @@ std::string SetField(GameSettings& s, const Field& field, const Json& v) {
     }
     std::string operator()(int GameSettings::*m) const {
       if (!v.is_number_integer()) return "must be a whole number";
-      using Limits = std::numeric_limits<int>;
-      bool outOfRange = v.is_number_unsigned() ? v.get<uint64_t>() > static_cast<uint64_t>(Limits::max())
-                                               : v.get<int64_t>() < Limits::min() || v.get<int64_t>() > Limits::max();
-      if (outOfRange) return "is out of range";
-      s.*m = v.get<int>();
+      // Read wide: a value past int is out of range like any other, never wrapped.
+      const double x = v.is_number_unsigned() ? static_cast<double>(v.get<uint64_t>()) : static_cast<double>(v.get<int64_t>());
+      s.*m = InRange(x) ? static_cast<int>(x) : GameSettings().*m;
       return {};
     }
     std::string operator()(float GameSettings::*m) const {
       if (!v.is_number()) return "must be a number";
-      s.*m = v.get<float>();
+      s.*m = InRange(v.get<double>()) ? static_cast<float>(v.get<double>()) : GameSettings().*m;
       return {};
     }
     std::string operator()(double GameSettings::*m) const {
       if (!v.is_number()) return "must be a number";
-      s.*m = v.get<double>();
+      s.*m = InRange(v.get<double>()) ? v.get<double>() : GameSettings().*m;
       return {};
     }
     std::string operator()(std::vector<std::string> GameSettings::*m) const {
@@ -109,48 +118,42 @@ std::string SetField(GameSettings& s, const Field& field, const Json& v) {
       return {};
     }
   };
-  return std::visit(Visitor{s, v}, field);
+  return std::visit(Visitor{s, v, spec, outOfRange}, spec.field);
 }
 
-// The parser's own words without its "[json.exception...] parse error at ...: " preamble.
-std::string ParseReason(const std::string& what) {
-  size_t at = what.find("parse error");
-  if (at == std::string::npos) return what;
-  size_t colon = what.find(": ", at);
-  return colon == std::string::npos ? what : what.substr(colon + 2);
+std::string FormatNumber(double x) {
+  std::ostringstream out;
+  out.precision(15);
+  out << x;
+  return out.str();
 }
 
-int LineOfByte(std::string_view text, size_t byte) {
-  // `byte` is 1-based and names the last character read; the line is where that character sits.
-  size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
-  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+// A numeric field's value as a message shows it.
+std::string CurrentValue(const GameSettings& s, const FieldSpec& spec) {
+  if (auto m = std::get_if<int GameSettings::*>(&spec.field)) return std::to_string(s.**m);
+  if (auto m = std::get_if<float GameSettings::*>(&spec.field)) return FormatNumber(s.**m);
+  if (auto m = std::get_if<double GameSettings::*>(&spec.field)) return FormatNumber(s.**m);
+  return {};
 }
 
 }  // namespace
 
 bool SettingsFile::Load(const std::string& path, GameSettings& settings, std::string& error) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    error = path + ": cannot read settings: it is a folder";
+  std::string text, reason;
+  if (!ReadRegularFile(path, static_cast<size_t>(settings.settingsMaxBytes), text, reason)) {
+    error = path + ": cannot read settings: " + reason;
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot read settings: " + std::strerror(errno);
-    return false;
-  }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  return Apply(buffer.str(), path, settings, error);
+  return Apply(text, path, settings, error);
 }
 
 bool SettingsFile::Apply(std::string_view text, const std::string& fileName, GameSettings& settings,
                          std::string& error) {
   Json doc;
-  try {
-    doc = Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& e) {
-    error = fileName + ":" + std::to_string(LineOfByte(text, e.byte)) + ": " + ParseReason(e.what());
+  JsonError jsonError;
+  if (!LimitedJson::Parse(text, doc, jsonError)) {
+    error = fileName + (jsonError.line > 0 ? ":" + std::to_string(jsonError.line) : std::string()) + ": " +
+            jsonError.reason;
     return false;
   }
   if (!doc.is_object()) {
@@ -164,15 +167,17 @@ bool SettingsFile::Apply(std::string_view text, const std::string& fileName, Gam
     for (const FieldSpec& f : kFields)
       if (key == f.name) field = &f;
     if (!field) {
-      Log::Warning(fileName + ": unknown setting '" + key + "' ignored");
+      Log::Warning(fileName + ": unknown setting " + quote::Quoted(key) + " ignored");
       continue;
     }
-    if (std::string reason = SetField(updated, field->field, value); !reason.empty()) {
-      std::string shown = value.dump();
-      if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
-      error = fileName + ": " + key + " " + reason + ", not " + value.type_name() + " " + shown;
+    bool outOfRange = false;
+    if (std::string reason = SetField(updated, *field, value, outOfRange); !reason.empty()) {
+      error = fileName + ": " + key + " " + reason + ", not " + value.type_name() + " " + LimitedJson::Shown(value);
       return false;
     }
+    if (outOfRange)
+      Log::Warning(fileName + ": " + key + " " + LimitedJson::Shown(value) + " is outside " + FormatNumber(field->min) +
+                   ".." + FormatNumber(field->max) + "; using the default " + CurrentValue(updated, *field));
   }
   settings = std::move(updated);
   return true;

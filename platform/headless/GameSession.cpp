@@ -1,5 +1,7 @@
 #include "platform/headless/GameSession.h"
 
+#include <atomic>
+
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "game/autopilot/QuickStart.h"
@@ -12,6 +14,15 @@
 #include "platform/headless/Script.h"
 
 namespace eng {
+namespace {
+
+std::atomic<bool> gStopRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "RequestStop runs in signal handlers");
+
+}  // namespace
+
+void GameSession::RequestStop() { gStopRequested.store(true); }
+bool GameSession::StopRequested() { return gStopRequested.load(); }
 
 std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& options, std::ostream& err, bool echoLog,
                                                bool desktop) {
@@ -32,7 +43,15 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& options, std:
   else if (!s->fileLog_)
     s->console_.emplace(stderr, LogLevel::Warning);
 
-  // Everything the run is given is checked before the first frame.
+  // Everything the run is given is checked before the first frame; the settings first, as they
+  // cap the script's size.
+  if (!options.settingsPath.empty()) {
+    std::string error;
+    if (!SettingsFile::Load(options.settingsPath, Settings(), error)) {
+      err << error << "\n";
+      return nullptr;
+    }
+  }
   if (!options.scriptPath.empty()) {
     std::string error;
     std::optional<Script> script = Script::Load(options.scriptPath, error);
@@ -41,13 +60,6 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& options, std:
       return nullptr;
     }
     s->player_ = ScriptPlayer(std::move(*script));
-  }
-  if (!options.settingsPath.empty()) {
-    std::string error;
-    if (!SettingsFile::Load(options.settingsPath, Settings(), error)) {
-      err << error << "\n";
-      return nullptr;
-    }
   }
   if (!options.adsFill.empty()) Settings().testAdFill = options.adsFill;
 
@@ -91,7 +103,9 @@ void GameSession::Step() {
   if (frame_ % CommandLine::kFramesPerSecond == 0) FlushLog();  // the log reaches disk each logic second
 }
 
-bool GameSession::finished() const { return (frames_ && frame_ >= *frames_) || world_->quitRequested(); }
+bool GameSession::finished() const {
+  return (frames_ && frame_ >= *frames_) || world_->quitRequested() || StopRequested();
+}
 
 std::string GameSession::SummaryLine() const {
   RunRecorder* runs = RunRecorder::instance();

@@ -40,8 +40,11 @@ class GameSession {
 
   // One logic frame: scripted and extra input due now, then World::Step.
   void Step();
-  // --seconds reached, or the game or the script asked to quit.
+  // --seconds reached, the game or the script asked to quit, or a stop was requested.
   bool finished() const;
+  // Ends every session's loop before its next frame, as a quit does; safe in a signal handler.
+  static void RequestStop();
+  static bool StopRequested();
   // The end-of-run summary line, empty when nothing recorded a run.
   std::string SummaryLine() const;
   void FlushLog();

@@ -1,6 +1,5 @@
 #include "platform/headless/HeadlessShell.h"
 
-#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -10,24 +9,17 @@
 #include "platform/headless/GameSession.h"
 
 namespace eng {
-namespace {
 
-std::atomic<bool> gStopRequested{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "RequestStop runs in signal handlers");
-
-}  // namespace
-
-void HeadlessShell::RequestStop() { gStopRequested.store(true); }
+void HeadlessShell::RequestStop() { GameSession::RequestStop(); }
 
 int HeadlessShell::Run(const ShellOptions& options, std::ostream& err, bool echoLog) {
-  gStopRequested.store(false);
   std::unique_ptr<GameSession> session = GameSession::Open(options, err, echoLog, /*desktop=*/false);
   if (!session) return kExitUsage;
   session->world().input().SetScreenSize(kScreenWidth, kScreenHeight);
 
   std::string reason = "end of --seconds";
   for (;;) {
-    if (gStopRequested.load()) {
+    if (GameSession::StopRequested()) {
       reason = "stop requested";
       break;
     }

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/Quote.h"
 #include "engine/prefs/Prefs.h"
 #include "platform/core/PlatformPaths.h"
 #include "platform/core/SqlitePrefsBackend.h"
@@ -29,21 +30,6 @@ std::string FormatValue(const PrefValue& v) {
   return {};
 }
 
-std::string EscapeForLine(const std::string& s) {
-  std::string out;
-  out.reserve(s.size());
-  for (char c : s) {
-    switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
 std::optional<PrefValue::Type> ParseType(const std::string& word) {
   for (auto t : {PrefValue::Type::Int, PrefValue::Type::Float, PrefValue::Type::String})
     if (word == PrefValue::TypeName(t)) return t;
@@ -59,12 +45,12 @@ std::optional<PrefValue> ParseValue(PrefValue::Type type, const std::string& tex
       int32_t v = 0;
       auto [end, ec] = std::from_chars(first, last, v);
       if (ec == std::errc::result_out_of_range) {
-        error = "'" + text + "' is out of int range (" + std::to_string(std::numeric_limits<int32_t>::min()) + ".." +
+        error = quote::Quoted(text) + " is out of int range (" + std::to_string(std::numeric_limits<int32_t>::min()) + ".." +
                 std::to_string(std::numeric_limits<int32_t>::max()) + ")";
         return std::nullopt;
       }
       if (ec != std::errc() || end != last || text.empty()) {
-        error = "'" + text + "' is not an int";
+        error = quote::Quoted(text) + " is not an int";
         return std::nullopt;
       }
       return PrefValue::Int(v);
@@ -73,15 +59,15 @@ std::optional<PrefValue> ParseValue(PrefValue::Type type, const std::string& tex
       float v = 0;
       auto [end, ec] = std::from_chars(first, last, v);
       if (ec == std::errc::result_out_of_range) {
-        error = "'" + text + "' is out of float range";
+        error = quote::Quoted(text) + " is out of float range";
         return std::nullopt;
       }
       if (ec != std::errc() || end != last || text.empty()) {
-        error = "'" + text + "' is not a float";
+        error = quote::Quoted(text) + " is not a float";
         return std::nullopt;
       }
       if (!std::isfinite(v)) {
-        error = "'" + text + "' is not a finite float";
+        error = quote::Quoted(text) + " is not a finite float";
         return std::nullopt;
       }
       return PrefValue::Float(v);
@@ -115,7 +101,8 @@ class ErrorEcho {
 
 std::string PrefsCommandUsage(const std::string& defaultPath) {
   return "usage: vantrel-dash prefs dump|get KEY|set KEY int|float|string VALUE|reset [--prefs FILE]\n"
-         "  dump    every key, sorted: KEY<TAB>TYPE<TAB>VALUE (\\, tab, newline, CR escaped)\n"
+         "  dump    every key, sorted: KEY<TAB>TYPE<TAB>VALUE (\\, tab, newline, CR as \\\\ \\t \\n \\r,\n"
+         "          other control bytes as \\xHH)\n"
          "  get     the value of KEY\n"
          "  set     store VALUE under KEY as the given type\n"
          "  reset   delete every key\n"
@@ -154,18 +141,18 @@ int RunPrefsCommand(const std::vector<std::string>& args, const std::string& def
 
   const std::string& cmd = words[0];
   size_t wanted = cmd == "dump" || cmd == "reset" ? 1 : cmd == "get" ? 2 : cmd == "set" ? 4 : 0;
-  if (wanted == 0) return usage("unknown sub-command '" + cmd + "'");
+  if (wanted == 0) return usage("unknown sub-command " + quote::Quoted(cmd));
   if (words.size() < wanted) return usage("missing arguments to " + cmd);
-  if (words.size() > wanted) return usage("unexpected '" + words[wanted] + "' after " + cmd);
+  if (words.size() > wanted) return usage("unexpected " + quote::Quoted(words[wanted]) + " after " + cmd);
 
   std::optional<PrefValue> value;
   if (cmd == "set") {
     auto type = ParseType(words[2]);
-    if (!type) return usage("unknown type '" + words[2] + "' (int, float or string)");
+    if (!type) return usage("unknown type " + quote::Quoted(words[2]) + " (int, float or string)");
     std::string error;
     value = ParseValue(*type, words[3], error);
     if (!value) {
-      err << "prefs: set " << words[1] << ": " << error << "\n";
+      err << "prefs: set " << quote::Shortened(words[1]) << ": " << error << "\n";
       return kPrefsExitError;
     }
   }
@@ -187,11 +174,11 @@ int RunPrefsCommand(const std::vector<std::string>& args, const std::string& def
 
   if (cmd == "dump") {
     for (const auto& [key, v] : prefs.Entries())
-      out << EscapeForLine(key) << '\t' << PrefValue::TypeName(v.type) << '\t' << EscapeForLine(FormatValue(v)) << '\n';
+      out << quote::Escape(key) << '\t' << PrefValue::TypeName(v.type) << '\t' << quote::Escape(FormatValue(v)) << '\n';
   } else if (cmd == "get") {
     auto it = prefs.Entries().find(words[1]);
     if (it == prefs.Entries().end()) {
-      err << "prefs: no key '" << words[1] << "' in '" << path << "'\n";
+      err << "prefs: no key " << quote::Quoted(words[1]) << " in " << quote::Quoted(path) << "\n";
       return kPrefsExitError;
     }
     out << FormatValue(it->second) << '\n';

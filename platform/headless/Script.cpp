@@ -1,19 +1,21 @@
 #include "platform/headless/Script.h"
 
 #include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
+
+#include "engine/core/Quote.h"
+#include "game/settings/GameSettings.h"
+#include "platform/core/RegularFile.h"
 
 namespace eng {
 namespace {
 
 using Kind = ScriptCommand::Kind;
 using Direction = ScriptCommand::Direction;
+
+constexpr double kMaxSeconds = 1e9;  // the longest --seconds a run takes
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -52,7 +54,7 @@ std::string ParseCommand(std::string_view rest, ScriptCommand& cmd) {
 
   auto noArgs = [&](Kind kind) -> std::string {
     cmd.kind = kind;
-    if (!rest.empty()) return word + ": unexpected argument '" + std::string(NextWord(rest)) + "'";
+    if (!rest.empty()) return word + ": unexpected argument " + quote::Quoted(NextWord(rest));
     return {};
   };
 
@@ -67,9 +69,12 @@ std::string ParseCommand(std::string_view rest, ScriptCommand& cmd) {
     std::string_view xs = NextWord(rest), ys = NextWord(rest);
     if (ys.empty()) return "tap: needs X and Y";
     double x = 0, y = 0;
-    if (!ParseNumber(xs, x)) return "tap: bad number '" + std::string(xs) + "'";
-    if (!ParseNumber(ys, y)) return "tap: bad number '" + std::string(ys) + "'";
-    if (!rest.empty()) return "tap: unexpected argument '" + std::string(NextWord(rest)) + "'";
+    if (!ParseNumber(xs, x)) return "tap: bad number " + quote::Quoted(xs);
+    if (!ParseNumber(ys, y)) return "tap: bad number " + quote::Quoted(ys);
+    // Screen pixels: anything past this is no place on a screen, and would not fit a float.
+    constexpr double kMaxPixels = 1e6;
+    if (std::fabs(x) > kMaxPixels || std::fabs(y) > kMaxPixels) return "tap: X and Y must lie within -1e6..1e6 pixels";
+    if (!rest.empty()) return "tap: unexpected argument " + quote::Quoted(NextWord(rest));
     cmd.x = static_cast<float>(x);
     cmd.y = static_cast<float>(y);
     return {};
@@ -82,23 +87,23 @@ std::string ParseCommand(std::string_view rest, ScriptCommand& cmd) {
     else if (dir == "right") cmd.direction = Direction::Right;
     else if (dir == "up") cmd.direction = Direction::Up;
     else if (dir == "down") cmd.direction = Direction::Down;
-    else return "swipe: bad direction '" + dir + "' (left, right, up or down)";
-    if (!rest.empty()) return "swipe: unexpected argument '" + std::string(NextWord(rest)) + "'";
+    else return "swipe: bad direction " + quote::Quoted(dir) + " (left, right, up or down)";
+    if (!rest.empty()) return "swipe: unexpected argument " + quote::Quoted(NextWord(rest));
     return {};
   }
   if (word == "key") {
     cmd.kind = Kind::KeyBack;
     std::string key = Lower(NextWord(rest));
     if (key.empty()) return "key: missing key name (back)";
-    if (key != "back") return "key: unknown key '" + key + "' (back)";
-    if (!rest.empty()) return "key: unexpected argument '" + std::string(NextWord(rest)) + "'";
+    if (key != "back") return "key: unknown key " + quote::Quoted(key) + " (back)";
+    if (!rest.empty()) return "key: unexpected argument " + quote::Quoted(NextWord(rest));
     return {};
   }
   if (word == "doubletap") return noArgs(Kind::DoubleTap);
   if (word == "pause") return noArgs(Kind::Pause);
   if (word == "resume") return noArgs(Kind::Resume);
   if (word == "quit") return noArgs(Kind::Quit);
-  return "unknown command '" + word + "'";
+  return "unknown command " + quote::Quoted(word);
 }
 
 std::string FormatSeconds(double s) {
@@ -126,15 +131,19 @@ std::optional<Script> Script::Parse(std::string_view text, ScriptError& error) {
     cmd.line = lineNo;
     std::string_view time = NextWord(rest);
     if (!ParseNumber(time, cmd.seconds)) {
-      error = {lineNo, "bad time '" + std::string(time) + "' (seconds, e.g. 1.5)"};
+      error = {lineNo, "bad time " + quote::Quoted(time) + " (seconds, e.g. 1.5)"};
       return std::nullopt;
     }
     if (cmd.seconds < 0) {
-      error = {lineNo, "time " + std::string(time) + " is negative"};
+      error = {lineNo, "time " + quote::Shortened(time) + " is negative"};
+      return std::nullopt;
+    }
+    if (cmd.seconds > kMaxSeconds) {
+      error = {lineNo, "time " + quote::Shortened(time) + " is past the longest run (1e9 s)"};
       return std::nullopt;
     }
     if (cmd.seconds < previous) {
-      error = {lineNo, "time " + std::string(time) + " is before the previous command's " + FormatSeconds(previous)};
+      error = {lineNo, "time " + quote::Shortened(time) + " is before the previous command's " + FormatSeconds(previous)};
       return std::nullopt;
     }
     if (std::string reason = ParseCommand(rest, cmd); !reason.empty()) {
@@ -148,24 +157,13 @@ std::optional<Script> Script::Parse(std::string_view text, ScriptError& error) {
 }
 
 std::optional<Script> Script::Load(const std::string& path, std::string& message) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    message = path + ": cannot read script: it is a folder";
-    return std::nullopt;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    message = path + ": cannot read script: " + std::strerror(errno);
-    return std::nullopt;
-  }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) {
-    message = path + ": cannot read script";
+  std::string text, reason;
+  if (!ReadRegularFile(path, static_cast<size_t>(Settings().scriptMaxBytes), text, reason)) {
+    message = path + ": cannot read script: " + reason;
     return std::nullopt;
   }
   ScriptError error;
-  std::optional<Script> script = Parse(buffer.str(), error);
+  std::optional<Script> script = Parse(text, error);
   if (!script) message = path + ":" + std::to_string(error.line) + ": " + error.reason;
   return script;
 }

@@ -8,7 +8,12 @@
 
 namespace eng {
 namespace {
-void OnStopSignal(int) { HeadlessShell::RequestStop(); }
+// The first signal quits cleanly (the save is written as on any quit); a second one, should that
+// ever hang, ends the program at once.
+void OnStopSignal(int signal) {
+  HeadlessShell::RequestStop();
+  std::signal(signal, SIG_DFL);
+}
 }  // namespace
 
 std::optional<int> RunSubcommand(const ShellOptions& options, std::ostream& out, std::ostream& err,

@@ -13,7 +13,8 @@ namespace eng {
 std::optional<int> RunSubcommand(const ShellOptions& options, std::ostream& out, std::ostream& err,
                                  const std::string& moreUsage = "");
 
-// Ctrl-C or a polite kill ends a run through the same clean quit as --seconds.
+// Ctrl-C or a polite kill ends a run in every mode (headless, window, screenshot) through the same
+// clean quit as --seconds.
 void StopRunsOnSignals();
 
 }  // namespace eng

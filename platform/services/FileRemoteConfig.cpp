@@ -1,12 +1,11 @@
 #include "platform/services/FileRemoteConfig.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Quote.h"
+#include "platform/core/LimitedJson.h"
+#include "platform/core/RegularFile.h"
 #include "platform/services/SubprocessTextDownloader.h"
 
 namespace eng {
@@ -51,27 +50,6 @@ class DownloadFetch : public RemoteFetch {
   mutable RemoteFetchStatus status_ = RemoteFetchStatus::Pending;
 };
 
-bool ReadCapped(const std::string& path, size_t maxBytes, std::string& out, std::string& error) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    error = "it is a folder";
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = std::strerror(errno);
-    return false;
-  }
-  out.resize(maxBytes + 1);
-  in.read(out.data(), static_cast<std::streamsize>(out.size()));
-  out.resize(static_cast<size_t>(in.gcount()));
-  if (out.size() > maxBytes) {
-    error = "larger than " + std::to_string(maxBytes) + " bytes";
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 void FileRemoteConfig::Shared::Accept(const std::string& text, RemoteFetchStatus& status) {
@@ -83,8 +61,10 @@ void FileRemoteConfig::Shared::Accept(const std::string& text, RemoteFetchStatus
     status = RemoteFetchStatus::Failure;
     return;
   }
-  if (!ParseValues(text, values, error)) {
-    Log::Warning("Remote config: " + source + ": " + error + "; earlier values stay in force");
+  int line = 0;
+  if (!ParseValues(text, values, error, &line)) {
+    Log::Warning("Remote config: " + source + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + error +
+                 "; earlier values stay in force");
     status = RemoteFetchStatus::Failure;
     return;
   }
@@ -139,7 +119,7 @@ std::shared_ptr<RemoteFetch> FileRemoteConfig::Fetch(int64_t maxCacheAgeSeconds)
   }
   std::string text;
   std::string error;
-  if (!ReadCapped(s.source, s.maxBytes, text, error)) {
+  if (!ReadRegularFile(s.source, s.maxBytes, text, error)) {
     Log::Warning("Remote config: cannot read " + s.source + ": " + error + "; earlier values stay in force");
     return std::make_shared<ReadyFetch>(RemoteFetchStatus::Failure);
   }
@@ -164,10 +144,13 @@ RemoteValue FileRemoteConfig::GetValue(std::string_view key) const {
   return {};
 }
 
-bool FileRemoteConfig::ParseValues(const std::string& json, std::map<std::string, std::string>& out, std::string& error) {
-  Json doc = Json::parse(json, nullptr, /*allow_exceptions=*/false);
-  if (doc.is_discarded()) {
-    error = "not valid JSON";
+bool FileRemoteConfig::ParseValues(const std::string& json, std::map<std::string, std::string>& out, std::string& error,
+                                   int* line) {
+  Json doc;
+  JsonError jsonError;
+  if (!LimitedJson::Parse(json, doc, jsonError)) {
+    error = "not valid JSON: " + jsonError.reason;
+    if (line) *line = jsonError.line;
     return false;
   }
   if (!doc.is_object()) {
@@ -179,7 +162,7 @@ bool FileRemoteConfig::ParseValues(const std::string& json, std::map<std::string
     if (v.is_string()) values[key] = v.get<std::string>();
     else if (v.is_boolean()) values[key] = v.get<bool>() ? "true" : "false";
     else if (v.is_number()) values[key] = v.dump();
-    else Log::Warning("Remote config: value of '" + key + "' is not text, a number or true/false; skipped");
+    else Log::Warning("Remote config: value of " + quote::Quoted(key) + " is not text, a number or true/false; skipped");
   }
   out = std::move(values);
   return true;

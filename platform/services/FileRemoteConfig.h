@@ -32,8 +32,10 @@ class FileRemoteConfig : public RemoteConfig {
   bool Activate() override;
   RemoteValue GetValue(std::string_view key) const override;
 
-  // A JSON object of plain values (text, numbers, true/false) as texts; false with a reason.
-  static bool ParseValues(const std::string& json, std::map<std::string, std::string>& out, std::string& error);
+  // A JSON object of plain values (text, numbers, true/false) as texts; false with a reason, and
+  // the line of the fault in `line` where one is known.
+  static bool ParseValues(const std::string& json, std::map<std::string, std::string>& out, std::string& error,
+                          int* line = nullptr);
   static std::string DumpValues(const std::map<std::string, std::string>& values);
 
   // Where the outcome of a fetch lands; shared with fetches in flight.

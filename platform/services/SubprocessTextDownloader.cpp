@@ -1,17 +1,20 @@
 #include "platform/services/SubprocessTextDownloader.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,7 +22,16 @@
 extern char** environ;
 
 namespace eng {
+
+struct SubprocessTextDownloader::Children {
+  std::mutex mutex;
+  std::set<pid_t> running;  // guarded by `mutex`
+  bool closing = false;     // guarded by `mutex`; no new download starts once set
+};
+
 namespace {
+
+using Children = SubprocessTextDownloader::Children;
 
 class Request : public TextRequest {
  public:
@@ -42,9 +54,11 @@ class Request : public TextRequest {
   std::string error_;
 };
 
-void Run(std::shared_ptr<Request> request, std::string url, double timeout, size_t maxBytes) {
+void Run(std::shared_ptr<Children> children, std::shared_ptr<Request> request, std::string url, double timeout,
+         size_t maxBytes) {
   int fds[2];
-  if (pipe(fds) != 0) {
+  // Close-on-exec, so a second download's curl never holds this one's pipe open.
+  if (pipe2(fds, O_CLOEXEC) != 0) {
     request->Finish(false, {}, std::string("cannot start the download: ") + std::strerror(errno));
     return;
   }
@@ -63,12 +77,22 @@ void Run(std::shared_ptr<Request> request, std::string url, double timeout, size
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t pid = 0;
-  int rc = posix_spawnp(&pid, "curl", &actions, nullptr, argv.data(), environ);
+  int rc = 0;
+  bool closing = false;
+  {
+    // Started and registered in one step, so the downloader's end never misses a child.
+    std::lock_guard<std::mutex> lock(children->mutex);
+    closing = children->closing;
+    if (!closing) {
+      rc = posix_spawnp(&pid, "curl", &actions, nullptr, argv.data(), environ);
+      if (rc == 0) children->running.insert(pid);
+    }
+  }
   posix_spawn_file_actions_destroy(&actions);
   close(fds[1]);
-  if (rc != 0) {
+  if (closing || rc != 0) {
     close(fds[0]);
-    request->Finish(false, {}, std::string("cannot run curl: ") + std::strerror(rc));
+    request->Finish(false, {}, closing ? std::string("the game is closing") : std::string("cannot run curl: ") + std::strerror(rc));
     return;
   }
   std::string body;
@@ -89,9 +113,21 @@ void Run(std::shared_ptr<Request> request, std::string url, double timeout, size
     body.append(buf, static_cast<size_t>(n));
   }
   close(fds[0]);
-  kill(pid, SIGTERM);  // harmless when it has already ended
   int status = 0;
+  {
+    std::lock_guard<std::mutex> lock(children->mutex);
+    kill(pid, SIGTERM);  // harmless when it has already ended: it is not reaped yet
+    closing = children->closing;
+  }
   waitpid(pid, &status, 0);
+  {
+    std::lock_guard<std::mutex> lock(children->mutex);
+    children->running.erase(pid);
+  }
+  if (closing) {
+    request->Finish(false, {}, "the game is closing");
+    return;
+  }
   if (tooLarge) {
     request->Finish(false, {}, "the answer is larger than " + cap + " bytes");
   } else if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
@@ -109,6 +145,17 @@ void Run(std::shared_ptr<Request> request, std::string url, double timeout, size
 
 }  // namespace
 
+SubprocessTextDownloader::SubprocessTextDownloader() : children_(std::make_shared<Children>()) {}
+
+SubprocessTextDownloader::~SubprocessTextDownloader() {
+  {
+    std::lock_guard<std::mutex> lock(children_->mutex);
+    children_->closing = true;
+    for (pid_t pid : children_->running) kill(pid, SIGTERM);  // their pipes close; the threads finish
+  }
+  for (std::thread& t : threads_) t.join();
+}
+
 bool SubprocessTextDownloader::IsHttpUrl(std::string_view url) {
   return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
 }
@@ -120,7 +167,9 @@ std::shared_ptr<TextRequest> SubprocessTextDownloader::Get(std::string_view url,
     return request;
   }
   if (!(timeoutSeconds > 0)) timeoutSeconds = 10;
-  std::thread(Run, request, std::string(url), timeoutSeconds, maxBytes).detach();
+  // Past an hour the limit would only overflow the millisecond counts below it.
+  timeoutSeconds = std::min(timeoutSeconds, kMaxTimeoutSeconds);
+  threads_.emplace_back(Run, children_, request, std::string(url), timeoutSeconds, maxBytes);
   return request;
 }
 

@@ -4,8 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <signal.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -39,6 +44,45 @@ CliResult CliSandbox::Run(const std::vector<std::string>& args) const {
   int status = std::system(cmd.c_str());
   CliResult r;
   r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.out = Read("stdout");
+  r.err = Read("stderr");
+  return r;
+}
+
+int CliSandbox::Start(const std::vector<std::string>& args) const {
+  const std::string out = Path("stdout"), err = Path("stderr");
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    int in = ::open("/dev/null", O_RDONLY);
+    int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(in, 0);
+    ::dup2(o, 1);
+    ::dup2(e, 2);
+    std::vector<std::string> all = {VD_CLI_PATH};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::execv(VD_CLI_PATH, argv.data());
+    ::_exit(127);
+  }
+  return pid;
+}
+
+CliResult CliSandbox::Finish(int pid, double seconds) const {
+  CliResult r;
+  int status = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  pid_t done = 0;
+  while ((done = ::waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (done == 0) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+  } else if (WIFEXITED(status)) {
+    r.exit = WEXITSTATUS(status);
+  }
   r.out = Read("stdout");
   r.err = Read("stderr");
   return r;

@@ -20,6 +20,10 @@ class CliSandbox {
   CliSandbox& operator=(const CliSandbox&) = delete;
 
   CliResult Run(const std::vector<std::string>& args) const;
+  // Starts the binary without waiting (output to the folder's stdout and stderr files); Finish
+  // waits for it, at most `seconds`, then kills it and reports exit -1.
+  int Start(const std::vector<std::string>& args) const;
+  CliResult Finish(int pid, double seconds) const;
   // Writes a file in the folder and returns its path.
   std::string Write(const std::string& name, const std::string& text) const;
   std::string Read(const std::string& name) const;

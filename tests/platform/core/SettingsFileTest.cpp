@@ -41,6 +41,10 @@ TEST(SettingsFileTest, ErrorsNameTheFileAndLeaveSettingsAlone) {
       {R"({"privacyPolicyUrl": "ok", "showDebugLogs": "yes"})",
        "s.json: showDebugLogs must be true or false, not string \"yes\""},
       {R"({"privacyPolicyUrl": 7})", "s.json: privacyPolicyUrl must be a string, not number 7"},
+      // Too big for a double: the parser's own exception must not escape as a fatal error.
+      {"{\n  \"reminderHours\": 1e400\n}", "s.json:2: number overflow parsing '1e400'"},
+      {"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]",
+       "s.json: nested deeper than 64 levels"},
   };
   for (auto c : cases) {
     GameSettings s;
@@ -67,4 +71,62 @@ TEST(SettingsFileTest, LoadReadsTheFileOrSaysWhyNot) {
   EXPECT_FALSE(SettingsFile::Load(missing, s, error));
   EXPECT_EQ(error.rfind(missing + ": cannot read settings", 0), 0u) << error;
   std::filesystem::remove_all(dir);
+}
+
+TEST(SettingsFileTest, AValueNestedVeryDeepIsRefusedWithoutWalkingIt) {
+  // 70,000 arrays deep in a field of the wrong type: the message must not dump the whole value.
+  const std::string json = "{\"privacyPolicyUrl\": " + std::string(70000, '[') + std::string(70000, ']') + "}";
+  GameSettings s;
+  std::string error;
+  EXPECT_FALSE(SettingsFile::Apply(json, "s.json", s, error));
+  EXPECT_EQ(error, "s.json: nested deeper than 64 levels");
+  // A wrong value of many bytes is shown cut short, its control bytes escaped.
+  const std::string wide = "{\"showDebugLogs\": \"" + std::string(5000, 'y') + "\"}";
+  EXPECT_FALSE(SettingsFile::Apply(wide, "s.json", s, error));
+  EXPECT_LT(error.size(), 300u) << error;
+  EXPECT_NE(error.find("yyy..."), std::string::npos) << error;
+}
+
+TEST(SettingsFileTest, NumbersOutsideTheirRangeWarnAndKeepTheDefault) {
+  struct Case {
+    const char* json;
+    const char* warning;
+  } cases[] = {
+      {R"({"reminderHours": 2163645360})", "reminderHours 2163645360 is outside 1..8760; using the default 24"},
+      {R"({"reminderHours": 0})", "reminderHours 0 is outside 1..8760"},
+      {R"({"reminderHours": -5})", "reminderHours -5 is outside 1..8760"},
+      {R"({"reminderHours": 99999999999999})", "reminderHours 99999999999999 is outside"},
+      {R"({"downloadTimeoutSeconds": 3e6})", "downloadTimeoutSeconds 3000000.0 is outside 0.1..3600; using the default 10"},
+      {R"({"downloadTimeoutSeconds": 0})", "downloadTimeoutSeconds 0 is outside"},
+      {R"({"downloadMaxBytes": 2147483647})", "downloadMaxBytes 2147483647 is outside 1..67108864; using the default 65536"},
+      {R"({"downloadMaxBytes": -1})", "downloadMaxBytes -1 is outside"},
+      {R"({"testAdLoadSeconds": -1})", "testAdLoadSeconds -1 is outside 0..3600; using the default 1"},
+      {R"({"testAdVideoSeconds": 1e300})", "testAdVideoSeconds 1e+300 is outside"},
+      {R"({"scriptMaxBytes": 0})", "scriptMaxBytes 0 is outside"},
+  };
+  for (const Case& c : cases) {
+    eng::LogCapture log;
+    GameSettings s;
+    s.reminderHours = 5;  // the default wins over what was there before, too
+    s.downloadTimeoutSeconds = 7;
+    std::string error;
+    ASSERT_TRUE(SettingsFile::Apply(c.json, "s.json", s, error)) << error;
+    EXPECT_EQ(log.CountLevel(eng::LogLevel::Warning), 1) << c.json;
+    EXPECT_TRUE(log.Contains(std::string("s.json: ") + c.warning)) << c.json;
+    EXPECT_TRUE(s.reminderHours == 24 || s.reminderHours == 5) << c.json;
+    const GameSettings defaults;
+    EXPECT_EQ(s.downloadMaxBytes, defaults.downloadMaxBytes);
+    EXPECT_EQ(s.testAdLoadSeconds, defaults.testAdLoadSeconds);
+    EXPECT_EQ(s.testAdVideoSeconds, defaults.testAdVideoSeconds);
+  }
+  // Each number's default and edges are in range.
+  eng::LogCapture log;
+  GameSettings s;
+  std::string error;
+  ASSERT_TRUE(SettingsFile::Apply(R"({"reminderHours": 8760, "downloadTimeoutSeconds": 0.1, "downloadMaxBytes": 1,
+      "testAdLoadSeconds": 0, "testAdVideoSeconds": 5, "scriptMaxBytes": 4194304, "settingsMaxBytes": 1048576})",
+                                  "s.json", s, error));
+  EXPECT_EQ(log.CountLevel(eng::LogLevel::Warning), 0);
+  EXPECT_EQ(s.reminderHours, 8760);
+  EXPECT_EQ(s.downloadMaxBytes, 1);
 }

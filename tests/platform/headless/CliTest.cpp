@@ -1,7 +1,13 @@
 // End-to-end: the headless command line of the real vantrel-dash binary.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <algorithm>
 #include <cstdlib>
@@ -68,6 +74,10 @@ TEST(CliTest, RefusedInputExitsTwoWithOneLine) {
   std::string badJson = box.Write("s.json", "{\n  \"showDebugLogs\": true,\n}\n");
   std::string wrongType = box.Write("t.json", "{\"showDebugLogs\": \"yes\"}");
   std::string missing = box.Path("none.txt");
+  std::string overflow = box.Write("o.json", "{\n  \"reminderHours\": 1e400\n}\n");
+  std::string huge = box.Write("h.json", "{\"supportEmail\": \"" + std::string(1100000, 'x') + "\"}");
+  std::string fifo = box.Path("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // nobody writes: a blocking read would never return
   struct Case {
     std::vector<std::string> args;
     std::string err;  // how stderr starts
@@ -78,6 +88,11 @@ TEST(CliTest, RefusedInputExitsTwoWithOneLine) {
       {Headless(box, {"--settings", badJson}), badJson + ":3: syntax error"},
       {Headless(box, {"--settings", wrongType}), wrongType + ": showDebugLogs must be true or false"},
       {Headless(box, {"--script", missing}), missing + ": cannot read script"},
+      {Headless(box, {"--settings", overflow}), overflow + ":2: number overflow parsing '1e400'"},
+      {Headless(box, {"--settings", huge}), huge + ": cannot read settings: it is larger than 1048576 bytes"},
+      {Headless(box, {"--settings", fifo}), fifo + ": cannot read settings: it is not a regular file (a FIFO)"},
+      {Headless(box, {"--script", fifo}), fifo + ": cannot read script: it is not a regular file (a FIFO)"},
+      {Headless(box, {"--script", "/dev/zero"}), "/dev/zero: cannot read script: it is not a regular file"},
   };
   for (const auto& c : cases) {
     CliResult r = box.Run(c.args);
@@ -118,6 +133,38 @@ TEST(CliTest, StopSignalQuitsCleanlyWithTheLogOnDisk) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_TRUE(Has(box.Read("log.txt"), "info Vantrel Dash headless: stop requested after ")) << box.Read("log.txt");
+}
+
+TEST(CliTest, InterruptOrTerminateEndsEveryModePromptlyAndSavesAsAQuitDoes) {
+  struct Case {
+    bool screenshot;  // else headless
+    int signal;
+  };
+  std::vector<Case> cases = {{false, SIGINT}, {false, SIGTERM}};
+#ifdef VD_HAVE_DESKTOP
+  cases.push_back({true, SIGTERM});
+#endif
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.screenshot ? "screenshot " : "headless ") + std::to_string(c.signal));
+    CliSandbox box;
+    std::vector<std::string> args = {"--seconds", "100000", "--quick-start", "--prefs", box.Path("a.db")};
+    if (c.screenshot) {
+      for (const std::string& a : {std::string("--screenshot"), box.Path("shot.png"), std::string("--window"), std::string("90x160")})
+        args.push_back(a);
+    } else {
+      args.push_back("--headless");
+    }
+    const int pid = box.Start(args);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // well into the run
+    ::kill(pid, c.signal);
+    const auto start = std::chrono::steady_clock::now();
+    CliResult r = box.Finish(pid, 10);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(r.exit, 0) << r.err;
+    EXPECT_TRUE(Has(r.out, "score=")) << "the run's summary, as on any quit: " << r.out;
+    CliResult dump = box.Run({"prefs", "dump", "--prefs", box.Path("a.db")});
+    EXPECT_TRUE(Has(dump.out, "\tint\t")) << "the save file holds the run: " << dump.out;
+  }
 }
 
 TEST(CliTest, HelpListsTheOptions) {

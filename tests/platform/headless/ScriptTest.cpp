@@ -75,6 +75,10 @@ TEST(ScriptTest, MalformedLinesNameTheirLine) {
       {"1 key", 1, "key: missing key name (back)"},
       {"\n\n1 quit now", 3, "quit: unexpected argument 'now'"},
       {"1 doubletap 5", 1, "doubletap: unexpected argument '5'"},
+      // Numbers a float or a run cannot hold, and input that must not reach a terminal as it is.
+      {"1 tap 1e300 5", 1, "tap: X and Y must lie within -1e6..1e6 pixels"},
+      {"1e12 quit", 1, "time 1e12 is past the longest run (1e9 s)"},
+      {"1 jump\x1b[2J", 1, "unknown command 'jump\\x1b[2j'"},
   };
   for (const auto& c : cases) {
     ScriptError error;

@@ -1,6 +1,8 @@
 // Remote configuration from a shipped file: fetch, activate, the cache in the save data, bad sources.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -57,19 +59,27 @@ TEST_F(FileRemoteConfigTest, FetchedValuesAreActivatedAndReadAsTextWholeOrRealNu
 
 TEST_F(FileRemoteConfigTest, ABadSourceLeavesTheDefaultsWithALogLine) {
   struct Case {
-    const char* text;  // nullptr: no file at all
+    const char* text;  // nullptr: no file at all, or a FIFO with `fifo`
     const char* why;
+    bool fifo = false;
   };
+  const std::string deep = std::string(70000, '[') + std::string(70000, ']');
   const Case cases[] = {{"{\"ShowBanner\": ", "not valid JSON"},
                         {"[1, 2]", "must hold a JSON object"},
                         {nullptr, "cannot read"},
-                        {"{\"ShowBanner\": 0, \"Pad\": \"" "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\"}", "larger than"}};
+                        {"{\"ShowBanner\": 0, \"Pad\": \"" "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\"}", "larger than"},
+                        {"{\n\"ShowBanner\": 1e400}", "remote.json:2: not valid JSON: number overflow"},
+                        {deep.c_str(), "nested deeper than 64 levels"},
+                        {nullptr, "not a regular file (a FIFO)", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
     std::filesystem::remove(source);
     if (c.text) WriteSource(c.text);
+    if (c.fifo) {
+      ASSERT_EQ(::mkfifo(source.c_str(), 0600), 0);  // no writer: a blocking read would wait forever
+    }
     eng::LogCapture log;
-    StartAndInitialise(/*maxBytes=*/40);
+    StartAndInitialise(/*maxBytes=*/c.text && std::string_view(c.text).size() > 1000 ? 200000 : 40);
     EXPECT_EQ(ShowBanner(), 1) << "the default";
     EXPECT_TRUE(log.Contains(c.why));
   }

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/core/RegularFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RegularFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "vd-regular-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string Write(const std::string& name, const std::string& text) {
+    std::ofstream((dir / name), std::ios::binary) << text;
+    return (dir / name).string();
+  }
+  fs::path dir;
+};
+
+TEST_F(RegularFileTest, ReadsAWholeRegularFileUpToTheCap) {
+  std::string out, reason;
+  ASSERT_TRUE(eng::ReadRegularFile(Write("a.txt", "hello\n"), 6, out, reason)) << reason;
+  EXPECT_EQ(out, "hello\n");
+  ASSERT_TRUE(eng::ReadRegularFile(Write("empty", ""), 6, out, reason));
+  EXPECT_EQ(out, "");
+  // A cap far beyond the file costs nothing: the file is read in chunks, not into a cap-sized buffer.
+  ASSERT_TRUE(eng::ReadRegularFile(Write("b.txt", std::string(40, 'x')), 2147483647u, out, reason));
+  EXPECT_EQ(out.size(), 40u);
+  EXPECT_LT(out.capacity(), 1u << 20);
+}
+
+TEST_F(RegularFileTest, RefusesAtOnceWhatIsNotARegularFileOrIsTooLarge) {
+  const std::string fifo = (dir / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    std::string path;
+    const char* reason;
+  } cases[] = {
+      {fifo, "it is not a regular file (a FIFO)"},
+      {"/dev/zero", "it is not a regular file (a character device)"},
+      {dir.string(), "it is a folder"},
+      {Write("big", std::string(7, 'x')), "it is larger than 6 bytes"},
+      {(dir / "missing").string(), "No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    std::string out = "kept", reason;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(eng::ReadRegularFile(c.path, 6, out, reason)) << c.path;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.path;
+    EXPECT_EQ(reason, c.reason);
+    EXPECT_EQ(out, "kept");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+// Downloads through `curl`, with a stand-in `curl` on PATH so nothing leaves the machine.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "platform/services/SubprocessTextDownloader.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SubprocessTextDownloaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "vd-curl-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+    const char* path = std::getenv("PATH");
+    oldPath = path ? path : "";
+    ::setenv("PATH", (dir.string() + ":" + oldPath).c_str(), 1);
+  }
+  void TearDown() override {
+    ::setenv("PATH", oldPath.c_str(), 1);
+    fs::remove_all(dir);
+  }
+  // A `curl` that runs `body` (sh).
+  void FakeCurl(const std::string& body) {
+    const fs::path curl = dir / "curl";
+    std::ofstream(curl) << "#!/bin/sh\n" << body << "\n";
+    fs::permissions(curl, fs::perms::owner_all);
+  }
+  static bool WaitDone(const eng::TextRequest& r, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!r.done() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return r.done();
+  }
+  fs::path dir;
+  std::string oldPath;
+};
+
+TEST_F(SubprocessTextDownloaderTest, AHugeTimeLimitIsCutToAnHourInsteadOfFailingAtOnce) {
+  FakeCurl("echo \"$@\"");  // answers with its own arguments
+  eng::SubprocessTextDownloader downloads;
+  auto r = downloads.Get("http://127.0.0.1:9/x", 3e6, 1024);
+  ASSERT_TRUE(WaitDone(*r, 5));
+  ASSERT_TRUE(r->ok()) << r->error();
+  EXPECT_NE(r->text().find("--max-time 3600 "), std::string::npos) << r->text();
+}
+
+TEST_F(SubprocessTextDownloaderTest, ADownloadStillRunningAtTheEndIsEndedWithItsCurl) {
+  const std::string pidFile = (dir / "pid").string();
+  FakeCurl("echo $$ > '" + pidFile + "'\nexec sleep 60");
+  std::shared_ptr<eng::TextRequest> r;
+  const auto start = std::chrono::steady_clock::now();
+  {
+    eng::SubprocessTextDownloader downloads;
+    r = downloads.Get("http://127.0.0.1:9/slow", 60, 1024);
+    for (int i = 0; i < 400 && !fs::exists(pidFile); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(fs::exists(pidFile));
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  ASSERT_TRUE(r->done());
+  EXPECT_FALSE(r->ok());
+  EXPECT_EQ(r->error(), "the game is closing");
+  int pid = 0;
+  std::ifstream(pidFile) >> pid;
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(::kill(pid, 0), -1) << "curl is gone, and reaped";
+  EXPECT_EQ(errno, ESRCH);
+}
+
+}  // namespace

@@ -72,7 +72,7 @@ const FieldSpec kFields[] = {
 };
 
 // Sets one field; an empty result when the value has the field's type. A number of the right type
-// outside the field's range leaves the field as it was and sets `outOfRange`.
+// outside the field's range gets the field's default and sets `outOfRange`.
 std::string SetField(GameSettings& s, const FieldSpec& spec, const Json& v, bool& outOfRange) {
   struct Visitor {
     GameSettings& s;

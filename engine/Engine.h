@@ -11,6 +11,7 @@
 #include "engine/physics/ContactInfo.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/InstanceCache.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 #include "engine/services/Services.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Name.h"
@@ -16,6 +17,13 @@ class MeshRenderer : public Component {
 
   bool visible() const { return IsActiveAndEnabled(); }
   int layer() const;
+
+  void Enabled() override;
+  void Disabled() override;
+
+ private:
+  friend class RenderRegistry;
+  int32_t slot_ = -1;  // index in the world's RenderRegistry, -1 while not shown
 };
 
 }  // namespace eng

@@ -83,15 +83,4 @@ class ObjRef {
   uint32_t world_ = 0;
 };
 
-// The live T behind a static `Instance()`: the cached one while it lives, otherwise the first T
-// found in the current world, which is then cached.
-template <class T>
-T* FindCached(Ref<T>& cache) {
-  if (T* live = cache.get()) return live;
-  World* w = World::CurrentOrNull();
-  T* found = w ? w->FindComponent<T>() : nullptr;
-  cache = found;
-  return found;
-}
-
 }  // namespace eng

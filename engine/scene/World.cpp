@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/Services.h"
 #include "engine/ui/UiSystem.h"
@@ -66,6 +67,7 @@ World::World(WorldConfig config)
   }
   input_ = std::make_unique<Input>();
   physics_ = std::make_unique<PhysicsWorld>(*this);
+  renderables_ = std::make_unique<RenderRegistry>(*this);
   ui_ = std::make_unique<UiSystem>(*this);
   objects_.reserve(1024);
   components_.reserve(2048);
@@ -198,6 +200,7 @@ void World::Activate(Component& c) {
 }
 
 void World::RunInitAndEnable(Component& c) {
+  ++activationsByType_[c.typeKey_];  // before Init, which may look itself up
   if (!c.initDone_) {
     c.initDone_ = true;
     c.Init();
@@ -488,9 +491,15 @@ void World::PerformSceneLoad(const std::string& name) {
   }
   SceneLoader::Builder build = *builder;  // the scene list may change while it builds
   UnloadScene();
+  ++sceneLoads_;
   scenes_.current_ = name;
   BuildScope scope(*this);
   build(*this);
+}
+
+uint64_t World::FindStamp(uint32_t typeKey) const {
+  auto it = activationsByType_.find(typeKey);
+  return sceneLoads_ + (it == activationsByType_.end() ? 0 : it->second);
 }
 
 // ---------------------------------------------------------------- the frame

@@ -25,6 +25,7 @@ class Prefs;
 class Clock;
 class Input;
 class PhysicsWorld;
+class RenderRegistry;
 class UiSystem;
 struct Services;
 
@@ -74,13 +75,19 @@ class World {
   void FindAllWithTag(Name tag, std::vector<ObjectId>& out) const;
   int CountWithTag(Name tag) const;
   SceneObject* FindByName(std::string_view name) const;
+  // The first active T. Cheap when one of the exact type T is active; otherwise (none, or only
+  // subclasses) it looks through every component.
   template <class T>
   T* FindComponent() const;
-  // The first T that `pred` accepts; allocates nothing.
+  // The first T that `pred` accepts; allocates nothing. Linear in the scene's components.
   template <class T, class Pred>
   T* FindComponentWhere(Pred pred) const;
+  // Linear in the scene's components: not for a frame's work (keep a registry or a cache).
   template <class T>
   void FindComponents(std::vector<T*>& out) const;
+  // Changes whenever a scene loads or a component of the exact type `typeKey` becomes active: while it
+  // holds, a find that came back empty would still come back empty (see InstanceCache).
+  uint64_t FindStamp(uint32_t typeKey) const;
 
   // ---- templates
   TemplateLibrary& templates() { return templates_; }
@@ -135,6 +142,8 @@ class World {
   Scheduler& scheduler() { return scheduler_; }
   SequenceRunner& sequences() { return sequences_; }
   PhysicsWorld& physics() { return *physics_; }
+  RenderRegistry& renderables() { return *renderables_; }
+  const RenderRegistry& renderables() const { return *renderables_; }
   UiSystem& ui() { return *ui_; }
   Input& input() { return *input_; }
   Prefs& prefs() { return *prefs_; }
@@ -192,6 +201,8 @@ class World {
   std::vector<ObjectId> creationOrder_;
   std::unordered_map<uint32_t, std::vector<ObjectId>> byTag_;
   std::unordered_map<uint32_t, std::vector<Component*>> byType_;
+  std::unordered_map<uint32_t, uint64_t> activationsByType_;  // components of the exact type becoming active
+  uint64_t sceneLoads_ = 0;
   size_t liveObjects_ = 0;
   uint64_t nextSerial_ = 1;
   int building_ = 0;
@@ -213,6 +224,7 @@ class World {
   Scheduler scheduler_;
   SequenceRunner sequences_;
   std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<RenderRegistry> renderables_;
   std::unique_ptr<UiSystem> ui_;
   std::unique_ptr<Input> input_;
   std::unique_ptr<Prefs> ownPrefs_;

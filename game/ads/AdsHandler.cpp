@@ -3,7 +3,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/RemoteValues.h"
 
-eng::Ref<AdsHandler> AdsHandler::instance_;
+eng::InstanceCache<AdsHandler> AdsHandler::instance_;
 
 AdsHandler::AdsHandler() {
   RegisterOp("ShowBannerTopLeft", [this] { ShowBannerTopLeft(); });
@@ -19,7 +19,7 @@ AdsHandler::AdsHandler() {
   RegisterOp("ShowRewardedAds", [this] { ShowRewardedAds(); });
 }
 
-AdsHandler* AdsHandler::Instance() { return instance_.get(); }
+AdsHandler* AdsHandler::Instance() { return instance_.Find(); }
 
 void AdsHandler::Init() { instance_ = this; }
 

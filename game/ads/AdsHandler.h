@@ -61,5 +61,5 @@ class AdsHandler : public eng::Component {
   eng::AdHandle topRight_ = 0;
   eng::AdHandle bottomCenter_ = 0;
   eng::AdHandle bigBottomLeft_ = 0;
-  static eng::Ref<AdsHandler> instance_;
+  static eng::InstanceCache<AdsHandler> instance_;
 };

@@ -13,7 +13,7 @@ eGameStates AdsManager::gameState = eGameStates::NONE;
 eGameStates AdsManager::lastGameState = eGameStates::NONE;
 eAdsNetwork AdsManager::activeBannerAd = eAdsNetwork::NONE;
 bool AdsManager::isdebugEnabled = false;
-eng::Ref<AdsManager> AdsManager::instance_;
+eng::InstanceCache<AdsManager> AdsManager::instance_;
 
 namespace {
 const std::string kPrefix = "AdsManagerX >> ";
@@ -29,12 +29,8 @@ AdsManager::AdsManager() {
 
 AdsManager* AdsManager::instance() {
   if (AdsManager* live = instance_.get()) return live;
-  eng::World* w = eng::World::CurrentOrNull();
-  AdsManager* found = w ? w->FindComponent<AdsManager>() : nullptr;
-  if (found) {
-    instance_ = found;
-    w->KeepAlive(found->objectId());
-  }
+  AdsManager* found = instance_.Find();
+  if (found) found->world().KeepAlive(found->objectId());
   return found;
 }
 

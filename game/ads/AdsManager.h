@@ -66,5 +66,5 @@ class AdsManager : public eng::Component {
   // Calls the screen's operation `op` when the screen is in the scene and has it; logs a skip otherwise.
   template <class Screen>
   static void CallScreen(const char* screenName, eng::Name op);
-  static eng::Ref<AdsManager> instance_;
+  static eng::InstanceCache<AdsManager> instance_;
 };

@@ -1,6 +1,6 @@
 #include "game/audio/SoundButtonHandler.h"
 
-eng::Ref<SoundButtonHandler> SoundButtonHandler::instance_;
+eng::InstanceCache<SoundButtonHandler> SoundButtonHandler::instance_;
 
 SoundButtonHandler::SoundButtonHandler() {
   RegisterOp("MenuSound", [this] { MenuSound(); });
@@ -19,7 +19,7 @@ SoundButtonHandler::SoundButtonHandler() {
   RegisterOp("TickSound", [this] { TickSound(); });
 }
 
-SoundButtonHandler* SoundButtonHandler::Instance() { return instance_.get(); }
+SoundButtonHandler* SoundButtonHandler::Instance() { return instance_.Find(); }
 
 void SoundButtonHandler::Init() {
   instance_ = this;

@@ -48,5 +48,5 @@ class SoundButtonHandler : public eng::Component {
  private:
   static void PlayOwn(eng::AudioChannel* ch, eng::Name clip);
   static void Once(eng::AudioChannel* ch, eng::Name clip);
-  static eng::Ref<SoundButtonHandler> instance_;
+  static eng::InstanceCache<SoundButtonHandler> instance_;
 };

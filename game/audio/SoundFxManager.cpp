@@ -1,7 +1,7 @@
 #include "game/audio/SoundFxManager.h"
 
-eng::Ref<SoundFxManager> SoundFxManager::instance_;
+eng::InstanceCache<SoundFxManager> SoundFxManager::instance_;
 
-SoundFxManager* SoundFxManager::instance() { return instance_.get(); }
+SoundFxManager* SoundFxManager::instance() { return instance_.Find(); }
 
 void SoundFxManager::Init() { instance_ = this; }

@@ -13,5 +13,5 @@ class SoundFxManager : public eng::Component {
   void Init() override;
 
  private:
-  static eng::Ref<SoundFxManager> instance_;
+  static eng::InstanceCache<SoundFxManager> instance_;
 };

@@ -3,15 +3,9 @@
 #include "game/flow/GameManager.h"
 #include "game/save/GameStats.h"
 
-eng::Ref<SoundManager> SoundManager::instance_;
+eng::InstanceCache<SoundManager> SoundManager::instance_;
 
-SoundManager* SoundManager::Instance() {
-  if (SoundManager* s = instance_.get()) return s;
-  eng::World* w = eng::World::CurrentOrNull();
-  SoundManager* found = w ? w->FindComponent<SoundManager>() : nullptr;
-  if (found) instance_ = found;
-  return found;
-}
+SoundManager* SoundManager::Instance() { return instance_.Find(); }
 
 void SoundManager::Init() { instance_ = this; }
 

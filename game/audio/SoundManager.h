@@ -45,5 +45,5 @@ class SoundManager : public eng::Component {
   void Begin() override;
 
  private:
-  static eng::Ref<SoundManager> instance_;
+  static eng::InstanceCache<SoundManager> instance_;
 };

@@ -23,9 +23,9 @@ bool IsWithin(eng::World& w, eng::ObjectId id, eng::ObjectId root) {
 
 }  // namespace
 
-eng::Ref<Autopilot> Autopilot::instance_;
+eng::InstanceCache<Autopilot> Autopilot::instance_;
 
-Autopilot* Autopilot::instance() { return eng::FindCached(instance_); }
+Autopilot* Autopilot::instance() { return instance_.Find(); }
 
 void Autopilot::Init() {
   instance_ = this;
@@ -36,13 +36,13 @@ void Autopilot::LateTick() {
   FeedDue();
   // The consent popup covers the screen until it is answered; a quick start meets it in the
   // middle of the run. The autopilot answers as the privacy-minded player: no.
-  if (Consent* consent = world().FindComponent<Consent>()) {
+  if (Consent* consent = consent_.Find()) {
     static const eng::Name kDecline("ConsentDeclined");
     PressVisible(kDecline, consent->objectId());
   }
   if (MyGame::gameState == MyGame::GameState::GameOver) {
     GameManager* gm = GameManager::Instance();
-    GameOverPannel* screen = world().FindComponent<GameOverPannel>();
+    GameOverPannel* screen = gameOver_.Find();
     if (gm && screen && gm->currentState == ScreenState::GameOver) {
       // Its play-again control, then "no" to the double-reward offer it brings up.
       static const eng::Name kPlayAgain("ReStart");

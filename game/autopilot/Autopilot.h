@@ -7,6 +7,9 @@
 #include "game/autopilot/LaneScan.h"
 #include "game/autopilot/PilotPlanner.h"
 
+class Consent;
+class GameOverPannel;
+
 // Plays the game the way a player would: it looks at the lanes ahead and sends swipes through the
 // input, so every move goes through the gesture recogniser. After a crash it takes the game-over
 // screen's play-again path (its play-again control, then "no" to the double-reward offer), and it
@@ -40,7 +43,9 @@ class Autopilot : public eng::Component {
   bool PressVisible(eng::Name op, eng::ObjectId within);
   eng::Vec2 SwipeStart() const;
 
-  static eng::Ref<Autopilot> instance_;
+  static eng::InstanceCache<Autopilot> instance_;
+  eng::InstanceCache<Consent> consent_;          // mostly absent: a remembered miss costs nothing
+  eng::InstanceCache<GameOverPannel> gameOver_;
   LaneScan scan_;
   std::array<Pending, 8> pending_{};
   int pendingCount_ = 0;

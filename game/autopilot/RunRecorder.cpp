@@ -6,9 +6,9 @@
 #include "game/menus/GamePlayGUI.h"
 #include "game/player/PlayerScript.h"
 
-eng::Ref<RunRecorder> RunRecorder::instance_;
+eng::InstanceCache<RunRecorder> RunRecorder::instance_;
 
-RunRecorder* RunRecorder::instance() { return eng::FindCached(instance_); }
+RunRecorder* RunRecorder::instance() { return instance_.Find(); }
 
 void RunRecorder::Init() { instance_ = this; }
 

@@ -22,7 +22,7 @@ class RunRecorder : public eng::Component {
   void LateTick() override;
 
  private:
-  static eng::Ref<RunRecorder> instance_;
+  static eng::InstanceCache<RunRecorder> instance_;
   eng::ComponentId runner_;       // the runner of the run being recorded
   double startZ_ = 0;             // where that runner started
   int runCoins_ = 0;              // this run's coins so far

@@ -11,14 +11,14 @@
 
 int GameManager::CURRMODE = -1;
 bool GameManager::isRewarded2xEnabled = false;
-eng::Ref<GameManager> GameManager::instance_;
+eng::InstanceCache<GameManager> GameManager::instance_;
 
 GameManager::GameManager() {
   RegisterOp("PushMenu", [] {});  // scheduled by SetStateAndLoad; does nothing
   RegisterOp("DisableVantrelRun", [this] { DisableVantrelRun(); });
 }
 
-GameManager* GameManager::Instance() { return eng::FindCached(instance_); }
+GameManager* GameManager::Instance() { return instance_.Find(); }
 
 void GameManager::Init() {
   currentState = initialState;

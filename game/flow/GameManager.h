@@ -72,5 +72,5 @@ class GameManager : public eng::Component {
   void Tick() override;
 
  private:
-  static eng::Ref<GameManager> instance_;
+  static eng::InstanceCache<GameManager> instance_;
 };

@@ -8,13 +8,13 @@
 #include "game/menus/MenuManager.h"
 #include "game/track/PlatformManager.h"
 
-eng::Ref<GamePlayManager> GamePlayManager::instance_;
+eng::InstanceCache<GamePlayManager> GamePlayManager::instance_;
 
 GamePlayManager::GamePlayManager() {
   RegisterOp("PlayerColliderOn", [this] { PlayerColliderOn(); });
 }
 
-GamePlayManager* GamePlayManager::Instance() { return eng::FindCached(instance_); }
+GamePlayManager* GamePlayManager::Instance() { return instance_.Find(); }
 
 void GamePlayManager::Init() { instance_ = this; }
 

@@ -23,5 +23,5 @@ class GamePlayManager : public eng::Component {
   void Begin() override;
 
  private:
-  static eng::Ref<GamePlayManager> instance_;
+  static eng::InstanceCache<GamePlayManager> instance_;
 };

@@ -1,12 +1,12 @@
 #include "game/flow/ScriptDontDestory.h"
 
-eng::Ref<ScriptDontDestory> ScriptDontDestory::instance_;
+eng::InstanceCache<ScriptDontDestory> ScriptDontDestory::instance_;
 
 ScriptDontDestory::ScriptDontDestory() {
   RegisterOp("OnGDRPActivateAdsMangerClicked", [this] { OnGDRPActivateAdsMangerClicked(); });
 }
 
-ScriptDontDestory* ScriptDontDestory::Instance() { return eng::FindCached(instance_); }
+ScriptDontDestory* ScriptDontDestory::Instance() { return instance_.Find(); }
 
 void ScriptDontDestory::Init() {
   if (world().CountWithTag("ObjectDontDestory") < 2)

@@ -20,5 +20,5 @@ class ScriptDontDestory : public eng::Component {
   void Init() override;
 
  private:
-  static eng::Ref<ScriptDontDestory> instance_;
+  static eng::InstanceCache<ScriptDontDestory> instance_;
 };

@@ -11,7 +11,7 @@
 #include "game/player/PlayerScript.h"
 #include "game/save/GameStats.h"
 
-eng::Ref<GamePlayGUI> GamePlayGUI::instance;
+eng::InstanceCache<GamePlayGUI> GamePlayGUI::instance;
 
 namespace {
 const eng::Name kHighScoreShow("highScoreShow");
@@ -33,7 +33,7 @@ GamePlayGUI::GamePlayGUI() {
   RegisterOp("disableAdsPopUp", [this] { disableAdsPopUp(); });
 }
 
-GamePlayGUI* GamePlayGUI::Instance() { return eng::FindCached(instance); }
+GamePlayGUI* GamePlayGUI::Instance() { return instance.Find(); }
 
 void GamePlayGUI::Init() { instance = this; }
 

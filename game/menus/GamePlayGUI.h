@@ -39,5 +39,5 @@ class GamePlayGUI : public eng::Component {
  private:
   void ApplySpeedSteps();
 
-  static eng::Ref<GamePlayGUI> instance;
+  static eng::InstanceCache<GamePlayGUI> instance;
 };

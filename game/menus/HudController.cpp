@@ -20,7 +20,7 @@
 #include "game/save/GameStats.h"
 #include "game/track/PowerUpGenerator.h"
 
-eng::Ref<HudController> HudController::instance;
+eng::InstanceCache<HudController> HudController::instance;
 
 namespace {
 const eng::Name kPowerUpCreate("PowerUpCreate");
@@ -64,7 +64,7 @@ HudController::HudController() {
   RegisterOp("OnRewarded2xLoadingCallback", [this] { OnRewarded2xLoadingCallback(); });
 }
 
-HudController* HudController::Instance() { return eng::FindCached(instance); }
+HudController* HudController::Instance() { return instance.Find(); }
 
 void HudController::Init() { instance = this; }
 

@@ -88,5 +88,5 @@ class HudController : public BaseMenu {
   eng::Sequence GotoNext();
 
   bool leaving_ = false;  // home or play again is under way: further presses do nothing
-  static eng::Ref<HudController> instance;
+  static eng::InstanceCache<HudController> instance;
 };

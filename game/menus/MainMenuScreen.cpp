@@ -24,7 +24,7 @@
 #include "game/store/StorePrices.h"
 #include "game/track/PlatformManager.h"
 
-eng::Ref<MainMenuScreen> MainMenuScreen::instance_;
+eng::InstanceCache<MainMenuScreen> MainMenuScreen::instance_;
 
 namespace {
 
@@ -64,7 +64,7 @@ MainMenuScreen::MainMenuScreen() {
   RegisterOp("SlideInDone", [this] { SlideInDone(); });
 }
 
-MainMenuScreen* MainMenuScreen::Instance() { return eng::FindCached(instance_); }
+MainMenuScreen* MainMenuScreen::Instance() { return instance_.Find(); }
 
 void MainMenuScreen::ResetBanners() {
   if (AdsHandler* ads = AdsHandler::Instance()) {

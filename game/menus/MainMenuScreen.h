@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/menus/BaseMenu.h"
+#include "engine/scene/InstanceCache.h"
 
 namespace eng {
 class Image;
@@ -73,6 +74,6 @@ class MainMenuScreen : public BaseMenu {
   void ResetBanners();
   void ApplyCharacter();
   void SlideInDone();  // the slide-out buttons are back in: they hide
-  static eng::Ref<MainMenuScreen> instance_;
+  static eng::InstanceCache<MainMenuScreen> instance_;
   bool starting_ = false;  // the run start is scheduled
 };

@@ -3,9 +3,9 @@
 #include "game/flow/GameManager.h"
 #include "game/menus/BaseMenu.h"
 
-eng::Ref<MenuManager> MenuManager::instance_;
+eng::InstanceCache<MenuManager> MenuManager::instance_;
 
-MenuManager* MenuManager::Instance() { return eng::FindCached(instance_); }
+MenuManager* MenuManager::Instance() { return instance_.Find(); }
 
 void MenuManager::Init() {
   if (world().CountWithTag("MenuManager") > 1) world().Destroy(objectId());

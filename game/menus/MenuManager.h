@@ -53,5 +53,5 @@ class MenuManager : public eng::Component {
   void Begin() override;
 
  private:
-  static eng::Ref<MenuManager> instance_;
+  static eng::InstanceCache<MenuManager> instance_;
 };

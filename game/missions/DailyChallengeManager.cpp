@@ -9,7 +9,7 @@
 #include "game/save/DataManager.h"
 #include "game/save/GameStats.h"
 
-eng::Ref<DailyChallengeManager> DailyChallengeManager::instance_;
+eng::InstanceCache<DailyChallengeManager> DailyChallengeManager::instance_;
 
 namespace {
 
@@ -31,7 +31,7 @@ DailyChallengeManager::DailyChallengeManager() {
   RegisterOp("Init_Challenge", [this] { Init_Challenge(); });
 }
 
-DailyChallengeManager* DailyChallengeManager::Instance() { return eng::FindCached(instance_); }
+DailyChallengeManager* DailyChallengeManager::Instance() { return instance_.Find(); }
 
 void DailyChallengeManager::Init() {
   instance_ = this;

@@ -69,5 +69,5 @@ class DailyChallengeManager : public eng::Component {
                    const std::vector<bool>& picked, bool activate);
 
   bool inRun_ = false;  // followsRun: a run was on screen at the last look
-  static eng::Ref<DailyChallengeManager> instance_;
+  static eng::InstanceCache<DailyChallengeManager> instance_;
 };

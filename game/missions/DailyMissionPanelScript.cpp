@@ -8,7 +8,7 @@
 #include "game/missions/DailyChallengeManager.h"
 #include "game/save/GameStats.h"
 
-eng::Ref<DailyMissionPanelScript> DailyMissionPanelScript::instance_;
+eng::InstanceCache<DailyMissionPanelScript> DailyMissionPanelScript::instance_;
 
 namespace {
 
@@ -38,7 +38,7 @@ DailyMissionPanelScript::DailyMissionPanelScript() {
   RegisterOp("DisalbeParticle", [this] { DisalbeParticle(); });
 }
 
-DailyMissionPanelScript* DailyMissionPanelScript::Instance() { return eng::FindCached(instance_); }
+DailyMissionPanelScript* DailyMissionPanelScript::Instance() { return instance_.Find(); }
 
 const DailyReward* DailyMissionPanelScript::RewardForRung(int rung) {
   return rung >= 0 && rung < 8 ? &kLadder[rung] : nullptr;

@@ -40,5 +40,5 @@ class DailyMissionPanelScript : public BaseMenu {
   void Begin() override;
 
  private:
-  static eng::Ref<DailyMissionPanelScript> instance_;
+  static eng::InstanceCache<DailyMissionPanelScript> instance_;
 };

@@ -37,7 +37,7 @@ void SetFog(double start, double end) {
 }
 }  // namespace
 
-eng::Ref<PlayerPowerManager> PlayerPowerManager::instance_;
+eng::InstanceCache<PlayerPowerManager> PlayerPowerManager::instance_;
 
 PlayerPowerManager::PlayerPowerManager() {
   RegisterOp(DisableMagnetOp(), [this] { DisableMagnet(); });
@@ -48,13 +48,7 @@ PlayerPowerManager::PlayerPowerManager() {
   RegisterOp("VantrelHide", [this] { VantrelHide(); });
 }
 
-PlayerPowerManager* PlayerPowerManager::instance() {
-  if (PlayerPowerManager* p = instance_.get()) return p;
-  eng::World* w = eng::World::CurrentOrNull();
-  PlayerPowerManager* found = w ? w->FindComponent<PlayerPowerManager>() : nullptr;
-  if (found) instance_ = found;
-  return found;
-}
+PlayerPowerManager* PlayerPowerManager::instance() { return instance_.Find(); }
 
 void PlayerPowerManager::Init() { instance_ = this; }
 

@@ -49,5 +49,5 @@ class PlayerPowerManager : public eng::Component {
   void Tick() override;
 
  private:
-  static eng::Ref<PlayerPowerManager> instance_;
+  static eng::InstanceCache<PlayerPowerManager> instance_;
 };

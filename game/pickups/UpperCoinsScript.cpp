@@ -7,7 +7,7 @@
 #include "game/pickups/TrackLinks.h"
 #include "game/player/PlayerScript.h"
 
-eng::Ref<UpperCoinsScript> UpperCoinsScript::instance_;
+eng::InstanceCache<UpperCoinsScript> UpperCoinsScript::instance_;
 
 UpperCoinsScript::UpperCoinsScript() {
   RegisterOp("Reset", [this] { Reset(); });
@@ -15,13 +15,7 @@ UpperCoinsScript::UpperCoinsScript() {
   placedGeneration_.reserve(128);
 }
 
-UpperCoinsScript* UpperCoinsScript::instance() {
-  if (UpperCoinsScript* u = instance_.get()) return u;
-  eng::World* w = eng::World::CurrentOrNull();
-  UpperCoinsScript* found = w ? w->FindComponent<UpperCoinsScript>() : nullptr;
-  if (found) instance_ = found;
-  return found;
-}
+UpperCoinsScript* UpperCoinsScript::instance() { return instance_.Find(); }
 
 void UpperCoinsScript::Init() { instance_ = this; }
 

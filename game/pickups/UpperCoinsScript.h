@@ -36,5 +36,5 @@ class UpperCoinsScript : public eng::Component {
   // Per coin of UpperCoinList: its switch-off count when placed; a coin switched off since then
   // went back to its pool and may lie in a track row by now.
   std::vector<uint32_t> placedGeneration_;
-  static eng::Ref<UpperCoinsScript> instance_;
+  static eng::InstanceCache<UpperCoinsScript> instance_;
 };

@@ -10,19 +10,13 @@ namespace {
 const eng::Name& RunClip() { static const eng::Name n("Run"); return n; }
 }  // namespace
 
-eng::Ref<PlayerAnimationController> PlayerAnimationController::instance_;
+eng::InstanceCache<PlayerAnimationController> PlayerAnimationController::instance_;
 
 PlayerAnimationController::PlayerAnimationController() {
   RegisterOp("PlayRunAnimation", [this] { PlayRunAnimation(); });
 }
 
-PlayerAnimationController* PlayerAnimationController::instance() {
-  if (PlayerAnimationController* p = instance_.get()) return p;
-  eng::World* w = eng::World::CurrentOrNull();
-  PlayerAnimationController* found = w ? w->FindComponent<PlayerAnimationController>() : nullptr;
-  if (found) instance_ = found;
-  return found;
-}
+PlayerAnimationController* PlayerAnimationController::instance() { return instance_.Find(); }
 
 void PlayerAnimationController::Init() { instance_ = this; }
 

@@ -18,5 +18,5 @@ class PlayerAnimationController : public eng::Component {
   void Init() override;
 
  private:
-  static eng::Ref<PlayerAnimationController> instance_;
+  static eng::InstanceCache<PlayerAnimationController> instance_;
 };

@@ -26,17 +26,11 @@ bool JetpackJustOff() {
 }
 }  // namespace
 
-eng::Ref<PlayerScript> PlayerScript::instance_;
+eng::InstanceCache<PlayerScript> PlayerScript::instance_;
 
 PlayerScript::PlayerScript() { RegisterOp(WaitSlideOp(), [this] { WaitSlide(); }); }
 
-PlayerScript* PlayerScript::instance() {
-  if (PlayerScript* p = instance_.get()) return p;
-  eng::World* w = eng::World::CurrentOrNull();
-  PlayerScript* found = w ? w->FindComponent<PlayerScript>() : nullptr;
-  if (found) instance_ = found;
-  return found;
-}
+PlayerScript* PlayerScript::instance() { return instance_.Find(); }
 
 void PlayerScript::Init() {
   instance_ = this;

@@ -53,5 +53,5 @@ class PlayerScript : public eng::Component {
   void FitMoverToPose();
   void StopFootsteps();
   void PlayJumpSoundOnRunScreen();
-  static eng::Ref<PlayerScript> instance_;
+  static eng::InstanceCache<PlayerScript> instance_;
 };

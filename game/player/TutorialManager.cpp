@@ -1,7 +1,7 @@
 #include "game/player/TutorialManager.h"
 
 int TutorialManager::Setvalue = 0;
-eng::Ref<TutorialManager> TutorialManager::instance_;
+eng::InstanceCache<TutorialManager> TutorialManager::instance_;
 
 namespace {
 const char* kCountKey = "SETCOUNT";
@@ -17,13 +17,7 @@ TutorialManager::TutorialManager() {
   RegisterOp("StartTutorail", [this] { StartTutorail(); });
 }
 
-TutorialManager* TutorialManager::Instance() {
-  if (TutorialManager* t = instance_.get()) return t;
-  eng::World* w = eng::World::CurrentOrNull();
-  TutorialManager* found = w ? w->FindComponent<TutorialManager>() : nullptr;
-  if (found) instance_ = found;
-  return found;
-}
+TutorialManager* TutorialManager::Instance() { return instance_.Find(); }
 
 void TutorialManager::Init() {
   instance_ = this;

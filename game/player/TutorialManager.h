@@ -34,5 +34,5 @@ class TutorialManager : public eng::Component {
 
  private:
   void Show(const eng::ObjRef& prompt);
-  static eng::Ref<TutorialManager> instance_;
+  static eng::InstanceCache<TutorialManager> instance_;
 };

@@ -1,10 +1,10 @@
 #include "game/track/BlockManager.h"
 
-eng::Ref<BlockManager> BlockManager::instance_;
+eng::InstanceCache<BlockManager> BlockManager::instance_;
 
 BlockManager::BlockManager() = default;
 
-BlockManager* BlockManager::instance() { return eng::FindCached(instance_); }
+BlockManager* BlockManager::instance() { return instance_.Find(); }
 
 void BlockManager::Init() {
   instance_ = this;

@@ -26,6 +26,6 @@ class BlockManager : public eng::Component {
   void Init() override;
 
  private:
-  static eng::Ref<BlockManager> instance_;
+  static eng::InstanceCache<BlockManager> instance_;
   int generated_ = 0;
 };

@@ -1,7 +1,7 @@
 #include "game/track/ObjectPoolingManager.h"
 
-eng::Ref<ObjectPoolingManager> ObjectPoolingManager::instance_;
+eng::InstanceCache<ObjectPoolingManager> ObjectPoolingManager::instance_;
 
-ObjectPoolingManager* ObjectPoolingManager::instance() { return eng::FindCached(instance_); }
+ObjectPoolingManager* ObjectPoolingManager::instance() { return instance_.Find(); }
 
 void ObjectPoolingManager::Init() { instance_ = this; }

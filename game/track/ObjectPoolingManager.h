@@ -18,5 +18,5 @@ class ObjectPoolingManager : public eng::Component {
   void Init() override;
 
  private:
-  static eng::Ref<ObjectPoolingManager> instance_;
+  static eng::InstanceCache<ObjectPoolingManager> instance_;
 };

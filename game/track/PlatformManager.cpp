@@ -7,11 +7,11 @@ namespace {
 const char* const kSpawnPointName = "Spwan Point";
 }
 
-eng::Ref<PlatformManager> PlatformManager::instance_;
+eng::InstanceCache<PlatformManager> PlatformManager::instance_;
 
 PlatformManager::PlatformManager() { segments_.reserve(8); }
 
-PlatformManager* PlatformManager::instance() { return eng::FindCached(instance_); }
+PlatformManager* PlatformManager::instance() { return instance_.Find(); }
 
 void PlatformManager::Init() { instance_ = this; }
 

@@ -33,7 +33,7 @@ class PlatformManager : public eng::Component {
   void Init() override;
 
  private:
-  static eng::Ref<PlatformManager> instance_;
+  static eng::InstanceCache<PlatformManager> instance_;
   std::vector<eng::ObjRef> segments_;
   int recycles_ = 0;
 };

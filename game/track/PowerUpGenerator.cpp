@@ -1,8 +1,8 @@
 #include "game/track/PowerUpGenerator.h"
 
-eng::Ref<PowerUpGenerator> PowerUpGenerator::instance_;
+eng::InstanceCache<PowerUpGenerator> PowerUpGenerator::instance_;
 
-PowerUpGenerator* PowerUpGenerator::instance() { return eng::FindCached(instance_); }
+PowerUpGenerator* PowerUpGenerator::instance() { return instance_.Find(); }
 
 void PowerUpGenerator::Init() { instance_ = this; }
 

@@ -19,5 +19,5 @@ class PowerUpGenerator : public eng::Component {
   void Init() override;
 
  private:
-  static eng::Ref<PowerUpGenerator> instance_;
+  static eng::InstanceCache<PowerUpGenerator> instance_;
 };

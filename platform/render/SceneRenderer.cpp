@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/World.h"
 #include "game/content/MaterialLooks.h"
@@ -190,7 +191,7 @@ void SceneRenderer::Collect(eng::World& world, float aspect) {
 
   static const eng::Name kQOffset("_QOffset");
   renderers_.clear();
-  world.FindComponents<eng::MeshRenderer>(renderers_);
+  world.renderables().ForEach([this](const eng::MeshRenderer& r) { renderers_.push_back(&r); });
   for (const eng::MeshRenderer* r : renderers_) {
     if (!r->visible()) continue;
     if (!cam->Draws(r->layer())) {

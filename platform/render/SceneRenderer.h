@@ -63,7 +63,7 @@ class SceneRenderer {
   int MeshFor(const eng::MeshRenderer& r);
 
   MeshTable table_;
-  std::vector<eng::MeshRenderer*> renderers_;
+  std::vector<const eng::MeshRenderer*> renderers_;
   std::vector<Item> items_;
   std::vector<Instance> sorted_;
   std::vector<Group> groups_;

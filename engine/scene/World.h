@@ -76,10 +76,11 @@ class World {
   int CountWithTag(Name tag) const;
   SceneObject* FindByName(std::string_view name) const;
   // The first active T. Cheap when one of the exact type T is active; otherwise (none, or only
-  // subclasses) it looks through every component.
+  // subclasses) it looks through every component: behind a static Instance(), use InstanceCache.
   template <class T>
   T* FindComponent() const;
-  // The first T that `pred` accepts; allocates nothing. Linear in the scene's components.
+  // The first T that `pred` accepts; allocates nothing. Linear in the scene's components unless T
+  // is final (then in the T's only).
   template <class T, class Pred>
   T* FindComponentWhere(Pred pred) const;
   // Linear in the scene's components: not for a frame's work (keep a registry or a cache).

@@ -119,6 +119,7 @@ void PlayerPowerManager::DisableDoubleCoin() { isDoubleCoinsEnabled = false; }
 void PlayerPowerManager::EnableJetPack() {
   PlayerScript* runner = PlayerScript::instance();
   if (runner) {
+    runner->EndRollForFlight();
     runner->playerFBX.SetActive(false);
     runner->hasJumpedFromGround = true;
   }

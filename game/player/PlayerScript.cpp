@@ -163,6 +163,12 @@ void PlayerScript::LeftSwiped() {
 
 void PlayerScript::WaitSlide() { isSliding = false; }
 
+void PlayerScript::EndRollForFlight() {
+  isRolling = false;
+  if (GameManager* gm = GameManager::Instance()) gravity = gm->gravity;  // no slam left for the descent
+  FitMoverToPose();
+}
+
 void PlayerScript::FitMoverToPose() {
   eng::CharacterMover* mover = controller.get();
   if (!mover) return;

@@ -44,6 +44,9 @@ class PlayerScript : public eng::Component {
   void LeftSwiped();   // lane change left
   void RightSwiped();  // lane change right
   void WaitSlide();    // scheduled 0.2 s after a down swipe: clears the slide flag
+  // A take-off ends a roll or slam at once: the model that would end it is hidden for the flight,
+  // which cancels its pending end.
+  void EndRollForFlight();
 
   void Init() override;
   void Begin() override;

@@ -14,9 +14,14 @@ bool Playing() { return MyGame::gameState == MyGame::GameState::Playing; }
 
 void SwipeControl::Begin() { TapCount = 0; }
 
+void SwipeControl::Disabled() { pressSeen_ = false; }
+
 void SwipeControl::Tick() {
   GameManager* gm = GameManager::Instance();
-  if (!gm || gm->currentState != ScreenState::HUDController) return;
+  if (!gm || gm->currentState != ScreenState::HUDController || !Playing()) {
+    pressSeen_ = false;
+    return;
+  }
   const eng::Input& in = world().input();
   if (in.GetPointerDown())
     Press();
@@ -26,12 +31,14 @@ void SwipeControl::Tick() {
 
 void SwipeControl::Press() {
   if (!Playing()) return;
+  pressSeen_ = true;
   touchStartingTime = static_cast<float>(world().time().time);
   touchStartingPos = world().input().pointerPosition();
 }
 
 void SwipeControl::Release() {
-  if (!Playing()) return;
+  if (!Playing() || !pressSeen_) return;
+  pressSeen_ = false;
   touchEndingPos = world().input().pointerPosition();
   touchEndingTime = static_cast<float>(world().time().time);
   timeOfSwipe = touchEndingTime - touchStartingTime;

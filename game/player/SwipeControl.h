@@ -27,8 +27,13 @@ class SwipeControl : public eng::Component {
 
   void Begin() override;
   void Tick() override;
+  void Disabled() override;
 
  private:
   void Press();
   void Release();
+  // A press this recogniser saw while the run was played, not yet released: only such a press
+  // pairs with a release (a release from a pause panel's button must not pair with the press on
+  // the pause button).
+  bool pressSeen_ = false;
 };

@@ -148,3 +148,31 @@ TEST(PlayerPowerManagerTest, TheVantrelRunAbsorbsOneCrashAndTheNextOneEndsTheRun
   EXPECT_LT(t.Pos().z, 60);
   EXPECT_TRUE(t.animator().IsPlaying("DeathOne"));
 }
+
+TEST(PlayerPowerManagerTest, AFlightTakenMidRollOrSlamStartsFromAStandingPose) {
+  struct Case {
+    const char* what;
+    bool airborne;
+  };
+  for (const Case c : {Case{"a roll", false}, Case{"a slam", true}}) {
+    RunnerTestRig t;
+    if (c.airborne) {
+      t.SwipeUp();
+      t.Step(5);
+    }
+    t.SwipeDown();
+    ASSERT_TRUE(t.runner().isRolling) << c.what;
+    t.powers().EnableJetPack();
+    t.Step();
+    EXPECT_FALSE(t.runner().isRolling) << c.what;
+    EXPECT_EQ(t.Object(t.rig.player).Get<CharacterMover>()->height, t.runner().standingHeight) << c.what;
+    t.Seconds(7.1);  // the flight ends
+    ASSERT_FALSE(t.powers().isJetpackEnabled);
+    EXPECT_FALSE(t.runner().isRolling) << c.what;
+    EXPECT_EQ(t.runner().gravity, t.gm().gravity) << c.what << ": the descent falls at the usual rate";
+    t.Seconds(5);
+    EXPECT_DOUBLE_EQ(t.Pos().y, 0) << c.what;
+    t.SwipeDown();
+    EXPECT_TRUE(t.runner().isRolling) << c.what << ": rolls work after landing";
+  }
+}

@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string_view>
+#include <vector>
 
+#include "engine/ui/UiSystem.h"
+#include "game/autopilot/QuickStart.h"
 #include "game/player/RunnerTestRig.h"
 #include "game/player/SwipeControl.h"
+#include "game/scenes/GameContent.h"
+#include "support/WorldDriver.h"
 
 using namespace eng;
 
@@ -125,4 +131,76 @@ TEST(SwipeControlTest, IgnoredOffTheRunScreenAndOutsidePlaying) {
   MyGame::gameState = MyGame::GameState::Playing;
   t.SwipeLeft();
   EXPECT_EQ(t.runner().currentLane, 0);
+}
+
+TEST(SwipeControlTest, AReleasePairsOnlyWithAPressSeenWhileTheRunWasPlayed) {
+  // The press lands while one of these holds; the release comes once the run is played again.
+  struct Case {
+    const char* what;
+    void (*during)(RunnerTestRig&, bool on);
+  };
+  const Case cases[] = {
+      {"the recogniser switched off",
+       [](RunnerTestRig& t, bool on) { t.Object(t.rig.camera).Get<SwipeControl>()->SetEnabled(!on); }},
+      {"another screen in front",
+       [](RunnerTestRig& t, bool on) { t.gm().currentState = on ? ScreenState::PAUSEMENU : ScreenState::HUDController; }},
+      {"the run not being played",
+       [](RunnerTestRig&, bool on) { MyGame::gameState = on ? MyGame::GameState::Pause : MyGame::GameState::Playing; }},
+  };
+  for (const Case& c : cases) {
+    RunnerTestRig t;
+    auto* swipe = t.Object(t.rig.camera).Get<SwipeControl>();
+    // A press seen during play, then the interruption before its release (the pause button).
+    t.world.input().FeedPointerDown({360, 1200});
+    t.Step(3);
+    c.during(t, true);
+    t.world.input().FeedPointerUp({360, 1200});
+    t.Step();
+    // A press on the interruption's own control, released once play is back (its resume button).
+    t.world.input().FeedPointerDown({360, 600});
+    t.Step(3);
+    c.during(t, false);
+    t.world.input().FeedPointerUp({360, 600});
+    t.Step();
+    EXPECT_FALSE(t.runner().isRolling) << c.what;
+    EXPECT_EQ(t.runner().currentLane, 1) << c.what;
+    EXPECT_EQ(swipe->TapCount, 0) << c.what;
+    t.SwipeLeft();
+    EXPECT_EQ(t.runner().currentLane, 0) << c.what << ": the next stroke is a swipe again";
+  }
+}
+
+TEST(SwipeControlInPlayTest, TappingPauseThenResumeLeavesTheRunnerAsSheWas) {
+  World world(WorldConfig{3});
+  MyGame::gameState = MyGame::GameState::None;
+  world.prefs().SetInt("ConsentValue", 2);  // answered: no consent popup over the run
+  RegisterGame(world);
+  autopilot::QuickStart(world);
+  testsupport::StepSeconds(world, 0.5);
+  ASSERT_EQ(MyGame::gameState, MyGame::GameState::Playing);
+  auto tapButton = [&](std::string_view name) {
+    std::vector<ButtonInfo> buttons;
+    world.ui().CollectVisibleButtons(buttons);
+    for (const ButtonInfo& b : buttons) {
+      if (b.name != name) continue;
+      const Vec2 at{b.rect.x + b.rect.w / 2, b.rect.y + b.rect.h / 2};
+      world.input().FeedPointerDown(at);
+      testsupport::StepSeconds(world, 0.1);
+      world.input().FeedPointerUp(at);
+      world.Step(1.0 / 60);
+      return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(tapButton("PauseButton"));
+  EXPECT_EQ(world.timeScale(), 0);
+  ASSERT_TRUE(tapButton("ResumeButton"));
+  EXPECT_EQ(world.timeScale(), 1);
+  world.Step(1.0 / 60);
+  PlayerScript* runner = PlayerScript::instance();
+  ASSERT_NE(runner, nullptr);
+  EXPECT_FALSE(runner->isRolling);
+  EXPECT_FALSE(runner->hasJumpedFromGround);
+  EXPECT_EQ(runner->currentLane, 1);
+  MyGame::gameState = MyGame::GameState::None;
 }

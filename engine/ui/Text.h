@@ -19,6 +19,8 @@ class Text : public Component {
   Color color;           // default opaque white
   Alignment alignment;   // inside the rect, default centred both ways
   bool bold = false;     // default regular
+  Color outlineColor{0, 0, 0, 0};  // drawn around each glyph, default none (alpha 0)
+  float outlineWidth = 0;          // reference px beyond the glyph's edge, default 0
 
   const std::string& text() const { return text_; }
   // Keeps the string's storage: a counter updated every frame allocates nothing once it has room.

@@ -160,8 +160,8 @@ ObjectId BuildDailyWordScreen(World& w) {
   card.Get<RectTransform>()->SetRect(0, 0, 660, 1080);
   const ObjectId c = card.id();
   ui::Label(w, "Title", c, "Daily Word", 56, ui::palette::kText, true).object().Get<RectTransform>()->SetRect(0, 470, 620, 90);
-  ui::Label(w, "Hint", c, "Find today's letters on your runs", 30, ui::palette::kSoftText)
-      .object().Get<RectTransform>()->SetRect(0, 395, 620, 50);
+  ui::Label(w, "Hint", c, "Find today's letters on your runs", 32, ui::palette::kSoftText)
+      .object().Get<RectTransform>()->SetRect(0, 390, 620, 70);
 
   // The word, while letters are still to find.
   auto& letters = ui::Node(w, "dailyChallengePanel", c);
@@ -202,8 +202,8 @@ ObjectId BuildDailyWordScreen(World& w) {
   auto& lock = ui::Panel(w, "lockbtn", c, ui::palette::kMuted, "button");
   lock.Get<RectTransform>()->SetRect(0, -160, 420, 120);
   ui::Panel(w, "LockIcon", lock.id(), ui::palette::kText, "lock").Get<RectTransform>()->SetRect(-160, 0, 64, 64);
-  ui::Label(w, "LockText", lock.id(), "Find every letter to unlock", 28, ui::palette::kText)
-      .object().Get<RectTransform>()->SetRect(30, 0, 330, 100);
+  ui::Label(w, "LockText", lock.id(), "Find every letter to unlock", 32, ui::palette::kText)
+      .object().Get<RectTransform>()->SetRect(35, 0, 340, 100);
   screen.lockbtn = lock;
   lock.SetActive(false);
 
@@ -211,15 +211,15 @@ ObjectId BuildDailyWordScreen(World& w) {
   auto& ladder = ui::Node(w, "Ladder", c);
   ladder.Get<RectTransform>()->SetRect(0, -315, 620, 120);
   auto& row = ladder.Add<LayoutGroup>(LayoutKind::Horizontal);
-  row.spacing = {6, 0};
+  row.spacing = {2, 0};
   row.childAlignment = {HAlign::Center, VAlign::Middle};
   for (int rung = 1; rung <= 7; ++rung) {
     const DailyReward* r = DailyMissionPanelScript::RewardForRung(rung);
     auto& cell = ui::Panel(w, "Rung" + std::to_string(rung), ladder.id(), ui::palette::kNight, "card");
-    cell.Get<RectTransform>()->SetRect(0, 0, 82, 110);
+    cell.Get<RectTransform>()->SetRect(0, 0, 86, 110);
     ui::Panel(w, "Icon", cell.id(), ui::palette::kText, r->vantrel ? "vantrel" : "coin")
         .Get<RectTransform>()->SetRect(0, 22, 44, 44);
-    ui::Label(w, "Amount", cell.id(), r->text, 24, ui::palette::kText, true).object().Get<RectTransform>()->SetRect(0, -30, 80, 34);
+    ui::Label(w, "Amount", cell.id(), r->text, 32, ui::palette::kText).object().Get<RectTransform>()->SetRect(0, -30, 86, 36);
     auto& tick = ui::Panel(w, "doneTick" + std::to_string(rung - 1), cell.id(), ui::palette::kGo, "tick");
     tick.Get<RectTransform>()->SetRect(0, 0, 70, 70);
     screen.doneTick.emplace_back(tick);

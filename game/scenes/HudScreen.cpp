@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/menus/HudController.h"
+#include "game/menus/ToastQueue.h"
 #include "game/scenes/DailyWordSetup.h"
 #include "game/scenes/UiKit.h"
 
@@ -13,6 +14,13 @@ namespace {
 const Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kTop{0.5f, 1}, kLeft{0, 0.5f}, kRight{1, 0.5f};
 constexpr eng::Color kCoinGold = eng::Color::Rgb(0xFFD23F);
 constexpr eng::Color kVantrel = eng::Color::Rgb(0xB388FF);
+constexpr eng::Color kToastPlate = eng::Color::Rgb(0x1F3A68, 0.94f);
+// Where the HUD's pieces go (reference px from the top or bottom edge): the top bar, the daily
+// word's tiles under it, then the toast area; prompts go below the runner, who runs in the band
+// between about 55 % and 78 % of the screen's height.
+constexpr float kTopBarY = -70;
+constexpr float kToastY = -300;
+constexpr float kPromptY = 130;  // from the bottom
 
 RectTransform& Place(SceneObject& o, float x, float y, float w, float h, Vec2 anchor = {0.5f, 0.5f}) {
   return o.Get<RectTransform>()->SetRect(x, y, w, h, anchor);
@@ -46,11 +54,15 @@ PowerIcon MakePowerIcon(World& w, std::string_view name, ObjectId parent, Name p
   return {icon.id(), &bar};
 }
 
-// A centred banner line over the run (power labels, hints, the letter popup); starts hidden.
-ObjectId Banner(World& w, std::string_view name, ObjectId parent, std::string_view text, float y, Color color) {
-  auto& o = ui::Panel(w, name, parent, ui::palette::kShade, "card");
-  Place(o, 0, y, 560, 90);
-  ui::Label(w, "Label", o.id(), text, 40, color, true);
+// A line over the run on a plate of its own, so it reads over any part of the world; starts
+// hidden. Toasts fill the toast area; prompts sit below the runner.
+ObjectId Toast(World& w, std::string_view name, ObjectId parent, std::string_view text, Color color,
+               Color plate = kToastPlate) {
+  auto& o = ui::Panel(w, name, parent, plate, "card");
+  o.Get<Image>()->raycastTarget = false;
+  ui::TextStyle look = ui::style::kToast;
+  look.color = color;
+  ui::Styled(w, "Label", o.id(), text, look);
   o.SetActive(false);
   return o.id();
 }
@@ -58,17 +70,21 @@ ObjectId Banner(World& w, std::string_view name, ObjectId parent, std::string_vi
 void BuildPausePanel(World& w, HudController& hud, ObjectId root) {
   auto& panel = ui::Panel(w, "pausePanel", root, ui::palette::kShade);
   hud.pausePanel = panel;
-  auto& card = ui::Panel(w, "Card", panel.id(), ui::palette::kPanel, "card");
-  Place(card, 0, 0, 620, 1000);  // narrow enough for a 9:21 phone (about 628 reference px wide)
-  PlacedLabel(w, "Title", card.id(), "Paused", 64, 0, 420, 600, 90);
+  // Pausing shows the big banner at the top and a small one at the bottom: the card keeps clear.
+  auto& area = ui::SafeArea(w, "SafeArea", panel.id(), ui::kBigBannerDp, ui::kSmallBannerDp, 640);
+  auto& card = ui::Panel(w, "Card", area.id(), ui::palette::kPanel, "card");
+  Place(card, 0, 0, 620, 620);  // narrow enough for a 9:21 phone (about 628 reference px wide)
+  Place(ui::Styled(w, "Title", card.id(), "Paused", ui::style::kHeading).object(), 0, 240, 600, 80);
   PauseDailyWord word = BuildPauseDailyWord(w, card.id());
   hud.wordPannel = word.wordPannel;
   hud.pauseTimer = word.pauseTimer;
+  for (ObjectId part : {word.wordPannel, word.pauseTimer})
+    if (SceneObject* o = w.Get(part)) Place(*o, 0, 100, 620, 150);
   Place(ui::MakeButton(w, "ResumeButton", card.id(), "Resume", &hud, "ResumeCallBack", ui::palette::kGo).object(),
-        0, 40, 440, 110);
-  Place(ui::MakeButton(w, "ReStartButton", card.id(), "Play again", &hud, "ReStart").object(), 0, -110, 440, 110);
-  Place(ui::MakeButton(w, "HomeButton", card.id(), "Home", &hud, "HomeCallBack", ui::palette::kMuted).object(), 0,
-        -260, 440, 110);
+        0, -65, 584, 110);
+  Place(ui::MakeButton(w, "ReStartButton", card.id(), "Play again", &hud, "ReStart").object(), -148, -200, 288, 110);
+  Place(ui::MakeButton(w, "HomeButton", card.id(), "Home", &hud, "HomeCallBack", ui::palette::kMuted).object(), 148,
+        -200, 288, 110);
   panel.SetActive(false);
 }
 
@@ -76,7 +92,7 @@ void BuildPausePanel(World& w, HudController& hud, ObjectId root) {
 void BuildLoading(World& w, HudController& hud, ObjectId root) {
   auto& loading = ui::Panel(w, "Loading", root, ui::palette::kNight);
   hud.Loading = loading;
-  PlacedLabel(w, "Label", loading.id(), "Loading...", 56, 0, -420, 600, 80);
+  Place(ui::Styled(w, "Label", loading.id(), "Loading...", ui::style::kHeading).object(), 0, -420, 600, 80);
 
   auto& offer = ui::Panel(w, "popup2xLoading", loading.id(), ui::palette::kPanel, "card");
   hud.popup2xLoading = offer;
@@ -84,8 +100,9 @@ void BuildLoading(World& w, HudController& hud, ObjectId root) {
   auto& pic = ui::Panel(w, "Picture", offer.id(), ui::palette::kText, "2x");
   Place(pic, 0, 150, 160, 160);
   pic.Get<Image>()->preserveAspect = true;
-  PlacedLabel(w, "Title", offer.id(), "Double the coins of your next run?", 34, 0, 30, 580, 60);
-  PlacedLabel(w, "Hint", offer.id(), "Watch a short video", 28, 0, -20, 580, 44, {0.5f, 0.5f}, ui::palette::kSoftText);
+  Place(ui::Styled(w, "Title", offer.id(), "Double the coins of your next run?", ui::style::kBody).object(), 0, 30,
+        580, 60);
+  Place(ui::Styled(w, "Hint", offer.id(), "Watch a short video", ui::style::kCaption).object(), 0, -30, 580, 50);
   Place(ui::MakeButton(w, "YesButton", offer.id(), "Watch", &hud, "OnRewarded2xLoadingCallback", ui::palette::kGo)
             .object(),
         -140, -170, 250, 100);
@@ -105,17 +122,28 @@ ObjectId BuildHudScreen(World& w) {
   const ObjectId r = root.id();
 
   // ---- top bar: pause, score, coins
-  Place(ui::MakeButton(w, "PauseButton", r, "II", &hud, "PauseCallBack", ui::palette::kPanel).object(), 70, -70, 96,
-        96, kTopLeft);
-  gui.scoreText = &PlacedLabel(w, "scoreText", r, "0", 60, 0, -70, 320, 80, kTop);
-  auto& best = ui::Panel(w, "highScoreText", r, ui::palette::kAccent, "button");
-  Place(best, 0, -150, 300, 64, kTop);
-  ui::Label(w, "Label", best.id(), "New best!", 36, ui::palette::kText, true);
-  best.SetActive(false);
-  gui.highScoreText = best;
+  Place(ui::MakeButton(w, "PauseButton", r, "II", &hud, "PauseCallBack", ui::palette::kPanel).object(), 70, kTopBarY,
+        96, 96, kTopLeft);
+  gui.scoreText = &ui::Styled(w, "scoreText", r, "0", ui::style::kHudNumber);
+  Place(gui.scoreText->object(), 0, kTopBarY, 300, 80, kTop);
   auto& coinIcon = ui::Panel(w, "CoinIcon", r, ui::palette::kText, "coin");
-  Place(coinIcon, -190, -70, 56, 56, kTopRight);
-  gui.coinText = &PlacedLabel(w, "coinText", r, "0", 48, -90, -70, 140, 70, kTopRight, kCoinGold);
+  Place(coinIcon, -190, kTopBarY, 56, 56, kTopRight);
+  ui::TextStyle coinLook = ui::style::kHudNumber;
+  coinLook.size = 50;
+  coinLook.color = kCoinGold;
+  gui.coinText = &ui::Styled(w, "coinText", r, "0", coinLook);
+  Place(gui.coinText->object(), -90, kTopBarY, 140, 70, kTopRight);
+
+  // ---- the toast area: one announcement at a time, under the top bar and the word's tiles
+  auto& toasts = ui::Node(w, "Toasts", r);
+  Place(toasts, 0, kToastY, 560, 92, kTop);
+  auto& queue = toasts.Add<ToastQueue>();
+  (void)queue;
+  const ObjectId best = Toast(w, "highScoreText", toasts.id(), "New best!", ui::palette::kNight, ui::palette::kAccent);
+  gui.highScoreText = best;
+  hud.magnetText = Toast(w, "magnetText", toasts.id(), "Magnet!", ui::palette::kAccent);
+  hud.text2x = Toast(w, "text2x", toasts.id(), "2x coins!", kCoinGold);
+  hud.dailyChallengePopUp = Toast(w, "dailyChallengePopUp", toasts.id(), "Letter found!", ui::palette::kGo);
 
   // ---- power icons down the left edge, by power index (1 is not used)
   const PowerIcon magnet = MakePowerIcon(w, "powerUp0", r, "magnet", 260, ui::palette::kAccent);
@@ -133,7 +161,7 @@ ObjectId BuildHudScreen(World& w) {
   Place(vantrel, -70, 110, 110, 130, kRight);
   auto& aura = ui::Panel(w, "Picture", vantrel.id(), kVantrel, "card");
   Place(aura, 0, 15, 90, 90);
-  ui::Label(w, "Label", aura.id(), "V", 56, ui::palette::kText, true);
+  ui::Label(w, "Label", aura.id(), "V", 56, ui::ReadableOn(kVantrel), true);
   auto& vBack = ui::Panel(w, "BarBack", vantrel.id(), ui::palette::kShade, "bar");
   Place(vBack, 0, -48, 100, 18);
   auto& vFill = ui::Panel(w, "doubleTapPowerBar", vBack.id(), kVantrel, "bar");
@@ -145,7 +173,7 @@ ObjectId BuildHudScreen(World& w) {
   Place(charges, -100, -160, 170, 70, kTopRight);
   auto& chargePic = ui::Panel(w, "Picture", charges.id(), kVantrel, "card");
   Place(chargePic, -45, 0, 54, 54);
-  ui::Label(w, "Label", chargePic.id(), "V", 34, ui::palette::kText, true);
+  ui::Label(w, "Label", chargePic.id(), "V", 36, ui::ReadableOn(kVantrel), true);
   hud.iconText = &PlacedLabel(w, "iconText", charges.id(), "0", 40, 35, 0, 90, 60);
   charges.SetActive(false);
   hud.vantrelIcon = charges;
@@ -155,15 +183,14 @@ ObjectId BuildHudScreen(World& w) {
   save.Get<Image>()->raycastTarget = false;
   save.SetActive(false);
   hud.doubleTapSpriteAnim = save;
-  hud.magnetText = Banner(w, "magnetText", r, "Magnet!", 330, ui::palette::kAccent);
-  hud.text2x = Banner(w, "text2x", r, "2x coins!", 230, kCoinGold);
-  hud.doubleTapGamePlayIcon = Banner(w, "doubleTapGamePlayIcon", r, "Double tap for the Vantrel run", -300, kVantrel);
-  hud.dailyChallengePopUp = Banner(w, "dailyChallengePopUp", r, "Letter found!", 430, ui::palette::kGo);
+  hud.doubleTapGamePlayIcon = Toast(w, "doubleTapGamePlayIcon", r, "Double tap for the Vantrel run", ui::palette::kText);
+  Place(*hud.doubleTapGamePlayIcon.get(), 0, kPromptY, 620, 92, {0.5f, 0});
 
   // ---- the video-ads notice
   auto& notice = ui::Panel(w, "videoAdsPopUp", r, ui::palette::kPanel, "card");
   Place(notice, 0, 0, 600, 360);
-  PlacedLabel(w, "Label", notice.id(), "Videos earn revives and bonus coins", 32, 0, 70, 560, 120);
+  Place(ui::Styled(w, "Label", notice.id(), "Videos earn revives and bonus coins", ui::style::kBody).object(), 0, 70,
+        560, 120);
   Place(ui::MakeButton(w, "CloseButton", notice.id(), "OK", &gui, "disableAdsPopUp").object(), 0, -100, 240, 96);
   notice.SetActive(false);
   gui.videoAdsPopUp = notice;

@@ -49,9 +49,11 @@ ObjectId BuildScreen(World& w, ScreenState state, const char* title) {
   auto& screen = root.Add<Screen>();
   screen.state = state;
   screen.isPopup = IsPopup(state);
-  if (screen.isPopup) ui::Panel(w, "Shade", root.id(), ui::palette::kShade);
-  auto& label = ui::Label(w, "Title", root.id(), title, 56, ui::palette::kText, true);
-  label.object().Get<RectTransform>()->SetRect(0, 520, 680, 100);
+  ui::Panel(w, screen.isPopup ? "Shade" : "Background", root.id(), screen.isPopup ? ui::palette::kShade : ui::palette::kNight);
+  // Below the big banner some of these screens show at the top.
+  auto& area = ui::SafeArea(w, "SafeArea", root.id(), ui::kBigBannerDp, ui::kSmallBannerDp);
+  auto& label = ui::Styled(w, "Title", area.id(), title, ui::style::kHeading);
+  label.object().Get<RectTransform>()->SetRect(0, -70, 640, 100, {0.5f, 1});
   return root.id();
 }
 

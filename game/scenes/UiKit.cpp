@@ -1,10 +1,57 @@
 #include "game/scenes/UiKit.h"
 
+#include <cmath>
+
+#include "game/menus/BannerSafeArea.h"
+
 namespace ui {
+
+namespace {
+float Channel(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+float Luminance(eng::Color c) { return 0.2126f * Channel(c.r) + 0.7152f * Channel(c.g) + 0.0722f * Channel(c.b); }
+}  // namespace
+
+float Contrast(eng::Color a, eng::Color b) {
+  float la = Luminance(a), lb = Luminance(b);
+  if (la < lb) std::swap(la, lb);
+  return (la + 0.05f) / (lb + 0.05f);
+}
+
+eng::Color ReadableOn(eng::Color background) {
+  return Contrast(palette::kText, background) >= Contrast(palette::kNight, background) ? palette::kText
+                                                                                       : palette::kNight;
+}
+
+void ApplyStyle(eng::Text& t, const TextStyle& style) {
+  t.fontSize = style.size;
+  t.color = style.color;
+  t.bold = style.bold;
+  t.outlineColor = style.outline;
+  t.outlineWidth = style.outlineWidth;
+}
+
+eng::Text& Styled(eng::World& w, std::string_view name, eng::ObjectId parent, std::string_view text,
+                  const TextStyle& style) {
+  auto& o = Node(w, name, parent);
+  auto& t = o.Add<eng::Text>();
+  t.SetText(text);
+  ApplyStyle(t, style);
+  return t;
+}
 
 eng::SceneObject& Node(eng::World& w, std::string_view name, eng::ObjectId parent) {
   auto& o = w.Create(std::string(name), parent);
   o.Add<eng::RectTransform>().Stretch();
+  return o;
+}
+
+eng::SceneObject& SafeArea(eng::World& w, std::string_view name, eng::ObjectId parent, float topDp, float bottomDp,
+                           float contentHeight) {
+  auto& o = Node(w, name, parent);
+  auto& area = o.Add<BannerSafeArea>();
+  area.topDp = topDp;
+  area.bottomDp = bottomDp;
+  area.contentHeight = contentHeight;
   return o;
 }
 
@@ -33,7 +80,9 @@ eng::Button& MakeButton(eng::World& w, std::string_view name, eng::ObjectId pare
   auto& o = Panel(w, name, parent, color, "button");
   auto& b = o.Add<eng::Button>();
   if (target) b.AddOnClick(*target, op);
-  Label(w, "Label", o.id(), label, 40, palette::kText, true);
+  TextStyle look = style::kButton;
+  look.color = ReadableOn(color);
+  Styled(w, "Label", o.id(), label, look);
   return b;
 }
 

@@ -22,15 +22,60 @@ inline constexpr eng::Color kSoftText = eng::Color::Rgb(0xC9D6F0);
 inline constexpr eng::Color kLink = eng::Color::Rgb(0x8EC5FF);
 }  // namespace palette
 
+// Luminance-based contrast ratio of two opaque colours (1 to 21).
+float Contrast(eng::Color a, eng::Color b);
+// White or night text, whichever reads better on `background`.
+eng::Color ReadableOn(eng::Color background);
+
+// Minimum sizes, reference px: at the smallest phone (360 CSS px wide, half the reference) these
+// are 16 CSS px of text and 44 CSS px for a control's shorter side.
+inline constexpr float kMinTextSize = 32;
+inline constexpr float kMinControlSize = 88;
+// Heights of the ad banners (device-independent px): the big 300 x 250 one and the small ones.
+inline constexpr float kBigBannerDp = 250;
+inline constexpr float kSmallBannerDp = 60;
+
+// How a text looks: size (reference px), colour, weight, and an outline where what is behind it
+// varies (the 3D world or the sky), so it reads on anything.
+struct TextStyle {
+  float size = kMinTextSize + 2;
+  eng::Color color = palette::kText;
+  bool bold = false;
+  eng::Color outline{0, 0, 0, 0};
+  float outlineWidth = 0;  // reference px
+};
+
+namespace style {
+inline constexpr eng::Color kOutline = eng::Color::Rgb(0x0B1324);
+inline constexpr TextStyle kTitle{88, palette::kAccent, true, kOutline, 7};
+inline constexpr TextStyle kHeading{56, palette::kText, true};
+inline constexpr TextStyle kBody{36, palette::kText, false};
+inline constexpr TextStyle kCaption{34, palette::kSoftText, false};
+inline constexpr TextStyle kButton{40, palette::kText, true};
+// Over the run or the menu's world: outlined.
+inline constexpr TextStyle kHudNumber{60, palette::kText, true, kOutline, 5};
+inline constexpr TextStyle kOverWorld{40, palette::kText, true, kOutline, 5};
+inline constexpr TextStyle kToast{40, palette::kText, true};
+}  // namespace style
+
 // An empty UI object: a rect filling its parent unless placed otherwise.
 eng::SceneObject& Node(eng::World& w, std::string_view name, eng::ObjectId parent);
+// A rect filling `parent` less the banners' heights at its top and bottom; children taller than
+// `contentHeight` (reference px, 0: any) are shrunk to fit. Cards go inside.
+eng::SceneObject& SafeArea(eng::World& w, std::string_view name, eng::ObjectId parent, float topDp, float bottomDp,
+                           float contentHeight = 0);
 // A filled rect.
 eng::SceneObject& Panel(eng::World& w, std::string_view name, eng::ObjectId parent, eng::Color color,
                         eng::Name picture = {});
 // A text filling its parent's rect.
 eng::Text& Label(eng::World& w, std::string_view name, eng::ObjectId parent, std::string_view text,
                  float fontSize, eng::Color color = palette::kText, bool bold = false);
-// A button named `name` with a centred label, bound to `op` of `target`.
+// A text in a style, filling its parent's rect.
+eng::Text& Styled(eng::World& w, std::string_view name, eng::ObjectId parent, std::string_view text,
+                  const TextStyle& style);
+void ApplyStyle(eng::Text& text, const TextStyle& style);
+// A button named `name` with a centred label, bound to `op` of `target`; the label takes white or
+// night, whichever reads on the button's colour.
 eng::Button& MakeButton(eng::World& w, std::string_view name, eng::ObjectId parent, std::string_view label,
                         const eng::Component* target, eng::Name op, eng::Color color = palette::kAccent);
 

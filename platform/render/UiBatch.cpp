@@ -217,7 +217,8 @@ bool UiBatch::Wrap(std::string_view text, float sizePx, float maxWidth) {
 }
 
 float UiBatch::AddText(std::string_view text, const eng::ScreenRect& r, float sizePx, eng::Alignment align,
-                       eng::Color color, bool bold) {
+                       eng::Color color, bool bold, float outlinePx, eng::Color outline) {
+  lastBounds_ = {r.x + r.w / 2, r.y + r.h / 2, 0, 0};
   if (!atlas_.ok() || text.empty() || sizePx <= 0 || color.a <= 0) return 0;
   const float full = sizePx;
   for (;;) {
@@ -232,24 +233,39 @@ float UiBatch::AddText(std::string_view text, const eng::ScreenRect& r, float si
   // Softening: about one screen pixel of the distance field, whatever the size.
   const float smooth = std::clamp(0.7f * (255 - UiAtlas::kSdfEdge) / 255.0f / UiAtlas::kSdfPadding / s * 0.5f, 0.01f, 0.25f);
   const float edge = bold ? kBoldEdge : kRegularEdge;
-  for (size_t li = 0; li < lines_.size(); ++li) {
-    const Line& line = lines_[li];
-    float pen = r.x + (r.w - line.width) * align.HFactor();
-    const float baseline = top - static_cast<float>(li) * sizePx - atlas_.ascent() * s;
-    uint32_t prev = 0;
-    const std::string_view run = text.substr(line.begin, line.end - line.begin);
-    for (size_t i = 0; i < run.size();) {
-      const uint32_t cp = NextCodePoint(run, i);
-      const Glyph& g = atlas_.GlyphFor(cp);
-      pen += atlas_.Kerning(prev, cp) * s;
-      if (g.width > 0) {
-        const float x0 = pen + g.offsetX * s, y1 = baseline - g.offsetY * s;
-        Quad(x0, y1 - g.height * s, x0 + g.width * s, y1, g.rect, color, edge, smooth);
+  // The field reaches kSdfPadding atlas px beyond the glyph: an outline cuts it further out.
+  float outlineEdge = 0;
+  const bool outlined = outlinePx > 0 && outline.a > 0;
+  if (outlined) {
+    const float atlasPx = std::min(outlinePx / s, UiAtlas::kSdfPadding - 1.0f);
+    outlineEdge = std::max(0.05f, edge - atlasPx * (255 - UiAtlas::kSdfEdge) / UiAtlas::kSdfPadding / 255.0f);
+  }
+  float minX = 1e9f, maxX = -1e9f;
+  for (int pass = outlined ? 0 : 1; pass < 2; ++pass) {
+    const eng::Color c = pass == 0 ? eng::Color{outline.r, outline.g, outline.b, outline.a * color.a} : color;
+    const float cut = pass == 0 ? outlineEdge : edge;
+    for (size_t li = 0; li < lines_.size(); ++li) {
+      const Line& line = lines_[li];
+      float pen = r.x + (r.w - line.width) * align.HFactor();
+      minX = std::min(minX, pen), maxX = std::max(maxX, pen + line.width);
+      const float baseline = top - static_cast<float>(li) * sizePx - atlas_.ascent() * s;
+      uint32_t prev = 0;
+      const std::string_view run = text.substr(line.begin, line.end - line.begin);
+      for (size_t i = 0; i < run.size();) {
+        const uint32_t cp = NextCodePoint(run, i);
+        const Glyph& g = atlas_.GlyphFor(cp);
+        pen += atlas_.Kerning(prev, cp) * s;
+        if (g.width > 0) {
+          const float x0 = pen + g.offsetX * s, y1 = baseline - g.offsetY * s;
+          Quad(x0, y1 - g.height * s, x0 + g.width * s, y1, g.rect, c, cut, smooth);
+        }
+        pen += g.advance * s;
+        prev = cp;
       }
-      pen += g.advance * s;
-      prev = cp;
     }
   }
+  const float pad = outlined ? outlinePx : 0;
+  lastBounds_ = {minX - pad, top - blockH - pad, maxX - minX + 2 * pad, blockH + 2 * pad};
   return sizePx;
 }
 
@@ -269,7 +285,8 @@ void UiBatch::Build(eng::World& world) {
       const eng::SceneObject* parent = o.parentObject();
       const eng::Button* owner = button ? button : (parent ? parent->Get<eng::Button>() : nullptr);
       if (owner && owner->state() == eng::ButtonState::Disabled) c.a *= 0.7f;
-      AddText(text->text(), rect, text->fontSize * scale, text->alignment, c, text->bold);
+      AddText(text->text(), rect, text->fontSize * scale, text->alignment, c, text->bold, text->outlineWidth * scale,
+              text->outlineColor);
     }
   });
 }

@@ -40,9 +40,12 @@ class UiBatch {
   // ---- pieces, public for tests
   void AddImage(const eng::Image& image, const eng::ScreenRect& rect, float uiScale, eng::Color tint);
   // Lays out `text` in `rect`: wraps at spaces to the rect's width and shrinks (down to half) when
-  // it does not fit; returns the size in px it was drawn at.
+  // it does not fit; returns the size in px it was drawn at. An outline of `outlinePx` (at most
+  // about a tenth of the size) is drawn around every glyph, under the fill.
   float AddText(std::string_view text, const eng::ScreenRect& rect, float sizePx, eng::Alignment align,
-                eng::Color color, bool bold);
+                eng::Color color, bool bold, float outlinePx = 0, eng::Color outline = {0, 0, 0, 0});
+  // Where the last AddText put its lines (px, the union of the lines' boxes).
+  const eng::ScreenRect& lastTextBounds() const { return lastBounds_; }
   // Width in px of a run of text at `sizePx`.
   float Measure(std::string_view text, float sizePx) const;
   void Clear() { vertices_.clear(); }
@@ -60,6 +63,7 @@ class UiBatch {
   const UiAtlas& atlas_;
   std::vector<UiVertex> vertices_;
   std::vector<Line> lines_;
+  eng::ScreenRect lastBounds_;
   std::vector<bool> warned_;  // picture names (by Name id) already reported missing
 };
 

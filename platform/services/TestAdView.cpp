@@ -29,15 +29,11 @@ TestAdView::TestAdView() {
   RegisterOp("CloseAd", [this] { Close(); });
 }
 
-// Banners and full-screen ads each have a layer of their own, overlays above banners, whatever
-// order they were made in.
-ObjectId TestAdView::Layer(ObjRef& layer, const char* name) {
-  if (!layer) {
-    auto& o = ui::Node(world(), name, objectId());
-    layer = o;
-    // Made in order, banners first, so the overlay layer is drawn on top.
-    if (!banners_ && layer == overlays_) banners_ = ui::Node(world(), "Banners", objectId());
-  }
+// Banners and full-screen ads each have a layer of their own, made together, banners first, so
+// a full-screen ad is drawn above every banner whatever order they were asked for in.
+ObjectId TestAdView::Layer(ObjRef& layer, const char*) {
+  if (!banners_) banners_ = ui::Node(world(), "Banners", objectId());
+  if (!overlays_) overlays_ = ui::Node(world(), "Overlays", objectId());
   return layer.id();
 }
 
@@ -49,6 +45,9 @@ void TestAdView::Tick() {
 }
 
 void TestAdView::SyncBanners() {
+  // Banner sizes are device-independent pixels: one screen pixel each, whatever the UI's scale.
+  const Canvas* canvas = GetComponent<Canvas>();
+  const float perRef = canvas ? canvas->ScaleFactor() : 1;
   // Drop boxes of banners that are gone, hidden or not loaded.
   for (size_t i = 0; i < boxes_.size();) {
     const TestAdNetwork::Ad* ad = network->Find(boxes_[i].ad);
@@ -56,6 +55,8 @@ void TestAdView::SyncBanners() {
       if (SceneObject* o = boxes_[i].object.get()) world().Destroy(o->id());
       boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(i));
     } else {
+      if (RectTransform* rt = boxes_[i].object.get() ? boxes_[i].object.get()->Get<RectTransform>() : nullptr)
+        rt->SetSize({static_cast<float>(ad->size.width) / perRef, static_cast<float>(ad->size.height) / perRef});
       ++i;
     }
   }
@@ -67,9 +68,9 @@ void TestAdView::SyncBanners() {
     auto& box = ui::Panel(world(), "AdBanner " + ad.unit, Layer(banners_, "Banners"), Color::Rgb(0xE8E8E8));
     Vec2 anchor = AnchorOf(ad.position);
     box.Get<RectTransform>()->SetAnchor(anchor).SetPivot(anchor).SetAnchoredPosition({0, 0}).SetSize(
-        {static_cast<float>(ad.size.width), static_cast<float>(ad.size.height)});
+        {static_cast<float>(ad.size.width) / perRef, static_cast<float>(ad.size.height) / perRef});
     ui::Label(world(), "Label", box.id(), "Test ad " + std::to_string(ad.size.width) + "x" + std::to_string(ad.size.height),
-              std::min(28.0f, static_cast<float>(ad.size.height) * 0.45f), Color::Rgb(0x333333));
+              std::min(34.0f, static_cast<float>(ad.size.height) * 0.45f / perRef), Color::Rgb(0x333333));
     boxes_.push_back({ad.handle, box});
   }
 }
@@ -111,7 +112,7 @@ void TestAdView::BuildOverlay(const TestAdNetwork::Ad& ad) {
     countdown_ = &count;
   }
   auto& close = ui::MakeButton(world(), "AdCloseButton", root.id(), "Close", this, "CloseAd", ui::palette::kMuted);
-  close.object().Get<RectTransform>()->SetRect(-100, -60, 160, 80, {1, 1});
+  close.object().Get<RectTransform>()->SetRect(-110, -70, 180, 100, {1, 1});
   closeButton_ = close.object();
   if (video) close.object().SetActive(false);
 }

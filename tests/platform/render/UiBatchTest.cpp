@@ -150,5 +150,21 @@ TEST(ViewportTest, LetterboxesWideDrawablesToThePortraitReference) {
   }
 }
 
+TEST_F(UiBatchTest, AnOutlineIsDrawnUnderEveryGlyphAndWidensTheBounds) {
+  const ScreenRect r{0, 0, 400, 80};
+  batch.AddText("Best 12", r, 40, Alignment{}, Color{1, 1, 1, 1}, true);
+  const size_t plain = batch.vertices().size();
+  const ScreenRect plainBounds = batch.lastTextBounds();
+  batch.Clear();
+  batch.AddText("Best 12", r, 40, Alignment{}, Color{1, 1, 1, 1}, true, 3, Color::Rgb(0x0B1324));
+  ASSERT_EQ(batch.vertices().size(), 2 * plain);
+  const render::UiVertex& under = batch.vertices().front();
+  const render::UiVertex& over = batch.vertices()[plain];
+  EXPECT_EQ(under.r, 0x0B);
+  EXPECT_EQ(over.r, 255) << "the fill comes last, on top";
+  EXPECT_LT(under.edge, over.edge) << "the outline cuts the distance field further out";
+  EXPECT_NEAR(batch.lastTextBounds().w, plainBounds.w + 6, 0.01);
+}
+
 }  // namespace
 #endif

@@ -1,0 +1,196 @@
+// Every screen as a player meets it on three common phones: texts readable against what is behind
+// them, big enough to read and to press, never on top of each other, and no banner over them.
+#ifdef VD_HAVE_RENDER
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/core/Clock.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/MyGame.h"
+#include "game/menus/HudController.h"
+#include "game/menus/MenuManager.h"
+#include "game/scenes/GameContent.h"
+#include "game/scenes/ScreenTemplates.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/UiAtlas.h"
+#include "platform/services/StandInServices.h"
+#include "support/UiAudit.h"
+#include "support/WorldDriver.h"
+
+using namespace eng;
+
+namespace {
+
+// The phones: CSS px, the game drawn at one device pixel per CSS px.
+struct Phone {
+  int width, height;
+};
+constexpr Phone kPhones[] = {{360, 640}, {390, 844}, {412, 915}};
+// Readability floor: 4.5:1 contrast, 16 px text, 44 px controls (CSS px).
+constexpr float kMinContrast = 4.5f, kMinTextPx = 16, kMinControlPx = 44;
+
+class Game {
+ public:
+  Game() {
+    char tmpl[] = "/tmp/vd-readability-XXXXXX";
+    dir_ = mkdtemp(tmpl);
+    prefs_.SetInt("ConsentValue", 2);  // past the data-use popup
+    prefs_.SetInt("GDRPEnable", 1);
+    services_ = std::make_unique<StandInServices>(StandInServices::Options{dir_ + "/save.db", "", false}, prefs_, clock_);
+    WorldConfig config;
+    config.seed = 5;
+    config.prefs = &prefs_;
+    config.clock = &clock_;
+    config.services = &services_->services();
+    world_ = std::make_unique<World>(config);
+    MyGame::gameState = MyGame::GameState::None;
+    RegisterGame(*world_);
+    world_->LoadSceneNow(kGamePlayScene);
+    Seconds(1);
+  }
+  ~Game() {
+    world_->Shutdown();
+    world_.reset();
+    services_.reset();
+    MyGame::gameState = MyGame::GameState::None;
+    std::system(("rm -rf '" + dir_ + "'").c_str());
+  }
+  World& world() { return *world_; }
+  void Seconds(double s) { testsupport::StepSeconds(*world_, s); }
+  bool Press(const char* name) { return testsupport::PressVisible(*world_, name); }
+  // Shows a hidden object of the run screen by name.
+  void Show(const char* name) {
+    HudController* hud = HudController::Instance();
+    ASSERT_NE(hud, nullptr);
+    SceneObject* o = Below(hud->object(), name);
+    ASSERT_NE(o, nullptr) << name;
+    o->SetActive(true);
+  }
+  SceneObject* Below(SceneObject& root, std::string_view name) {
+    for (ObjectId id : root.children()) {
+      SceneObject* c = world_->Get(id);
+      if (!c) continue;
+      if (c->name() == name) return c;
+      if (SceneObject* d = Below(*c, name)) return d;
+    }
+    return nullptr;
+  }
+
+ private:
+  std::string dir_;
+  Prefs prefs_;
+  ManualClock clock_;
+  std::unique_ptr<StandInServices> services_;
+  std::unique_ptr<World> world_;
+};
+
+struct ScreenCase {
+  const char* name;
+  std::function<void(Game&)> open;
+  bool banners = false;  // the screen shows ad banners, which must keep clear of it
+};
+
+// Play, no to the double-reward offer, past the interstitial, into the run.
+void StartRun(Game& g) {
+  ASSERT_TRUE(g.Press("PlayButton"));
+  g.Seconds(0.5);
+  g.Press("NoButton");
+  for (int i = 0; i < 8 && !HudController::Instance(); ++i) {
+    g.Seconds(1);
+    g.Press("AdCloseButton");
+  }
+  ASSERT_NE(HudController::Instance(), nullptr) << "the run did not start";
+  g.Seconds(1);
+}
+
+const ScreenCase kCases[] = {
+    {"main menu", [](Game&) {}},
+    {"run", StartRun},
+    {"run with every power, the charges and a toast",
+     [](Game& g) {
+       StartRun(g);
+       for (const char* n : {"powerUp0", "powerUp2", "powerUp3", "doubleTapPower", "vantrelIcon", "highScoreText",
+                             "magnetText", "dailyChallengePopUp", "doubleTapGamePlayIcon"})
+         g.Show(n);
+       g.Seconds(0.1);
+     }},
+    {"pause panel with its banners",
+     [](Game& g) {
+       StartRun(g);
+       ASSERT_TRUE(g.Press("PauseButton"));
+       if (g.Press("AdCloseButton")) g.Seconds(0.1);  // the interstitial first
+       g.Seconds(2);
+       g.Press("AdCloseButton");
+       g.Seconds(0.5);
+     },
+     true},
+    {"play again's offer",
+     [](Game& g) {
+       StartRun(g);
+       ASSERT_TRUE(g.Press("PauseButton"));
+       g.Seconds(2);
+       g.Press("AdCloseButton");
+       ASSERT_TRUE(g.Press("ReStartButton"));
+       g.Seconds(0.5);
+     }},
+};
+
+class ScreenReadabilityTest : public ::testing::TestWithParam<size_t> {
+ protected:
+  static void SetUpTestSuite() {
+    atlas_ = new render::UiAtlas();
+    ASSERT_TRUE(atlas_->Build(render::Renderer::ReadFile(render::Renderer::kFontPath)));
+  }
+  static void TearDownTestSuite() { delete atlas_; }
+  static render::UiAtlas* atlas_;
+};
+render::UiAtlas* ScreenReadabilityTest::atlas_ = nullptr;
+
+void ExpectReadable(World& world, const render::UiAtlas& atlas, const std::string& what, bool banners = false) {
+  for (const Phone& p : kPhones) {
+    testsupport::AuditReport r = testsupport::AuditUi(world, atlas, p.width, p.height);
+    if (banners) {
+      EXPECT_GE(r.banners.size(), 1u) << what << ": the big banner at least";
+    }
+    EXPECT_FALSE(r.texts.empty()) << what << ": nothing to read at " << p.width << "x" << p.height;
+    for (const std::string& problem : r.Problems(kMinTextPx, kMinControlPx, kMinContrast))
+      ADD_FAILURE() << what << ": " << problem;
+  }
+}
+
+TEST_P(ScreenReadabilityTest, EveryTextReadsAndEveryControlTakesAFinger) {
+  const ScreenCase& c = kCases[GetParam()];
+  Game game;
+  c.open(game);
+  ExpectReadable(game.world(), *atlas_, c.name, c.banners);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenReadabilityTest, ::testing::Range<size_t>(0, std::size(kCases)));
+
+// Each screen the menu registry knows, pushed over the main menu (or over a run, for the ones a run
+// opens), at its first frame and a second later.
+TEST_F(ScreenReadabilityTest, EveryRegisteredScreenReadsWhenItOpens) {
+  int count = 0;
+  const ScreenState* screens = RegisteredScreens(count);
+  for (int i = 0; i < count; ++i) {
+    const ScreenState s = screens[i];
+    if (s == ScreenState::MainMenu || s == ScreenState::HUDController) continue;  // walked above
+    Game game;
+    const bool overRun = s == ScreenState::GameOver || s == ScreenState::HighScorePanel || s == ScreenState::PAUSEMENU;
+    if (overRun) StartRun(game);
+    MenuManager::Instance()->PushMenu(s);
+    game.Seconds(1);
+    game.Press("AdCloseButton");
+    game.Seconds(0.2);
+    ExpectReadable(game.world(), *atlas_, ScreenStateName(s));
+  }
+}
+
+}  // namespace
+#endif

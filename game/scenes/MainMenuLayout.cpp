@@ -24,6 +24,7 @@ constexpr Color kAlert = Color::Rgb(0xE63946);
 
 // Sizes in reference px: tiles and round buttons stay thumb-sized on a phone.
 constexpr float kTile = 142;       // the four screen tiles
+constexpr float kTileWidth = 300;
 constexpr float kTileGap = 12;
 constexpr float kRound = 104;      // the slide-out buttons and the menu button
 constexpr float kSlideStep = 120;  // spacing of the slide-out slots
@@ -33,7 +34,10 @@ constexpr float kTopBarY = -140;   // below the top-left banner
 Text& Pill(World& w, SceneObject& pill, Name picture, Color numberColor) {
   auto& pic = ui::Panel(w, "Picture", pill.id(), ui::palette::kText, picture);
   Place(pic, 40, 0, 56, 56, {0, 0.5f}).Get<Image>()->preserveAspect = true;
-  Text& number = ui::Label(w, "Number", pill.id(), "0", 40, numberColor, true);
+  // Outlined: the pill's shade lets the world show through.
+  ui::TextStyle look = ui::style::kOverWorld;
+  look.color = numberColor;
+  Text& number = ui::Styled(w, "Number", pill.id(), "0", look);
   number.alignment.h = HAlign::Left;
   number.object().Get<RectTransform>()->Stretch(80, 0, 12, 0);
   return number;
@@ -42,12 +46,12 @@ Text& Pill(World& w, SceneObject& pill, Name picture, Color numberColor) {
 // The top bar: balance, free coins for a video, Vantrel charges.
 void BuildTopBar(World& w, MainMenuScreen& menu, ObjectId items) {
   auto& coins = ui::Panel(w, "CoinPill", items, ui::palette::kShade, "button");
-  Place(coins, 24 + 105, kTopBarY, 210, 84, anchor::kTopLeft);
+  Place(coins, 24 + 105, kTopBarY, 210, 92, anchor::kTopLeft);
   menu.lifeTimecoins[0] = &Pill(w, coins, "coin", kCoinGold);
 
   auto& free = ui::MakeButton(w, "RewardedBtnClick", items, "+" + std::to_string(store_prices::FreeCoins()), &menu,
                               "RewardedBtnClick", ui::palette::kGo);
-  Place(free.object(), 24 + 210 + 12 + 68, kTopBarY, 136, 84, anchor::kTopLeft);
+  Place(free.object(), 24 + 210 + 12 + 68, kTopBarY, 136, 92, anchor::kTopLeft);
   auto& freeIcon = ui::Panel(w, "Picture", free.object().id(), ui::palette::kText, "video");
   Place(freeIcon, 30, 0, 40, 40, {0, 0.5f}).Get<Image>()->preserveAspect = true;
   if (SceneObject* label = free.object().FindChild("Label")) {
@@ -56,23 +60,28 @@ void BuildTopBar(World& w, MainMenuScreen& menu, ObjectId items) {
   }
 
   auto& charges = ui::Panel(w, "DoubleTapPowerCallBack", items, ui::palette::kShade, "button");
-  Place(charges, -24 - 95, kTopBarY, 190, 84, anchor::kTopRight);
+  Place(charges, -24 - 95, kTopBarY, 190, 92, anchor::kTopRight);
   charges.Add<Button>().AddOnClick(menu, "DoubleTapPowerCallBack");
   menu.vantrelPurchaseNo = &Pill(w, charges, "vantrel", kVantrel);
   auto& plus = ui::Panel(w, "Plus", charges.id(), ui::palette::kGo, "button");
   Place(plus, -30, 0, 44, 44, {1, 0.5f});
-  ui::Label(w, "Label", plus.id(), "+", 36, ui::palette::kText, true);
+  ui::Label(w, "Label", plus.id(), "+", 36, ui::ReadableOn(ui::palette::kGo), true);
 }
 
 // Title and best score.
 void BuildTitle(World& w, MainMenuScreen& menu, ObjectId items) {
-  Place(ui::Label(w, "Title", items, "VANTREL DASH", 84, ui::palette::kAccent, true).object(), 0, 400, 680, 130);
+  Place(ui::Styled(w, "Title", items, "VANTREL DASH", ui::style::kTitle).object(), 0, 400, 620, 130);
   auto& best = ui::Panel(w, "Best", items, ui::palette::kShade, "button");
   Place(best, 0, 290, 360, 76);
-  Text& caption = ui::Label(w, "Caption", best.id(), "BEST", 30, ui::palette::kAccent, true);
+  ui::TextStyle captionLook = ui::style::kOverWorld;
+  captionLook.size = 34;
+  captionLook.color = ui::palette::kAccent;
+  Text& caption = ui::Styled(w, "Caption", best.id(), "BEST", captionLook);
   caption.alignment.h = HAlign::Right;
   caption.object().Get<RectTransform>()->Stretch(0, 0, 196, 0);
-  Text& score = ui::Label(w, "highScoretext", best.id(), "0", 48, ui::palette::kText, true);
+  ui::TextStyle scoreLook = ui::style::kOverWorld;
+  scoreLook.size = 48;
+  Text& score = ui::Styled(w, "highScoretext", best.id(), "0", scoreLook);
   score.alignment.h = HAlign::Left;
   score.object().Get<RectTransform>()->Stretch(180, 0, 0, 0);
   menu.highScoretext = &score;
@@ -92,11 +101,11 @@ void BuildTiles(World& w, MainMenuScreen& menu, ObjectId items) {
       {"MissionPanelClick", "flag", "MISSIONS"},
       {"DailyChallengeBtnCallBack", "calendar", "DAILY"},
   };
-  const float left = -1.5f * (kTile + kTileGap);
+  // Two by two: wide enough for captions a thumb can read.
   for (int i = 0; i < 4; ++i) {
     Button& b = ui::IconButton(w, tiles[i].op, items, tiles[i].picture, tiles[i].caption, &menu, tiles[i].op);
     SceneObject& o = b.object();
-    Place(o, left + i * (kTile + kTileGap), -50, kTile, kTile + 10);
+    Place(o, (i % 2 == 0 ? -1 : 1) * (kTileWidth + kTileGap) / 2, i < 2 ? 60 : -74, kTileWidth, kTile - 18);
     if (i >= 2) {
       // The missions and daily word tiles pulse to call the player; off until there is a reason.
       auto& pulse = o.Add<PingPongTween>();
@@ -257,8 +266,9 @@ ObjectId BuildMainMenuScreen(World& w) {
   Place(ui::MakeButton(w, "PlayButtonClicked", items.id(), "PLAY", &menu, "PlayButtonClicked", ui::palette::kGo).object(),
         0, -250, 460, 140);
   auto& hint = ui::Panel(w, "Hint", items.id(), ui::palette::kShade, "button");
-  Place(hint, 0, -375, 600, 80);
-  ui::Label(w, "Label", hint.id(), "Swipe to dodge, jump and roll.\nDouble tap for the Vantrel run.", 26);
+  Place(hint, 0, -372, 620, 84);
+  ui::Styled(w, "Label", hint.id(), "Swipe to dodge, jump and roll.\nDouble tap for the Vantrel run.", ui::style::kCaption)
+      .color = ui::palette::kText;
   BuildSlideOut(w, menu, items.id());
 
   auto& done = ui::Panel(w, "doneParticle", root.id(), ui::palette::kText, "star_gold");

@@ -100,7 +100,10 @@ eng::Button& IconButton(eng::World& w, std::string_view name, eng::ObjectId pare
   pic.Get<eng::RectTransform>()->Stretch(14, 46, 14, 10);
   pic.Get<eng::Image>()->preserveAspect = true;
   // The caption: a strip along the bottom edge.
-  auto& label = Label(w, "Label", o.id(), caption, 26, palette::kText, true);
+  TextStyle look = style::kButton;
+  look.size = kMinTextSize;
+  look.color = ReadableOn(color);
+  auto& label = Styled(w, "Label", o.id(), caption, look);
   eng::RectTransform& rt = *label.object().Get<eng::RectTransform>();
   rt.SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0});
   rt.anchoredPosition = {0, 8};

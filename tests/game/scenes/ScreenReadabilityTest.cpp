@@ -98,7 +98,7 @@ struct ScreenCase {
 
 // Play, no to the double-reward offer, past the interstitial, into the run.
 void StartRun(Game& g) {
-  ASSERT_TRUE(g.Press("PlayButton"));
+  ASSERT_TRUE(g.Press("PlayButtonClicked"));
   g.Seconds(0.5);
   g.Press("NoButton");
   for (int i = 0; i < 8 && !HudController::Instance(); ++i) {

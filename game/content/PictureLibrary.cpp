@@ -166,6 +166,25 @@ void Tick(PictureData& p) {
          0xFFFFFF);
 }
 
+// The tutorial's gesture arrows, white so the prompt tints them: up, down, and both ways sideways.
+void GestureArrow(PictureData& p, int kind) {
+  Painter c(p, 96, 96);
+  constexpr float kStroke = 7;
+  if (kind == 2) {
+    c.Fill([](float x, float y) {
+      return std::min({Segment(x, y, 12, 48, 84, 48, kStroke), Segment(x, y, 12, 48, 32, 28, kStroke),
+                       Segment(x, y, 12, 48, 32, 68, kStroke), Segment(x, y, 84, 48, 64, 28, kStroke),
+                       Segment(x, y, 84, 48, 64, 68, kStroke)});
+    }, 0xFFFFFF);
+    return;
+  }
+  const float tip = kind == 0 ? 12 : 84, tail = kind == 0 ? 84 : 12, barb = kind == 0 ? 40 : 56;
+  c.Fill([=](float x, float y) {
+    return std::min({Segment(x, y, 48, tip, 48, tail, kStroke), Segment(x, y, 48, tip, 22, barb, kStroke),
+                     Segment(x, y, 48, tip, 74, barb, kStroke)});
+  }, 0xFFFFFF);
+}
+
 // A rounded tile with the letter drawn over it (grey = still to find, green = found).
 void LetterTile(PictureData& p, char letter, bool found) {
   Painter c(p, 96, 96);
@@ -296,7 +315,8 @@ std::vector<std::string> PictureNames() {
   std::vector<std::string> names = {"coin", "magnet", "jetpack", "2x", "sound_on", "sound_off",
                                     "lock", "tick",   "button",  "card", "bar",
                                     "vantrel", "menu", "star", "star_gold", "bag", "flag", "calendar", "video",
-                                    "heart", "tiles", "arrow_left", "arrow_right"};
+                                    "heart", "tiles", "arrow_left", "arrow_right",
+                                    "arrow_up", "arrow_down", "arrow_sides"};
   for (int look = 0; look < 5; ++look) names.push_back("look_" + std::to_string(look));
   for (const char* state : {"_grey", "_green"})
     for (char c = 'A'; c <= 'Z'; ++c) names.push_back(std::string("letter_") + c + state);
@@ -330,6 +350,9 @@ bool BuildPicture(std::string_view name, PictureData& out) {
   else if (name == "arrow_right") Arrow(out, true);
   else if (name.size() == 6 && name.substr(0, 5) == "look_" && name[5] >= '0' && name[5] <= '4')
     LookPortrait(out, name[5] - '0');
+  else if (name == "arrow_up") GestureArrow(out, 0);
+  else if (name == "arrow_down") GestureArrow(out, 1);
+  else if (name == "arrow_sides") GestureArrow(out, 2);
   else if (name.size() >= 13 && name.substr(0, 7) == "letter_" && name[7] >= 'A' && name[7] <= 'Z' &&
            (name.substr(8) == "_grey" || name.substr(8) == "_green"))
     LetterTile(out, name[7], name.substr(8) == "_green");

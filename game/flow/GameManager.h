@@ -43,7 +43,7 @@ class GameManager : public eng::Component {
   int missionSixCounter = 0;             // Vantrel charges bought (not persisted)
   int missionThreeCounter = 0;           // magnet pickups (not persisted)
   int missionSevenCounter = 0;           // double-coin pickups (not persisted)
-  int missionEightCounter = 0;           // read toward mission 7; nothing increments it
+  int missionEightCounter = 0;           // jetpack pickups (not persisted)
   eng::Name CurrentPlayerActive;         // material of the runner model; set with the scene
   std::vector<eng::Name> Colors;         // runner textures by character; index 5 the Vantrel look
   bool isSpecialCoinsHorseActive = false;  // the chosen character doubles coins

@@ -6,6 +6,7 @@
 #include "game/flow/ScriptDontDestory.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/menus/MenuManager.h"
+#include "game/player/TutorialManager.h"
 #include "game/track/PlatformManager.h"
 
 eng::InstanceCache<GamePlayManager> GamePlayManager::instance_;
@@ -43,6 +44,7 @@ void GamePlayManager::StartGame() {
 void GamePlayManager::GameIsOver() {
   if (MyGame::gameState == MyGame::GameState::GameOver) return;
   MyGame::gameState = MyGame::GameState::GameOver;
+  if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->GameOver();
   if (GamePlayGUI* gui = GamePlayGUI::Instance()) gui->Invoke("ShowGameOverPopup", 1.0);
 }
 

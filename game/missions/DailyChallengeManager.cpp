@@ -6,6 +6,8 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/ScriptDontDestory.h"
 #include "game/missions/DailyMissionPanelScript.h"
+#include "game/missions/MenuMarks.h"
+#include "game/missions/MissionRules.h"
 #include "game/save/DataManager.h"
 #include "game/save/GameStats.h"
 
@@ -42,6 +44,7 @@ void DailyChallengeManager::Begin() {
   const ScreenState state = CurrentState();
   if (!followsRun) {
     StartShowing(state);
+    StartSequence(WatchTheDay());
     return;
   }
   // The run's manager begins its work with a run, as one on the run screen would.
@@ -76,6 +79,17 @@ void DailyChallengeManager::StartShowing(ScreenState state) {
   else
     SetActiveDefaultPanels();
   if (state == ScreenState::DailyChallengePannel) ShowCoins();
+}
+
+eng::Sequence DailyChallengeManager::WatchTheDay() {
+  // A screen left open over midnight moves on to the new word, as opening it again would.
+  for (;;) {
+    co_await eng::WaitRealSeconds(kDayLookSeconds);
+    if (world().clock().Local().dayOfYear == currentDay) continue;
+    StartShowing(CurrentState());
+    if (DailyMissionPanelScript* panel = DailyMissionPanelScript::Instance()) panel->ShowRewardState();
+    menu_marks::RefreshDailyWordPulse();
+  }
 }
 
 void DailyChallengeManager::LoadSaved() {
@@ -202,6 +216,8 @@ void DailyChallengeManager::isDailyChallengeComplete() {
     if (rung >= 8) rung = 0;
     stats->SetGetRewardDailyChallenge(rung);
   }
+  // A completed daily word achieves mission 8.
+  mission_rules::Unlock(world().prefs(), 8);
 }
 
 void DailyChallengeManager::SetActiveDefaultPanels() {

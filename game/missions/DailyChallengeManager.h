@@ -11,6 +11,8 @@
 // word. One sits on the daily word screen; the play scene keeps another for the runs.
 class DailyChallengeManager : public eng::Component {
  public:
+  static constexpr double kDayLookSeconds = 1;  // real seconds between two looks at the date, on a screen
+
   DailyChallengeManager();
   // The manager whose Init ran last while it lives, otherwise the one found in the scene.
   static DailyChallengeManager* Instance();
@@ -62,6 +64,8 @@ class DailyChallengeManager : public eng::Component {
  private:
   // Begin's work, also done by the run's manager each time a run begins.
   void StartShowing(ScreenState state);
+  // The daily word screen's manager: notices a new day while the screen stays open.
+  eng::Sequence WatchTheDay();
   void LoadSaved();
   ScreenState CurrentState() const;
   static bool IsRunState(ScreenState s);

@@ -6,6 +6,7 @@
 #include "game/menus/MainMenuScreen.h"
 #include "game/menus/MenuManager.h"
 #include "game/missions/DailyChallengeManager.h"
+#include "game/missions/MenuMarks.h"
 #include "game/save/GameStats.h"
 
 eng::InstanceCache<DailyMissionPanelScript> DailyMissionPanelScript::instance_;
@@ -51,11 +52,19 @@ void DailyMissionPanelScript::Begin() {
   if (!stats) return;
   if (stats->GetRewardDailyChallenge() > 7) stats->SetGetRewardDailyChallenge(0);
   if (DailyChallengeManager* manager = DailyChallengeManager::Instance()) manager->Init_Challenge();
+  ShowRewardState();
+}
+
+void DailyMissionPanelScript::ShowRewardState() {
+  GameStats* stats = Stats();
+  if (!stats) return;
   switch (stats->RewardDailyChallenge()) {
     case kNotComplete:
+      rewardBtn.SetActive(true);
       lockbtn.SetActive(true);
       break;
     case kClaimable:
+      rewardBtn.SetActive(true);
       lockbtn.SetActive(false);
       break;
     case kClaimed:
@@ -83,19 +92,30 @@ void DailyMissionPanelScript::rewardBtnClick() {
     stats->SetRewardDailyChallenge(kClaimed);
     RewardGain();
   }
-  // The main menu stays alive under this popup and does not begin again: its coin and charge
-  // counters and its done effect belong here once that screen has those widgets.
+  // The main menu stays alive under this popup and does not begin again.
+  menu_marks::RefreshCounts();
+  menu_marks::RefreshDailyWordPulse();
+  menu_marks::ShowDoneParticle();
   if (SoundManager* sound = SoundManager::Instance()) sound->Play_OneShot(sound->alphabetSound);
   Invoke("DisalbeParticle", 1);
+}
+
+void DailyMissionPanelScript::Disabled() { menu_marks::HideDoneParticle(); }
+
+void DailyMissionPanelScript::BackToMenu() {
+  MenuManager* menus = MenuManager::Instance();
+  if (!menus) return;
+  if (menus->navigationStack.size() >= 2) menus->PopMenu();
+  // Opened with nothing under it: the menu is the way on.
+  if (menus->navigationStack.empty() || menus->NavigationStackPeek() != ScreenState::MainMenu)
+    menus->PushMenu(ScreenState::MainMenu);
 }
 
 void DailyMissionPanelScript::RewardGain() { rewardBtn.SetActive(false); }
 
 void DailyMissionPanelScript::DisalbeParticle() {
-  if (MenuManager* menus = MenuManager::Instance()) {
-    menus->PopMenu();
-    menus->PushMenu(ScreenState::MainMenu);
-  }
+  menu_marks::HideDoneParticle();
+  BackToMenu();
 }
 
 void DailyMissionPanelScript::CloseDailyChallengeBtn() {
@@ -104,8 +124,5 @@ void DailyMissionPanelScript::CloseDailyChallengeBtn() {
     ads->HideBannerAds();
     ads->ShowBannerTopLeft();
   }
-  if (MenuManager* menus = MenuManager::Instance()) {
-    menus->PopMenu();
-    menus->PushMenu(ScreenState::MainMenu);
-  }
+  BackToMenu();
 }

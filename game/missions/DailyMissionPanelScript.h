@@ -35,10 +35,16 @@ class DailyMissionPanelScript : public BaseMenu {
   void CloseDailyChallengeBtn();  // back to the main menu
   void RewardGain();              // hides the claim control
   void DisalbeParticle();         // end of the claim: back to the main menu
+  // The lock and the claim control as the day's reward state reads: locked, claimable, claimed.
+  void ShowRewardState();
 
   void Init() override;
   void Begin() override;
+  // The claim's done effect ends with the screen that started it.
+  void Disabled() override;
 
  private:
+  // Back to the main menu that lives on under this popup, without stacking another one.
+  void BackToMenu();
   static eng::InstanceCache<DailyMissionPanelScript> instance_;
 };

@@ -47,7 +47,14 @@ void CheckRunEnd(eng::Prefs& prefs, int score, int runCoins, int missionEightCou
   if (missionEightCounter > 4) Unlock(prefs, 7);
 }
 
+bool Claim(eng::Prefs& prefs, int mission) {
+  if (!Reads(prefs, mission, kUnlocked)) return false;
+  prefs.SetString(Key(mission), kCompleted);
+  return true;
+}
+
 bool IsUnlocked(const eng::Prefs& prefs, int mission) { return Reads(prefs, mission, kUnlocked); }
+bool IsCompleted(const eng::Prefs& prefs, int mission) { return Reads(prefs, mission, kCompleted); }
 
 bool AnyWaiting(const eng::Prefs& prefs) {
   for (int i = 0; i < kMissionCount; ++i)

@@ -29,7 +29,12 @@ void Advance(eng::Prefs& prefs, int mission, int& counter, int countCap, int unl
 // 4 (score ≥ 3000), 0 (coins ≥ 500), 3 (coins ≥ 1000), 9 (score ≥ 30000), 7 (jetpacks > 4).
 void CheckRunEnd(eng::Prefs& prefs, int score, int runCoins, int missionEightCounter);
 
+// The claim rule: only a mission that reads "Unlocked" (0–9) becomes "Completed". Returns whether
+// it did, which is when its reward is paid; a second press, a stale row or a bad index pays nothing.
+bool Claim(eng::Prefs& prefs, int mission);
+
 bool IsUnlocked(const eng::Prefs& prefs, int mission);
+bool IsCompleted(const eng::Prefs& prefs, int mission);
 // Whether any mission waits to be claimed.
 bool AnyWaiting(const eng::Prefs& prefs);
 

@@ -1,5 +1,24 @@
 #pragma once
+#include <vector>
+
+#include "engine/Engine.h"
 #include "game/menus/BaseMenu.h"
 
-// The ten missions and their rewards.
-class MissionsPanel : public BaseMenu {};
+class Mission;
+
+// The ten missions and their rewards, opened from the main menu; each row claims its own.
+class MissionsPanel : public BaseMenu {
+ public:
+  static constexpr int totalMission = 10;
+
+  MissionsPanel();
+
+  std::vector<eng::Ref<Mission>> mission;  // the rows, index = mission number; set with the layout
+
+  // Back to the main menu.
+  void HomeBtnCallBack();
+
+  void Begin() override;
+  // A claim's done effect is the panel's to end: its rows go with it.
+  void Disabled() override;
+};

@@ -122,6 +122,8 @@ void PlayerCollisionDetector::JetPackPicked() {
   }
   if (PlayerPowerManager* powers = PlayerPowerManager::instance()) powers->EnableJetPack();
   if (sound) sound->Play_OneShot(sound->vantrelPowerUpSound);
+  // The fifth jetpack since the game started achieves mission 7.
+  if (GameManager* gm = GameManager::Instance()) mission_rules::Advance(world().prefs(), 7, gm->missionEightCounter, 5, 4);
   Invoke("BgSoundVolumeHigh", kMusicDuckSeconds);
 }
 

@@ -7,6 +7,7 @@
 #include "game/flow/MyGame.h"
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/player/PlayerScript.h"
+#include "game/player/TutorialManager.h"
 
 namespace {
 bool Playing() { return MyGame::gameState == MyGame::GameState::Playing; }
@@ -86,6 +87,7 @@ bool SwipeControl::DirectionOf(eng::Vec2 start, eng::Vec2 end, SwipeDirection& o
 void SwipeControl::Swiped(SwipeDirection swipedDirection) {
   TapCount = 0;
   eng::Log::Info(SwipeDirectionName(swipedDirection));
+  if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->Gesture(swipedDirection);
   PlayerScript* runner = PlayerScript::instance();
   if (!runner) return;
   switch (swipedDirection) {

@@ -1,5 +1,7 @@
 #include "game/player/TutorialManager.h"
 
+#include "game/pickups/PlayerPowerManager.h"
+
 int TutorialManager::Setvalue = 0;
 eng::InstanceCache<TutorialManager> TutorialManager::instance_;
 
@@ -34,6 +36,9 @@ void TutorialManager::SetcountValue(int v) { world().prefs().SetInt(kCountKey, v
 
 void TutorialManager::Show(const eng::ObjRef& prompt) {
   if (!isTutorialPlay) return;
+  // One prompt at a time, each for its full time: an earlier prompt's hide must not cut it short.
+  CancelInvoke("DisAbleText");
+  DisAbleText();
   prompt.SetActive(true);
   Invoke("DisAbleText", kPromptSeconds);
 }
@@ -48,9 +53,46 @@ void TutorialManager::DisAbleText() {
   LeftRight.SetActive(false);
 }
 
-void TutorialManager::GameOver() { DisAbleText(); }
+void TutorialManager::GameOver() {
+  CancelInvoke("DisAbleText");
+  DisAbleText();
+}
 
 void TutorialManager::TutorailOff() {
   world().prefs().SetInt(value, 1);
   isTutorialPlay = false;
+}
+
+void TutorialManager::ObstacleAhead(eng::Name tag) {
+  static const eng::Name kTrain("Train"), kSmall("SmallBarigade"), kLarge("LargeBarigade");
+  if (!isTutorialPlay) return;
+  // Flying over everything, or carried through it, the player needs no gesture.
+  if (PlayerPowerManager* powers = PlayerPowerManager::instance())
+    if (powers->isJetpackEnabled || powers->isVantrelRunPower) return;
+  const int learned = countValue();
+  if (tag == kTrain && !(learned & kLearnedLanes))
+    TiltLeftRight();
+  else if (tag == kSmall && !(learned & kLearnedJump))
+    JumpText();
+  else if (tag == kLarge && !(learned & kLearnedRoll))
+    SlideText();
+}
+
+void TutorialManager::Gesture(SwipeDirection direction) {
+  if (!isTutorialPlay) return;
+  switch (direction) {
+    case SwipeDirection::Up: Learn(upArrow, kLearnedJump); break;
+    case SwipeDirection::Down: Learn(DownArrow, kLearnedRoll); break;
+    case SwipeDirection::Left:
+    case SwipeDirection::Right: Learn(LeftRight, kLearnedLanes); break;
+  }
+}
+
+void TutorialManager::Learn(const eng::ObjRef& prompt, int bit) {
+  if (!prompt.activeSelf()) return;
+  prompt.SetActive(false);
+  CancelInvoke("DisAbleText");
+  const int learned = countValue() | bit;
+  SetcountValue(learned);
+  if ((learned & kLearnedAll) == kLearnedAll) TutorailOff();
 }

@@ -2,12 +2,18 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "game/player/SwipeDirection.h"
 
 // Short gesture prompts for a new player, 2 s each: an up arrow, a down arrow and a lane-change
-// sign. Once switched off (stored under "Tutorial") they never show again.
+// sign. Shown before the first obstacle of each kind in the runner's lane and hidden by the
+// gesture they ask for; a prompt answered with its gesture is learned (kept under "SETCOUNT"), and
+// once all three are learned the tutorial is switched off for good (stored under "Tutorial").
 class TutorialManager : public eng::Component {
  public:
   static constexpr double kPromptSeconds = 2;
+  // Bits of "SETCOUNT": the prompts learned so far.
+  static constexpr int kLearnedJump = 1, kLearnedRoll = 2, kLearnedLanes = 4;
+  static constexpr int kLearnedAll = kLearnedJump | kLearnedRoll | kLearnedLanes;
 
   TutorialManager();
   static TutorialManager* Instance();
@@ -19,9 +25,10 @@ class TutorialManager : public eng::Component {
   std::string value = "Tutorial";   // Prefs int key of the tutorial flag (0 or absent: on)
   static int Setvalue;              // copy of the Prefs int "SETCOUNT" taken at Init; 0
 
-  int countValue() const;           // Prefs int "SETCOUNT", default 0
+  int countValue() const;           // Prefs int "SETCOUNT" (the learned bits), default 0
   void SetcountValue(int v);
 
+  // Each shows its prompt for 2 s, in place of any other prompt still up.
   void JumpText();
   void SlideText();
   void TiltLeftRight();
@@ -30,9 +37,16 @@ class TutorialManager : public eng::Component {
   void TutorailOff();
   void StartTutorail() {}
 
+  // An obstacle tagged "Train", "SmallBarigade" or "LargeBarigade" is coming in the runner's lane:
+  // the prompt of the gesture that passes it, unless learned, or while flying or on the Vantrel run.
+  void ObstacleAhead(eng::Name tag);
+  // The player made a gesture: the prompt asking for it is answered, hidden and learned.
+  void Gesture(SwipeDirection direction);
+
   void Init() override;
 
  private:
   void Show(const eng::ObjRef& prompt);
+  void Learn(const eng::ObjRef& prompt, int bit);
   static eng::InstanceCache<TutorialManager> instance_;
 };

@@ -14,6 +14,7 @@
 #include "game/scenes/RunnerSetup.h"
 #include "game/scenes/ScreenTemplates.h"
 #include "game/scenes/TrackSetup.h"
+#include "game/scenes/TutorialSetup.h"
 #include "game/scenes/UiKit.h"
 
 using namespace eng;
@@ -62,6 +63,7 @@ void BuildGamePlayScene(World& w) {
 
   BuildTrack(w);
   RunnerRig rig = BuildRunner(w);
+  BuildTutorial(w, rig.player);
 
   auto& gp = w.Create("GamePlayManager").Add<GamePlayManager>();
   gp.mainCanvas = canvas;

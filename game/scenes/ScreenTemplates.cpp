@@ -5,10 +5,10 @@
 #include "game/menus/GameOverPannel.h"
 #include "game/menus/HighScorePanelScript.h"
 #include "game/menus/PauseMenuScript.h"
-#include "game/missions/MissionsPanel.h"
 #include "game/scenes/DailyWordSetup.h"
 #include "game/scenes/HudScreen.h"
 #include "game/scenes/MainMenuLayout.h"
+#include "game/scenes/MissionsLayout.h"
 #include "game/scenes/UiKit.h"
 #include "game/store/Character_Selection.h"
 #include "game/store/StoreManagers.h"
@@ -77,7 +77,7 @@ void RegisterScreenTemplates(World& w) {
   reg(ScreenState::GameOver, [](World& w) { return BuildScreen<GameOverPannel>(w, ScreenState::GameOver, "Game Over"); });
   reg(ScreenState::HighScorePanel,
       [](World& w) { return BuildScreen<HighScorePanelScript>(w, ScreenState::HighScorePanel, "New High Score!"); });
-  reg(ScreenState::MissionPannel, [](World& w) { return BuildScreen<MissionsPanel>(w, ScreenState::MissionPannel, "Missions"); });
+  reg(ScreenState::MissionPannel, BuildMissionsScreen);
   reg(ScreenState::ExitPopUp, [](World& w) { return BuildScreen<ExitPanelScript>(w, ScreenState::ExitPopUp, "Quit the game?"); });
   reg(ScreenState::DailyChallengePannel, BuildDailyWordScreen);
 }

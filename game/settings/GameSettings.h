@@ -60,6 +60,16 @@ struct GameSettings {
   // any other word is skipped with a warning, and with no usable word these defaults are used.
   std::vector<std::string> dailyWords = {"RUN",   "DASH",  "JUMP",   "COINS",   "TRAIN",
                                          "SPEED", "MAGNET", "ROCKET", "JETPACK", "VANTREL"};
+
+  // ---- the missions, by number 0-9: what the mission panel says and what a claim pays (coins).
+  // A list shorter than ten leaves the rest without a text, or paying nothing.
+  std::vector<std::string> missionDescriptions = {
+      "Collect 500 coins in one run",   "Score 1000 in one run",          "Pick up 3 magnets",
+      "Collect 1000 coins in one run",  "Score 3000 in one run",          "Buy 5 Vantrel charges",
+      "Pick up 3 double coins",         "Pick up 5 jetpacks",             "Complete a daily word",
+      "Score 30000 in one run",
+  };
+  std::vector<int> missionRewards = {1000, 200, 300, 2500, 500, 750, 300, 750, 1000, 5000};
 };
 
 // The settings the game runs with; the shells fill it before the first scene loads.

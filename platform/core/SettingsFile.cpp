@@ -17,7 +17,7 @@ namespace {
 using Json = nlohmann::json;
 using Field = std::variant<std::string GameSettings::*, bool GameSettings::*, int GameSettings::*,
                            float GameSettings::*, double GameSettings::*,
-                           std::vector<std::string> GameSettings::*>;
+                           std::vector<std::string> GameSettings::*, std::vector<int> GameSettings::*>;
 
 struct FieldSpec {
   const char* name;  // the JSON key: the field's name
@@ -69,6 +69,8 @@ const FieldSpec kFields[] = {
     {"reminderHours", &GameSettings::reminderHours, 1, 24 * 365},
     {"reminderMessage", &GameSettings::reminderMessage},
     {"dailyWords", &GameSettings::dailyWords},
+    {"missionDescriptions", &GameSettings::missionDescriptions},
+    {"missionRewards", &GameSettings::missionRewards},
 };
 
 // Sets one field; an empty result when the value has the field's type. A number of the right type
@@ -115,6 +117,14 @@ std::string SetField(GameSettings& s, const FieldSpec& spec, const Json& v, bool
       for (const Json& e : v)
         if (!e.is_string()) return "must be a list of strings";
       s.*m = v.get<std::vector<std::string>>();
+      return {};
+    }
+    std::string operator()(std::vector<int> GameSettings::*m) const {
+      if (!v.is_array()) return "must be a list of whole numbers";
+      for (const Json& e : v)
+        if (!e.is_number_integer() || e.get<int64_t>() < 0 || e.get<int64_t>() > std::numeric_limits<int>::max())
+          return "must be a list of whole numbers from 0";
+      s.*m = v.get<std::vector<int>>();
       return {};
     }
   };

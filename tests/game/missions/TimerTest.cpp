@@ -45,7 +45,7 @@ TEST_F(TimerTest, ShowsTheTimeLeftUntilMidnight) {
   const Case cases[] = {
       {21, 30, 15, "2 : 29 : 45"}, {21, 30, 1, "2 : 29 : 59"}, {10, 0, 2, "13 : 59 : 58"},
       {8, 55, 20, "15 : 04 : 40"}, {12, 0, 0, "12 : 00 : 00"}, {23, 59, 59, "0 : 00 : 01"},
-      {0, 0, 0, "24 : 00 : 00"},
+      {0, 0, 0, "0 : 00 : 00"},
   };
   for (const Case& c : cases) {
     ShowAt(c.h, c.m, c.s);
@@ -63,7 +63,7 @@ TEST_F(TimerTest, CountsDownOnceASecondAndRollsOverAtMidnight) {
   Run(1);
   EXPECT_EQ(Shown(), "0 : 00 : 02");
   Run(2);
-  EXPECT_EQ(Shown(), "24 : 00 : 00");
+  EXPECT_EQ(Shown(), "0 : 00 : 00") << "the count ends at midnight, never reads a full day";
   Run(1);
   EXPECT_EQ(Shown(), "23 : 59 : 59");
   auto* timer = world.FindComponent<Timer>();
@@ -72,16 +72,21 @@ TEST_F(TimerTest, CountsDownOnceASecondAndRollsOverAtMidnight) {
   EXPECT_EQ(timer->seconds, 59);
 }
 
-TEST_F(TimerTest, TicksInScaledTime) {
+TEST_F(TimerTest, KeepsCountingWhilePausedAndOnlyOnceAfterAShowingAgain) {
   ShowAt(20, 0, 0);
-  world.Step(0.2);
-  clock.Advance(5);
-  world.Step(0.5);
-  EXPECT_EQ(Shown(), "4 : 00 : 00") << "no tick between two seconds";
+  EXPECT_EQ(Shown(), "4 : 00 : 00");
   world.SetTimeScale(0);
-  for (int i = 0; i < 120; ++i) world.Step(1.0 / 60);
-  EXPECT_EQ(Shown(), "4 : 00 : 00") << "paused";
+  Run(3);
+  EXPECT_EQ(Shown(), "3 : 59 : 57") << "a paused run's panel counts down with the clock";
   world.SetTimeScale(1);
-  world.Step(0.5);
-  EXPECT_EQ(Shown(), "3 : 59 : 55");
+
+  // Hidden and shown again: one count, not two, so a second still lasts a second.
+  auto* timer = world.FindComponent<Timer>();
+  timer->object().SetActive(false);
+  world.Step(1.0 / 60);
+  timer->object().SetActive(true);
+  world.Step(1.0 / 60);
+  Run(1);
+  EXPECT_EQ(Shown(), "3 : 59 : 56");
+  EXPECT_EQ(world.sequences().RunningCount(timer->id()), 1);
 }

@@ -99,6 +99,17 @@ TEST(PlayerCollisionDetectorTest, TheThirdPickupUnlocksItsMissionThenTheCounterS
   EXPECT_EQ(t.world.prefs().GetString("Mission6"), "Completed");
 }
 
+TEST(PlayerCollisionDetectorTest, TheFifthJetpackUnlocksMission7) {
+  RunnerTestRig t;
+  for (int i = 0; i < 4; ++i) Contact(t, Tagged(t, "JatPackPower"));
+  EXPECT_EQ(t.gm().missionEightCounter, 4);
+  EXPECT_EQ(t.world.prefs().GetString("Mission7"), "locked");
+  Contact(t, Tagged(t, "JatPackPower"));
+  EXPECT_EQ(t.world.prefs().GetString("Mission7"), "Unlocked");
+  Contact(t, Tagged(t, "JatPackPower"));
+  EXPECT_EQ(t.gm().missionEightCounter, 5) << "counts no more once achieved";
+}
+
 TEST(PlayerCollisionDetectorTest, PickupsStartTheirPowerAndGo) {
   RunnerTestRig t;
   auto& magnet = Tagged(t, "MagnetPower");

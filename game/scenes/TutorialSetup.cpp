@@ -18,17 +18,17 @@ namespace {
 const Vec3 kLookoutSize{3, 6, 10};
 const Vec3 kLookoutCenter{0, 3, 32};
 
-// A prompt over the upper track: a big arrow and what to do, hidden until asked for.
+// A prompt over the far track, clear of the runner and the obstacle ahead: a big arrow and what to do, hidden until asked for.
 ObjectId Prompt(World& w, std::string_view name, ObjectId parent, Name arrow, std::string_view text) {
   auto& prompt = ui::Panel(w, name, parent, ui::palette::kShade, "card");
-  prompt.Get<RectTransform>()->SetRect(0, 170, 520, 300);
+  prompt.Get<RectTransform>()->SetRect(0, 345, 480, 220);
   prompt.Get<Image>()->raycastTarget = false;  // the swipe it asks for must reach the run
   auto& picture = ui::Panel(w, "Arrow", prompt.id(), ui::palette::kAccent, arrow);
-  picture.Get<RectTransform>()->SetRect(0, 45, 170, 170);
+  picture.Get<RectTransform>()->SetRect(0, 35, 120, 120);
   picture.Get<Image>()->preserveAspect = true;
   picture.Get<Image>()->raycastTarget = false;
-  auto& label = ui::Label(w, "Label", prompt.id(), text, 38, ui::palette::kText, true);
-  label.object().Get<RectTransform>()->SetRect(0, -100, 500, 60);
+  auto& label = ui::Label(w, "Label", prompt.id(), text, 34, ui::palette::kText, true);
+  label.object().Get<RectTransform>()->SetRect(0, -72, 460, 50);
   prompt.SetActive(false);
   return prompt.id();
 }

@@ -181,3 +181,64 @@ TEST_F(DailyWordScreenTest, OpeningTheScreenOnANewDayMovesToTheNextWord) {
   EXPECT_EQ(Stats().RewardDailyChallenge(), 0);
   EXPECT_EQ(Stats().GetRewardDailyChallenge(), 5);
 }
+
+TEST_F(DailyWordScreenTest, TenVisitsLeaveTheNavigationStackAsTheyFoundIt) {
+  SavedToday(3, 1, 1);
+  world.LoadSceneNow(kGamePlayScene);
+  Seconds(0.5);
+  MenuManager& menus = *MenuManager::Instance();
+  const size_t depth = menus.navigationStack.size();
+  for (int visit = 0; visit < 10; ++visit) {
+    menus.PushMenu(ScreenState::DailyChallengePannel);
+    Seconds(0.2);
+    // Every other visit claims (once; later claims find nothing to pay) and waits to be sent back.
+    ASSERT_TRUE(Press(visit % 2 ? "CloseDailyChallengeBtn" : "rewardBtn") || Press("CloseDailyChallengeBtn"));
+    Seconds(1.2);
+    ASSERT_EQ(GameManager::Instance()->currentState, ScreenState::MainMenu) << "visit " << visit;
+  }
+  EXPECT_EQ(menus.navigationStack.size(), depth);
+  EXPECT_EQ(world.FindByName("DailyChallengePannel"), nullptr);
+  EXPECT_EQ(Stats().CoinsCount(), 1000) << "the first claim paid rung 1, once";
+}
+
+TEST_F(DailyWordScreenTest, AScreenLeftOpenOverMidnightShowsTheNewWord) {
+  clock.SetLocal(2026, 5, 4, 23, 59, 58);
+  SavedToday(3, 1, 2);
+  OpenScreen();
+  ASSERT_TRUE(manager->timerPanel.activeInHierarchy());
+  auto* countdown = world.FindByName("timerText")->Get<Text>();
+  EXPECT_EQ(countdown->text(), "0 : 00 : 02");
+  for (int s = 0; s < 3; ++s) {
+    clock.Advance(1);
+    Seconds(1);
+  }
+  EXPECT_EQ(manager->currentChallenge, 1) << "the next word";
+  EXPECT_FALSE(manager->timerPanel.activeInHierarchy());
+  EXPECT_TRUE(manager->dailyChallengePanel.activeInHierarchy());
+  EXPECT_TRUE(panel->lockbtn.activeInHierarchy()) << "the new word is still to find";
+  EXPECT_EQ(manager->DailyChallengeText_Image[3]->picture, Name("letter_H_grey")) << "DASH";
+  EXPECT_EQ(Stats().RewardDailyChallenge(), 0);
+}
+
+TEST_F(DailyWordScreenTest, AWordCompletedInARunAchievesMissionEightAndIsClaimedFromTheMenu) {
+  SavedToday(2, 0, 0);
+  world.LoadSceneNow(kGamePlayScene);
+  Seconds(0.5);
+  // The run's manager, as a run has it: the last letter picked.
+  DailyChallengeManager* run = DailyChallengeManager::Instance();
+  ASSERT_TRUE(run->followsRun);
+  run->Init_Challenge();  // reads the save; the same day, so the same word
+  run->Initialize_Challenge_Data();
+  run->UpdateIndexValue(2);
+  EXPECT_EQ(world.prefs().GetString("Mission8"), "Unlocked");
+  EXPECT_EQ(Stats().RewardDailyChallenge(), 1);
+  EXPECT_EQ(Stats().GetRewardDailyChallenge(), 1);
+
+  MenuManager::Instance()->PushMenu(ScreenState::DailyChallengePannel);
+  Seconds(0.5);
+  ASSERT_EQ(GameManager::Instance()->currentState, ScreenState::DailyChallengePannel);
+  ASSERT_TRUE(Press("rewardBtn"));
+  EXPECT_EQ(Stats().CoinsCount(), 1000);
+  Seconds(1.1);
+  EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::MainMenu);
+}

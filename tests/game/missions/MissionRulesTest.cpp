@@ -67,3 +67,26 @@ TEST(MissionRulesTest, ThirdPickupUnlocksAndLaterOnesNoLongerCount) {
   mission_rules::Advance(prefs, 2, counter, 3, 2);
   EXPECT_EQ(counter, 3);
 }
+
+TEST(MissionRulesTest, OnlyAWaitingMissionCanBeClaimed) {
+  struct Case {
+    int mission;
+    const char* before;
+    bool claimed;
+    const char* after;
+  } cases[] = {
+      {3, "Unlocked", true, "Completed"}, {3, "Completed", false, "Completed"},
+      {3, "locked", false, "locked"},     {3, "unlocked", false, "unlocked"},
+  };
+  for (const Case& c : cases) {
+    eng::World world;
+    world.prefs().SetString("Mission3", c.before);
+    EXPECT_EQ(mission_rules::Claim(world.prefs(), c.mission), c.claimed) << c.before;
+    EXPECT_EQ(world.prefs().GetString("Mission3"), c.after) << c.before;
+  }
+  eng::World world;
+  SeedAll(world.prefs(), "Unlocked");
+  EXPECT_FALSE(mission_rules::Claim(world.prefs(), 10));
+  EXPECT_FALSE(mission_rules::Claim(world.prefs(), -1));
+  EXPECT_FALSE(world.prefs().HasKey("Mission10"));
+}

@@ -20,6 +20,8 @@ TEST(SettingsFileTest, KnownKeysOverrideAndUnknownKeysWarn) {
       << error;
   EXPECT_EQ(s.privacyPolicyUrl, "https://x.test/p");
   EXPECT_TRUE(s.showDebugLogs);
+  ASSERT_TRUE(SettingsFile::Apply(R"({"missionRewards": [5, 0, 70]})", "r.json", s, error)) << error;
+  EXPECT_EQ(s.missionRewards, (std::vector<int>{5, 0, 70}));
   EXPECT_EQ(log.CountLevel(eng::LogLevel::Warning), 1);
   EXPECT_TRUE(log.Contains("s.json: unknown setting 'colour' ignored"));
 
@@ -45,6 +47,8 @@ TEST(SettingsFileTest, ErrorsNameTheFileAndLeaveSettingsAlone) {
       {"{\n  \"reminderHours\": 1e400\n}", "s.json:2: number overflow parsing '1e400'"},
       {"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]",
        "s.json: nested deeper than 64 levels"},
+      {R"({"missionRewards": [100, -5]})", "s.json: missionRewards must be a list of whole numbers from 0"},
+      {R"({"missionRewards": ["100"]})", "s.json: missionRewards must be a list of whole numbers from 0"},
   };
   for (auto c : cases) {
     GameSettings s;

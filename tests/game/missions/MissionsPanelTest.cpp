@@ -1,0 +1,122 @@
+// The mission panel in the play scene, as a player opens it from the main menu: what each row
+// shows for its flag, and the claim that pays once.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/MyGame.h"
+#include "game/flow/ScriptDontDestory.h"
+#include "game/menus/MenuManager.h"
+#include "game/missions/Mission.h"
+#include "game/missions/MissionsPanel.h"
+#include "game/save/GameStats.h"
+#include "game/scenes/GameContent.h"
+
+#include "support/WorldDriver.h"
+
+using namespace eng;
+
+namespace {
+
+class MissionsPanelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MyGame::gameState = MyGame::GameState::None;
+    world.prefs().SetInt("GDRPEnable", 1);
+    world.prefs().SetInt("firstTimedoubletapPower", 1);
+    RegisterGame(world);
+    world.LoadSceneNow(kGamePlayScene);
+    Seconds(0.5);
+  }
+  // Flags 0..9 from a string: L "locked", U "Unlocked", C "Completed".
+  void Flags(const char* flags) {
+    for (int i = 0; i < 10; ++i) {
+      const char f = flags[i];
+      world.prefs().SetString("Mission" + std::to_string(i), f == 'U' ? "Unlocked" : f == 'C' ? "Completed" : "locked");
+    }
+  }
+  MissionsPanel* Open() {
+    MenuManager::Instance()->PushMenu(ScreenState::MissionPannel);
+    Seconds(0.2);
+    return world.FindComponent<MissionsPanel>();
+  }
+  void Seconds(double s) { testsupport::StepSeconds(world, s); }
+  bool Press(const std::string& name) { return testsupport::PressVisible(world, name); }
+  GameStats& Stats() { return *GameManager::Instance()->gameStats.get(); }
+  std::string Flag(int i) { return world.prefs().GetString("Mission" + std::to_string(i)); }
+
+  LogCapture log;
+  World world{WorldConfig{1}};
+};
+
+}  // namespace
+
+TEST_F(MissionsPanelTest, EachRowShowsItsFlagDescriptionAndReward) {
+  Flags("LUCLLLLLLL");
+  MissionsPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(panel->mission.size(), 10u);
+  struct Case {
+    int row;
+    bool control, live, tick;
+    const char* reward;
+  } cases[] = {{0, true, false, false, "1000"}, {1, true, true, false, "200"}, {2, false, false, true, "300"},
+               {9, true, false, false, "5000"}};
+  for (const Case& c : cases) {
+    Mission& row = *panel->mission[static_cast<size_t>(c.row)].get();
+    EXPECT_EQ(row.coinsBtn.activeInHierarchy(), c.control) << c.row;
+    if (c.control) {
+      EXPECT_EQ(row.coinsBtn.Get<Button>()->interactable, c.live) << c.row;
+    }
+    EXPECT_EQ(row.tick.activeInHierarchy(), c.tick) << c.row;
+    EXPECT_EQ(row.object().FindChild("Reward")->Get<Text>()->text(), c.reward) << c.row;
+    EXPECT_FALSE(row.object().FindChild("Description")->Get<Text>()->text().empty()) << c.row;
+  }
+  EXPECT_FALSE(Press("MissionClick0")) << "a locked mission's control takes no press";
+  EXPECT_FALSE(Press("MissionClick8")) << "mission 8 waits for a daily word";
+}
+
+TEST_F(MissionsPanelTest, AClaimPaysOnceAndMarksTheMissionCompleted) {
+  Flags("LULLLLLLLL");
+  Stats().SetCoinsCount(50);
+  Mission* row = Open()->mission[1].get();
+  ASSERT_TRUE(Press("MissionClick1"));
+  EXPECT_EQ(Stats().CoinsCount(), 250);
+  EXPECT_EQ(Flag(1), "Completed");
+  EXPECT_TRUE(row->tick.activeInHierarchy());
+  EXPECT_FALSE(Press("MissionClick1")) << "its control is gone";
+  // A stale row, a second press arriving anyway, or a wrong number: nothing more is paid.
+  row->MissionClick(1);
+  row->MissionClick(10);
+  row->MissionClick(-1);
+  EXPECT_EQ(Stats().CoinsCount(), 250);
+  EXPECT_FALSE(world.prefs().HasKey("Mission10"));
+  EXPECT_FALSE(world.prefs().HasKey("Mission-1"));
+  EXPECT_FALSE(ScriptDontDestory::Instance()->missionCompleteCheck);
+}
+
+TEST_F(MissionsPanelTest, AClaimKeepsTheWaitingMarkWhileAnotherMissionWaits) {
+  Flags("ULLLULLLLL");
+  ScriptDontDestory::Instance()->missionCompleteCheck = true;
+  Open();
+  ASSERT_TRUE(Press("MissionClick0"));
+  EXPECT_TRUE(ScriptDontDestory::Instance()->missionCompleteCheck) << "mission 4 still waits";
+  ASSERT_TRUE(Press("MissionClick4"));
+  EXPECT_FALSE(ScriptDontDestory::Instance()->missionCompleteCheck);
+  EXPECT_EQ(Stats().CoinsCount(), 1500);
+}
+
+TEST_F(MissionsPanelTest, BackReturnsToTheMenuAndAShortLayoutReadsOnlyItsRows) {
+  Flags("UUUUUUUUUU");
+  MissionsPanel* panel = Open();
+  panel->mission.resize(3);  // a layout with three rows
+  panel->Begin();
+  ASSERT_TRUE(Press("HomeBtnCallBack"));
+  Seconds(0.1);
+  EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::MainMenu);
+  EXPECT_EQ(world.FindComponent<MissionsPanel>(), nullptr);
+}

@@ -14,9 +14,9 @@
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
-#include "game/flow/ScriptDontDestory.h"
 #include "game/menus/MenuManager.h"
 #include "game/menus/PingPongTween.h"
+#include "game/missions/MenuMarks.h"
 #include "game/missions/MissionRules.h"
 #include "game/save/GameStats.h"
 #include "game/settings/GameSettings.h"
@@ -98,9 +98,7 @@ void MainMenuScreen::Begin() {
   }
   RefreshLabels();
   if (mission_rules::AnyWaiting(world().prefs())) PulseMissions();
-  ScriptDontDestory* keep = ScriptDontDestory::Instance();
-  const bool claimed = stats && stats->RewardDailyChallenge() == 2;  // today's reward is taken
-  if (keep && keep->isDailyTaskComplete && !claimed) StartPulse(dailyChallengeBtn);
+  menu_marks::RefreshDailyWordPulse();
   Loading.SetActive(false);
 }
 

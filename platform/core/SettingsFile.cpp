@@ -70,8 +70,15 @@ const FieldSpec kFields[] = {
     {"reminderMessage", &GameSettings::reminderMessage},
     {"dailyWords", &GameSettings::dailyWords},
     {"missionDescriptions", &GameSettings::missionDescriptions},
-    {"missionRewards", &GameSettings::missionRewards},
+    {"missionRewards", &GameSettings::missionRewards, 0, kMaxPrice},
 };
+
+std::string FormatNumber(double x) {
+  std::ostringstream out;
+  out.precision(15);
+  out << x;
+  return out.str();
+}
 
 // Sets one field; an empty result when the value has the field's type. A number of the right type
 // outside the field's range gets the field's default and sets `outOfRange`.
@@ -120,10 +127,14 @@ std::string SetField(GameSettings& s, const FieldSpec& spec, const Json& v, bool
       return {};
     }
     std::string operator()(std::vector<int> GameSettings::*m) const {
-      if (!v.is_array()) return "must be a list of whole numbers";
-      for (const Json& e : v)
-        if (!e.is_number_integer() || e.get<int64_t>() < 0 || e.get<int64_t>() > std::numeric_limits<int>::max())
-          return "must be a list of whole numbers from 0";
+      const std::string wanted = "must be a list of whole numbers from " + FormatNumber(spec.min) + " to " +
+                                 FormatNumber(spec.max);
+      if (!v.is_array()) return wanted;
+      for (const Json& e : v) {
+        if (!e.is_number_integer()) return wanted;
+        const double x = e.is_number_unsigned() ? static_cast<double>(e.get<uint64_t>()) : static_cast<double>(e.get<int64_t>());
+        if (!(x >= spec.min && x <= spec.max)) return wanted;
+      }
       s.*m = v.get<std::vector<int>>();
       return {};
     }
@@ -131,12 +142,6 @@ std::string SetField(GameSettings& s, const FieldSpec& spec, const Json& v, bool
   return std::visit(Visitor{s, v, spec, outOfRange}, spec.field);
 }
 
-std::string FormatNumber(double x) {
-  std::ostringstream out;
-  out.precision(15);
-  out << x;
-  return out.str();
-}
 
 // A numeric field's value as a message shows it.
 std::string CurrentValue(const GameSettings& s, const FieldSpec& spec) {

@@ -8,9 +8,11 @@
 #include "engine/Engine.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Tween.h"
 #include "engine/ui/UiSystem.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MyGame.h"
+#include "game/menus/MainMenuScreen.h"
 #include "game/menus/MenuManager.h"
 #include "game/missions/DailyChallengeManager.h"
 #include "game/missions/DailyMissionPanelScript.h"
@@ -189,7 +191,7 @@ TEST_F(DailyWordScreenTest, TenVisitsLeaveTheNavigationStackAsTheyFoundIt) {
   MenuManager& menus = *MenuManager::Instance();
   const size_t depth = menus.navigationStack.size();
   for (int visit = 0; visit < 10; ++visit) {
-    menus.PushMenu(ScreenState::DailyChallengePannel);
+    ASSERT_TRUE(Press("DailyChallengeBtnCallBack")) << "visit " << visit;
     Seconds(0.2);
     // Every other visit claims (once; later claims find nothing to pay) and waits to be sent back.
     ASSERT_TRUE(Press(visit % 2 ? "CloseDailyChallengeBtn" : "rewardBtn") || Press("CloseDailyChallengeBtn"));
@@ -234,11 +236,20 @@ TEST_F(DailyWordScreenTest, AWordCompletedInARunAchievesMissionEightAndIsClaimed
   EXPECT_EQ(Stats().RewardDailyChallenge(), 1);
   EXPECT_EQ(Stats().GetRewardDailyChallenge(), 1);
 
-  MenuManager::Instance()->PushMenu(ScreenState::DailyChallengePannel);
+  // Home from the run: the menu calls with its daily word control.
+  world.LoadSceneNow(kGamePlayScene);
+  Seconds(0.5);
+  MainMenuScreen& menu = *MainMenuScreen::Instance();
+  EXPECT_TRUE(menu.dailyChallengeBtn.Get<Tween>()->enabled());
+  ASSERT_TRUE(Press("DailyChallengeBtnCallBack"));
   Seconds(0.5);
   ASSERT_EQ(GameManager::Instance()->currentState, ScreenState::DailyChallengePannel);
   ASSERT_TRUE(Press("rewardBtn"));
   EXPECT_EQ(Stats().CoinsCount(), 1000);
+  EXPECT_EQ(menu.lifeTimecoins[0]->text(), "1000");
+  EXPECT_FALSE(menu.dailyChallengeBtn.Get<Tween>()->enabled()) << "claimed: the call stops";
   Seconds(1.1);
   EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::MainMenu);
+  EXPECT_EQ(MainMenuScreen::Instance(), &menu) << "the same menu, not a new one over it";
+  EXPECT_FALSE(menu.doneParticle.activeSelf());
 }

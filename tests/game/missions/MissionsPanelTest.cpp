@@ -7,9 +7,11 @@
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Tween.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MyGame.h"
 #include "game/flow/ScriptDontDestory.h"
+#include "game/menus/MainMenuScreen.h"
 #include "game/menus/MenuManager.h"
 #include "game/missions/Mission.h"
 #include "game/missions/MissionsPanel.h"
@@ -39,11 +41,14 @@ class MissionsPanelTest : public ::testing::Test {
       world.prefs().SetString("Mission" + std::to_string(i), f == 'U' ? "Unlocked" : f == 'C' ? "Completed" : "locked");
     }
   }
+  // Opens the panel with the menu's missions control, as a player does.
   MissionsPanel* Open() {
-    MenuManager::Instance()->PushMenu(ScreenState::MissionPannel);
+    EXPECT_TRUE(Press("MissionPanelClick"));
     Seconds(0.2);
     return world.FindComponent<MissionsPanel>();
   }
+  MainMenuScreen& Menu() { return *MainMenuScreen::Instance(); }
+  bool Pulsing() { return Menu().missionBtn.Get<Tween>()->enabled(); }
   void Seconds(double s) { testsupport::StepSeconds(world, s); }
   bool Press(const std::string& name) { return testsupport::PressVisible(world, name); }
   GameStats& Stats() { return *GameManager::Instance()->gameStats.get(); }
@@ -99,15 +104,40 @@ TEST_F(MissionsPanelTest, AClaimPaysOnceAndMarksTheMissionCompleted) {
   EXPECT_FALSE(ScriptDontDestory::Instance()->missionCompleteCheck);
 }
 
-TEST_F(MissionsPanelTest, AClaimKeepsTheWaitingMarkWhileAnotherMissionWaits) {
+TEST_F(MissionsPanelTest, AClaimKeepsTheMenusMarkWhileAnotherMissionWaits) {
   Flags("ULLLULLLLL");
   ScriptDontDestory::Instance()->missionCompleteCheck = true;
+  world.LoadSceneNow(kGamePlayScene);  // the menu begins with two missions waiting
+  Seconds(0.5);
+  EXPECT_TRUE(Pulsing());
+  EXPECT_TRUE(Menu().missionCompleteSplash.activeInHierarchy());
   Open();
   ASSERT_TRUE(Press("MissionClick0"));
   EXPECT_TRUE(ScriptDontDestory::Instance()->missionCompleteCheck) << "mission 4 still waits";
+  EXPECT_TRUE(Pulsing());
+  EXPECT_TRUE(Menu().missionCompleteSplash.activeInHierarchy());
+  EXPECT_EQ(Menu().lifeTimecoins[0]->text(), "1000") << "the balance under the panel follows";
+  EXPECT_TRUE(Menu().doneParticle.activeSelf());
+  Seconds(0.3);
   ASSERT_TRUE(Press("MissionClick4"));
   EXPECT_FALSE(ScriptDontDestory::Instance()->missionCompleteCheck);
+  EXPECT_FALSE(Pulsing());
+  EXPECT_FALSE(Menu().missionCompleteSplash.activeInHierarchy());
   EXPECT_EQ(Stats().CoinsCount(), 1500);
+  Seconds(0.3);
+  EXPECT_FALSE(Menu().doneParticle.activeSelf()) << "one hide, from the first claim, 0.52 s after it";
+}
+
+TEST_F(MissionsPanelTest, ClosingThePanelRightAfterAClaimEndsItsEffect) {
+  Flags("LULLLLLLLL");
+  Open();
+  ASSERT_TRUE(Press("MissionClick1"));
+  ASSERT_TRUE(Menu().doneParticle.activeSelf());
+  Seconds(0.1);
+  ASSERT_TRUE(Press("HomeBtnCallBack"));
+  Seconds(1);
+  EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::MainMenu);
+  EXPECT_FALSE(Menu().doneParticle.activeSelf());
 }
 
 TEST_F(MissionsPanelTest, BackReturnsToTheMenuAndAShortLayoutReadsOnlyItsRows) {

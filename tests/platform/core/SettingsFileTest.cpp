@@ -47,8 +47,8 @@ TEST(SettingsFileTest, ErrorsNameTheFileAndLeaveSettingsAlone) {
       {"{\n  \"reminderHours\": 1e400\n}", "s.json:2: number overflow parsing '1e400'"},
       {"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]",
        "s.json: nested deeper than 64 levels"},
-      {R"({"missionRewards": [100, -5]})", "s.json: missionRewards must be a list of whole numbers from 0"},
-      {R"({"missionRewards": ["100"]})", "s.json: missionRewards must be a list of whole numbers from 0"},
+      {R"({"missionRewards": [100, -5]})", "s.json: missionRewards must be a list of whole numbers from 0 to 1000000000"},
+      {R"({"missionRewards": ["100"]})", "s.json: missionRewards must be a list of whole numbers from 0 to 1000000000"},
   };
   for (auto c : cases) {
     GameSettings s;

@@ -40,7 +40,7 @@ void Mission::ShowFlag() {
     coinsBtn.SetActive(true);
     if (button) button->interactable = true;
     tick.SetActive(false);
-    SetState(stateText.get(), "Done! Claim your coins");
+    SetState(stateText.get(), "Ready!");
   } else if (flag == mission_rules::kCompleted) {
     coinsBtn.SetActive(false);
     tick.SetActive(true);

@@ -72,6 +72,11 @@ TEST_F(MissionsPanelTest, EachRowShowsItsFlagDescriptionAndReward) {
   } cases[] = {{0, true, false, false, "1000"}, {1, true, true, false, "200"}, {2, false, false, true, "300"},
                {9, true, false, false, "5000"}};
   for (const Case& c : cases) {
+    if (c.row == 9) {
+      EXPECT_FALSE(panel->mission[9]->coinsBtn.activeInHierarchy()) << "on the second page";
+      ASSERT_TRUE(Press("NextPage"));
+      EXPECT_FALSE(Press("NextPage")) << "no third page";
+    }
     Mission& row = *panel->mission[static_cast<size_t>(c.row)].get();
     EXPECT_EQ(row.coinsBtn.activeInHierarchy(), c.control) << c.row;
     if (c.control) {
@@ -81,8 +86,18 @@ TEST_F(MissionsPanelTest, EachRowShowsItsFlagDescriptionAndReward) {
     EXPECT_EQ(row.object().FindChild("Reward")->Get<Text>()->text(), c.reward) << c.row;
     EXPECT_FALSE(row.object().FindChild("Description")->Get<Text>()->text().empty()) << c.row;
   }
-  EXPECT_FALSE(Press("MissionClick0")) << "a locked mission's control takes no press";
+  EXPECT_EQ(panel->pageText->text(), "2 / 2");
   EXPECT_FALSE(Press("MissionClick8")) << "mission 8 waits for a daily word";
+  ASSERT_TRUE(Press("PreviousPage"));
+  EXPECT_FALSE(Press("MissionClick0")) << "a locked mission's control takes no press";
+}
+
+TEST_F(MissionsPanelTest, ItOpensOnThePageOfTheFirstMissionWaiting) {
+  Flags("CCCCCCULLL");
+  MissionsPanel* panel = Open();
+  EXPECT_EQ(panel->page, 1);
+  ASSERT_TRUE(Press("MissionClick6"));
+  EXPECT_EQ(Flag(6), "Completed");
 }
 
 TEST_F(MissionsPanelTest, AClaimPaysOnceAndMarksTheMissionCompleted) {

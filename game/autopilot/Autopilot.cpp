@@ -32,18 +32,19 @@ void Autopilot::Init() {
   buttons_.reserve(32);
 }
 
-void Autopilot::LateTick() {
+void Autopilot::Drive() {
   FeedDue();
   // The consent popup covers the screen until it is answered; a quick start meets it in the
   // middle of the run. The autopilot answers as the privacy-minded player: no.
-  if (Consent* consent = consent_.Find()) {
+  // Answered, the popup is switched off but stays cached.
+  if (Consent* consent = consent_.Find(); consent && consent->object().activeInHierarchy()) {
     static const eng::Name kDecline("ConsentDeclined");
     PressVisible(kDecline, consent->objectId());
   }
   if (MyGame::gameState == MyGame::GameState::GameOver) {
     GameManager* gm = GameManager::Instance();
     GameOverPannel* screen = gameOver_.Find();
-    if (gm && screen && gm->currentState == ScreenState::GameOver) {
+    if (gm && screen && screen->object().activeInHierarchy() && gm->currentState == ScreenState::GameOver) {
       // Its play-again control, then "no" to the double-reward offer it brings up.
       static const eng::Name kPlayAgain("ReStart");
       static const eng::Name kNoThanks("OnNoButtonClicked");

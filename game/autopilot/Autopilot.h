@@ -26,8 +26,13 @@ class Autopilot : public eng::Component {
   int playAgainPresses() const { return playAgains_; }
   PilotPlanner::Gesture lastGesture() const { return last_; }
 
+  // One frame of the autopilot: feeds the gestures that are due and decides the next. LateTick
+  // runs it; a benchmark that measures the game alone switches the component off and calls it
+  // between frames.
+  void Drive();
+
   void Init() override;
-  void LateTick() override;
+  void LateTick() override { Drive(); }
 
  private:
   struct Pending {

@@ -27,9 +27,9 @@ std::string Quote(const std::string& s) {
 CliSandbox::CliSandbox() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string name = info ? std::string(info->test_suite_name()) + "-" + info->name() : "cli";
-  dir_ = fs::temp_directory_path() / ("vd-" + std::to_string(::getpid()) + "-" + name);
-  fs::remove_all(dir_);
-  fs::create_directories(dir_);
+  std::string pattern = (fs::temp_directory_path() / ("vd-" + name + "-XXXXXX")).string();
+  if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a temp folder " << pattern;
+  dir_ = pattern;
 }
 
 CliSandbox::~CliSandbox() {
@@ -86,6 +86,19 @@ CliResult CliSandbox::Finish(int pid, double seconds) const {
   r.out = Read("stdout");
   r.err = Read("stderr");
   return r;
+}
+
+bool CliSandbox::WaitForText(const std::string& name, const std::string& text, int pid, double seconds) const {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  for (;;) {
+    if (Read(name).find(text) != std::string::npos) return true;
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) != 0 || std::chrono::steady_clock::now() >= deadline) {
+      ADD_FAILURE() << name << " never held '" << text << "':\n" << Read(name);
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
 }
 
 std::string CliSandbox::Write(const std::string& name, const std::string& text) const {

@@ -13,7 +13,7 @@ struct CliResult {
 
 class CliSandbox {
  public:
-  // A fresh folder named after the running test.
+  // A fresh folder of its own (mkdtemp), named after the running test.
   CliSandbox();
   ~CliSandbox();
   CliSandbox(const CliSandbox&) = delete;
@@ -24,6 +24,9 @@ class CliSandbox {
   // waits for it, at most `seconds`, then kills it and reports exit -1.
   int Start(const std::vector<std::string>& args) const;
   CliResult Finish(int pid, double seconds) const;
+  // Waits until the folder's file `name` holds `text` (a started run has got that far); false when
+  // the run `pid` ended first or `seconds` passed. A wait on the run's progress, not on the clock.
+  bool WaitForText(const std::string& name, const std::string& text, int pid, double seconds) const;
   // Writes a file in the folder and returns its path.
   std::string Write(const std::string& name, const std::string& text) const;
   std::string Read(const std::string& name) const;

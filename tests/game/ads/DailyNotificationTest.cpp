@@ -5,19 +5,15 @@
 #include "engine/Engine.h"
 #include "game/ads/DailyNotification.h"
 #include "platform/services/FileNotificationStore.h"
+#include "support/TempDir.h"
 
 namespace {
 
 class DailyNotificationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("vd-reminder-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    store = std::make_unique<eng::FileNotificationStore>((dir / "n.json").string(), clock);
+    store = std::make_unique<eng::FileNotificationStore>(dir.File("n.json"), clock);
   }
-  void TearDown() override { std::filesystem::remove_all(dir); }
 
   void StartGameAt(int hour) {
     clock.SetLocal(2026, 3, 10, hour, 0, 0);
@@ -33,7 +29,7 @@ class DailyNotificationTest : public ::testing::Test {
     world.Step(1.0 / 60);
   }
 
-  std::filesystem::path dir;
+  testsupport::TempDir dir{"vd-reminder"};
   eng::ManualClock clock{0, 3600};
   std::unique_ptr<eng::FileNotificationStore> store;
 };
@@ -60,7 +56,7 @@ TEST_F(DailyNotificationTest, EachStartMovesTheOneReminderToHoursAfterIt) {
 }
 
 TEST_F(DailyNotificationTest, AStoreThatCannotBeWrittenIsLoggedAndTheGameGoesOn) {
-  std::filesystem::create_directories(dir / "n.json");  // a folder where the file should be
+  std::filesystem::create_directories(dir.path() / "n.json");  // a folder where the file should be
   eng::LogCapture log;
   StartGameAt(9);
   EXPECT_TRUE(log.Contains("Notification: Exception in Scheduling..."));

@@ -5,10 +5,10 @@
 #include <sstream>
 #include <string>
 
-#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "platform/core/FileLogSink.h"
+#include "support/TempDir.h"
 
 using eng::FileLogSink;
 using eng::Log;
@@ -24,11 +24,8 @@ std::string ReadAll(const std::string& path) {
 
 class FileLogSinkTest : public ::testing::Test {
  protected:
-  void SetUp() override { std::filesystem::create_directories(dir); }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("vd-logsink-" + std::to_string(::getpid()));
-  std::string path = (dir / "log.txt").string();
+  testsupport::TempDir dir{"vd-logsink"};
+  std::string path = dir.File("log.txt");
 };
 
 }  // namespace
@@ -58,7 +55,7 @@ TEST_F(FileLogSinkTest, WarningsReachTheDiskAtOnce) {
 
 TEST_F(FileLogSinkTest, UnwritablePathIsRefusedWithItsName) {
   std::string error;
-  std::string bad = (dir / "no-such-folder" / "log.txt").string();
+  std::string bad = (dir.path() / "no-such-folder" / "log.txt").string();
   EXPECT_FALSE(FileLogSink::Open(bad, error));
   EXPECT_EQ(error.rfind(bad + ": cannot open log file", 0), 0u) << error;
 }

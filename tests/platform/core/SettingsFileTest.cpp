@@ -4,10 +4,10 @@
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "platform/core/SettingsFile.h"
+#include "support/TempDir.h"
 
 using eng::SettingsFile;
 
@@ -61,9 +61,8 @@ TEST(SettingsFileTest, ErrorsNameTheFileAndLeaveSettingsAlone) {
 }
 
 TEST(SettingsFileTest, LoadReadsTheFileOrSaysWhyNot) {
-  auto dir = std::filesystem::temp_directory_path() / ("vd-settings-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  std::string path = (dir / "settings.json").string();
+  testsupport::TempDir dir("vd-settings");
+  std::string path = dir.File("settings.json");
   std::ofstream(path) << R"({"showDebugLogs": true})";
 
   GameSettings s;
@@ -71,10 +70,9 @@ TEST(SettingsFileTest, LoadReadsTheFileOrSaysWhyNot) {
   ASSERT_TRUE(SettingsFile::Load(path, s, error)) << error;
   EXPECT_TRUE(s.showDebugLogs);
 
-  std::string missing = (dir / "none.json").string();
+  std::string missing = dir.File("none.json");
   EXPECT_FALSE(SettingsFile::Load(missing, s, error));
   EXPECT_EQ(error.rfind(missing + ": cannot read settings", 0), 0u) << error;
-  std::filesystem::remove_all(dir);
 }
 
 TEST(SettingsFileTest, AValueNestedVeryDeepIsRefusedWithoutWalkingIt) {

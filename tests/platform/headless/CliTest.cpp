@@ -126,12 +126,13 @@ TEST(CliTest, CorruptSaveFileIsMovedAsideAndTheRunGoesOn) {
 
 TEST(CliTest, StopSignalQuitsCleanlyWithTheLogOnDisk) {
   CliSandbox box;
-  // No --seconds and no script: only the signal ends this run.
-  std::string cmd = "timeout --preserve-status -s TERM 0.5 '" + std::string(VD_CLI_PATH) + "' --headless --prefs '" +
-                    box.Path("a.db") + "' --log '" + box.Path("log.txt") + "' </dev/null";
-  int status = std::system(cmd.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  // No --seconds and no script: only the signal ends this run. Its stop handler is in place before
+  // the run opens its log, so the signal goes once the log has its first line.
+  const int pid = box.Start(Headless(box, {}));
+  ASSERT_TRUE(box.WaitForText("log.txt", "Vantrel Dash headless: seed", pid, 60));
+  ::kill(pid, SIGTERM);
+  CliResult r = box.Finish(pid, 30);
+  EXPECT_EQ(r.exit, 0) << r.err;
   EXPECT_TRUE(Has(box.Read("log.txt"), "info Vantrel Dash headless: stop requested after ")) << box.Read("log.txt");
 }
 
@@ -147,7 +148,8 @@ TEST(CliTest, InterruptOrTerminateEndsEveryModePromptlyAndSavesAsAQuitDoes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.screenshot ? "screenshot " : "headless ") + std::to_string(c.signal));
     CliSandbox box;
-    std::vector<std::string> args = {"--seconds", "100000", "--quick-start", "--prefs", box.Path("a.db")};
+    std::vector<std::string> args = {"--seconds", "100000", "--quick-start", "--prefs", box.Path("a.db"),
+                                     "--log", box.Path("log.txt")};
     if (c.screenshot) {
       for (const std::string& a : {std::string("--screenshot"), box.Path("shot.png"), std::string("--window"), std::string("90x160")})
         args.push_back(a);
@@ -155,7 +157,8 @@ TEST(CliTest, InterruptOrTerminateEndsEveryModePromptlyAndSavesAsAQuitDoes) {
       args.push_back("--headless");
     }
     const int pid = box.Start(args);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // well into the run
+    // Well into the run: the play scene is up and its ads have loaded.
+    ASSERT_TRUE(box.WaitForText("log.txt", "HandleAdLoaded event received.", pid, 60));
     ::kill(pid, c.signal);
     const auto start = std::chrono::steady_clock::now();
     CliResult r = box.Finish(pid, 10);

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
 
 #include "platform/headless/Script.h"
+#include "support/TempDir.h"
 
 using eng::Script;
 using eng::ScriptCommand;
@@ -89,20 +89,18 @@ TEST(ScriptTest, MalformedLinesNameTheirLine) {
 }
 
 TEST(ScriptTest, LoadPrefixesFileAndLine) {
-  auto dir = std::filesystem::temp_directory_path() / ("vd-script-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  std::string path = (dir / "bad.txt").string();
+  testsupport::TempDir dir("vd-script");
+  std::string path = dir.File("bad.txt");
   std::ofstream(path) << "0 quit\n# fine so far\n1 hop\n";
 
   std::string message;
   EXPECT_FALSE(Script::Load(path, message));
   EXPECT_EQ(message, path + ":3: unknown command 'hop'");
 
-  std::string missing = (dir / "missing.txt").string();
+  std::string missing = dir.File("missing.txt");
   EXPECT_FALSE(Script::Load(missing, message));
   EXPECT_EQ(message.rfind(missing + ": cannot read script", 0), 0u) << message;
 
-  EXPECT_FALSE(Script::Load(dir.string(), message));
+  EXPECT_FALSE(Script::Load(dir.path().string(), message));
   EXPECT_NE(message.find("cannot read script"), std::string::npos) << message;
-  std::filesystem::remove_all(dir);
 }

@@ -9,19 +9,15 @@
 #include "engine/Engine.h"
 #include "game/ads/RemoteValues.h"
 #include "platform/services/FileRemoteConfig.h"
+#include "support/TempDir.h"
 
 namespace {
 
 class FileRemoteConfigTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("vd-remote-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    source = (dir / "remote.json").string();
+    source = dir.File("remote.json");
   }
-  void TearDown() override { std::filesystem::remove_all(dir); }
 
   void WriteSource(const std::string& text) { std::ofstream(source, std::ios::binary) << text; }
 
@@ -39,7 +35,7 @@ class FileRemoteConfigTest : public ::testing::Test {
 
   static int64_t ShowBanner() { return RemoteValues::Instance()->getRemoteValue("ShowBanner").AsLong(); }
 
-  std::filesystem::path dir;
+  testsupport::TempDir dir{"vd-remote"};
   std::string source;
   eng::Prefs prefs;
   eng::ManualClock clock;

@@ -7,14 +7,15 @@
 #include "engine/Engine.h"
 #include "game/ads/CustomAnalytics.h"
 #include "platform/services/JsonLinesAnalytics.h"
+#include "support/TempDir.h"
 
 namespace {
 
 TEST(JsonLinesAnalyticsTest, EachEventIsOneJsonLineWithItsUtcTimeAndParameters) {
-  auto path = std::filesystem::temp_directory_path() / "vd-analytics-test.jsonl";
-  std::filesystem::remove(path);
+  testsupport::TempDir dir("vd-analytics");
+  const std::string path = dir.File("analytics.jsonl");
   eng::ManualClock clock;  // 2026-01-01 12:00 UTC
-  eng::JsonLinesAnalytics analytics(path.string(), clock);
+  eng::JsonLinesAnalytics analytics(path, clock);
   eng::Services services;
   services.analytics = &analytics;
   eng::WorldConfig config;
@@ -32,7 +33,6 @@ TEST(JsonLinesAnalyticsTest, EachEventIsOneJsonLineWithItsUtcTimeAndParameters) 
             "{\"time\":\"2026-01-01T12:00:00Z\",\"event\":\"earn_virtual_currency\",\"params\":{\"coins\":50}}\n"
             "{\"time\":\"2026-01-01T12:00:00Z\",\"event\":\"item_updrade\",\"params\":{\"magnet\":\"level 2\"}}\n");
   EXPECT_TRUE(log.Contains("Analytics: Loading"));
-  std::filesystem::remove(path);
 }
 
 TEST(JsonLinesAnalyticsTest, AnUnwritableFileIsLoggedAndSwallowed) {

@@ -189,6 +189,21 @@ TEST_F(SqlitePrefsBackendTest, BadFilesAreMovedAsideWithOneErrorAndAFreshStoreTa
        "malformed"},
       {"foreign table shape", [&] { Exec(path, "CREATE TABLE prefs(x); INSERT INTO prefs VALUES(1)"); },
        "no such column"},
+      // Every row still reads, but the key index the writes go through is broken: only the
+      // integrity check sees it, before a write makes it worse.
+      {"damaged key index",
+       [&] {
+         realSave();
+         const long page = std::stol(QueryText(path, "PRAGMA page_size"));
+         const long root =
+             std::stol(QueryText(path, "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_prefs_1'"));
+         std::string bytes = ReadBytes(path);
+         bytes[static_cast<size_t>((root - 1) * page)] = '\x07';  // no b-tree page has type 7
+         WriteBytes(path, bytes);
+         ASSERT_EQ(QueryText(path, "SELECT count(*) FROM prefs NOT INDEXED"), "300") << "the rows themselves read";
+         ASSERT_EQ(QueryText(path, "SELECT value FROM prefs WHERE rowid = 300"), std::string(200, 'a' + 299 % 26));
+       },
+       "PRAGMA quick_check"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -276,13 +291,16 @@ std::string Payload(int n) {
 }
 constexpr int kSlots = 16;
 
-// Child process: continues the counter from the file and writes until killed (3 s at most).
+// Child process: continues the counter from the file and writes until killed (or its parent is
+// gone, or a minute has passed, so a lost child never writes on forever).
 [[noreturn]] void WriteUntilKilled(const std::string& path) {
+  const pid_t parent = ::getppid();
   auto backend = SqlitePrefsBackend::Open(path);
   if (!backend) ::_exit(3);
   Prefs prefs(std::move(backend));
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-  for (int n = prefs.GetInt("counter") + 1; std::chrono::steady_clock::now() < deadline; ++n) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  for (int n = prefs.GetInt("counter") + 1; std::chrono::steady_clock::now() < deadline && ::getppid() == parent;
+       ++n) {
     prefs.SetString("s" + std::to_string(n % kSlots), Payload(n));
     prefs.SetFloat("f" + std::to_string(n % kSlots), static_cast<float>(n) + 0.25f);
     prefs.SetInt("counter", n);
@@ -300,7 +318,13 @@ TEST_F(SqlitePrefsBackendTest, KillingTheWriterNeverCorruptsOrTearsValues) {
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) WriteUntilKilled(path);
-    std::this_thread::sleep_for(std::chrono::milliseconds(random.Range(20, 150)));
+    // Killed at a random moment once this round has committed something, however slow the
+    // machine: the wait is on the writer's progress, not on the clock.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::atoi(QueryText(path, "SELECT value FROM prefs WHERE key = 'counter'").c_str()) <= lastCounter &&
+           std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(random.Range(0, 60)));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -313,7 +337,7 @@ TEST_F(SqlitePrefsBackendTest, KillingTheWriterNeverCorruptsOrTearsValues) {
     ASSERT_TRUE(AsideFiles().empty());
 
     int counter = prefs.GetInt("counter");
-    EXPECT_GE(counter, lastCounter) << "a committed write was lost";
+    EXPECT_GT(counter, lastCounter) << "a committed write was lost, or the writer made no progress";
     for (const auto& [key, v] : prefs.Entries()) {
       if (key == "counter") continue;
       int slot = std::stoi(key.substr(1));
@@ -334,5 +358,5 @@ TEST_F(SqlitePrefsBackendTest, KillingTheWriterNeverCorruptsOrTearsValues) {
     }
     lastCounter = counter;
   }
-  EXPECT_GT(lastCounter, 8) << "the writer should have made progress";
+  EXPECT_GE(lastCounter, 8) << "the writer made progress in every round";
 }

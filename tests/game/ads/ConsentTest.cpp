@@ -1,10 +1,16 @@
 // The data-use popup: which text it shows, what the answers store, when it comes back.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/services/TextDownload.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ads/Consent.h"
+#include "game/scenes/GameContent.h"
 #include "platform/services/SystemReachability.h"
+#include "support/WorldDriver.h"
 
 namespace {
 
@@ -120,3 +126,61 @@ TEST_F(ConsentTest, DeclinedComesBackAtEveryStartAcceptedNeverAgain) {
 }
 
 }  // namespace
+
+// The popup over the play scene as a player meets it, through scene reloads (home, play again)
+// and later starts of the game.
+TEST(ConsentInPlaySceneTest, WhenThePopupComesBack) {
+  enum class Answer { None, Declined, Accepted };
+  struct Case {
+    Answer answer;
+    bool onReload;    // shown again when the scene reloads in the same run
+    bool onNextRun;   // shown again at the next start of the game
+  } cases[] = {
+      {Answer::None, false, true},
+      {Answer::Declined, true, true},
+      {Answer::Accepted, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    eng::Prefs prefs;
+    auto start = [&] {
+      auto w = std::make_unique<eng::World>(eng::WorldConfig{3, &prefs});
+      RegisterGame(*w);
+      w->LoadSceneNow(kGamePlayScene);
+      testsupport::StepSeconds(*w, 0.5);
+      return w;
+    };
+    // The popup is up, and then always with its answers: a popup without them would block the game.
+    auto asked = [](eng::World& w) {
+      eng::SceneObject* popup = w.FindByName("ConsentPopup");
+      if (!popup) return false;
+      std::vector<eng::ButtonInfo> buttons;
+      w.ui().CollectVisibleButtons(buttons);
+      int answers = 0;
+      for (auto& b : buttons) answers += b.name == "ConsentAcceptButton" || b.name == "ConsentDeclineButton";
+      EXPECT_EQ(answers, 2) << "the popup is up without both answers";
+      return true;
+    };
+    auto world = start();
+    ASSERT_TRUE(asked(*world)) << "a new player is asked";
+    if (c.answer == Answer::Declined) {
+      ASSERT_TRUE(testsupport::PressVisible(*world, "ConsentDeclineButton"));
+    } else if (c.answer == Answer::Accepted) {
+      ASSERT_TRUE(testsupport::PressVisible(*world, "ConsentAcceptButton"));
+    }
+    testsupport::StepSeconds(*world, 0.1);
+    EXPECT_EQ(asked(*world), c.answer == Answer::None) << "an answer closes it";
+
+    world->ReloadScene();
+    testsupport::StepSeconds(*world, 0.5);
+    EXPECT_EQ(asked(*world), c.onReload) << "after a reload";
+    world->ReloadScene();
+    testsupport::StepSeconds(*world, 0.5);
+    EXPECT_EQ(asked(*world), c.onReload) << "after a second reload";
+
+    world->Shutdown();
+    world.reset();
+    world = start();
+    EXPECT_EQ(asked(*world), c.onNextRun) << "at the next start";
+  }
+}

@@ -30,7 +30,7 @@ TEST_F(GamePlayGUITest, EachSpeedStepAppliesOnceJustPastItsScore) {
     int score;
     float speed;
     double farClip;
-  } cases[] = {{2000, HudTestScene::kStartSpeed, HudController::kRunFarClip},
+  } cases[] = {{2000, HudTestScene::kStartSpeed, 200},
                {2001, 40, 180},
                {5000, 40, 180},
                {5001, 47, 170},
@@ -42,8 +42,8 @@ TEST_F(GamePlayGUITest, EachSpeedStepAppliesOnceJustPastItsScore) {
     EXPECT_EQ(s.runner().speed, c.speed) << "score " << c.score;
     EXPECT_EQ(s.camera().farClip, c.farClip) << "score " << c.score;
   }
-  EXPECT_DOUBLE_EQ(s.fog().fogStartDistance, GamePlayGUI::kStep3FogStart);
-  EXPECT_DOUBLE_EQ(s.fog().fogEndDistance, GamePlayGUI::kStep3FogEnd);
+  EXPECT_FLOAT_EQ(s.fog().fogStartDistance, 100.6f);
+  EXPECT_FLOAT_EQ(s.fog().fogEndDistance, 145.6f);
 
   // Applied steps are not applied again: a speed changed since stays.
   s.runner().speed = 60;

@@ -18,7 +18,7 @@ class HudTest : public ::testing::Test {
 
 TEST_F(HudTest, TheRunIsPlayingWithTheRunsFarPlaneAndRevivePriceOnceTheHudBegins) {
   EXPECT_EQ(MyGame::gameState, MyGame::GameState::Playing);
-  EXPECT_EQ(s.camera().farClip, HudController::kRunFarClip);
+  EXPECT_EQ(s.camera().farClip, 200);
   EXPECT_EQ(ScriptDontDestory::Instance()->firstcoinsSave, 100);
 }
 
@@ -107,19 +107,21 @@ TEST_F(HudTest, EveryFifteenSecondsALetterOfTheWordOrAPowerPickupAppearsAhead) {
     const eng::Vec3 p = o.position();
     const auto& lanes = s.gm().lanePositions;
     EXPECT_TRUE(p.x == lanes[0] || p.x == lanes[1] || p.x == lanes[2]) << p.x;
-    EXPECT_DOUBLE_EQ(p.y, HudController::kSpawnHeight + lift);
-    EXPECT_DOUBLE_EQ(p.z, s.gpm().mainCamera->position().z + HudController::kSpawnAhead);
+    EXPECT_DOUBLE_EQ(p.y, -1.2 + lift);
+    EXPECT_DOUBLE_EQ(p.z, s.gpm().mainCamera->position().z + 200) << "200 ahead of the camera";
   };
   s.Seconds(2.9);
   EXPECT_EQ(s.world.FindByName("0"), nullptr);
   s.Seconds(0.2);
   ASSERT_NE(s.world.FindByName("0"), nullptr) << "the first letter 3 s into the run";
-  expectAhead(*s.world.FindByName("0"), HudController::kLetterLift);
+  expectAhead(*s.world.FindByName("0"), 1.3);
 
   s.gpm().mainCamera->SetPosition({0, 11, 500});
-  s.Seconds(15);
+  s.Seconds(14.8);
+  EXPECT_EQ(s.world.FindByName("1"), nullptr) << "not before 15 s";
+  s.Seconds(0.2);
   ASSERT_NE(s.world.FindByName("1"), nullptr) << "the next letter 15 s later";
-  expectAhead(*s.world.FindByName("1"), HudController::kLetterLift);
+  expectAhead(*s.world.FindByName("1"), 1.3);
 
   // Once the word is complete the slot goes to a power pickup.
   s.daily().UpdateIndexValue(0);
@@ -135,8 +137,8 @@ TEST_F(HudTest, TheRunsFogComesOnceThreeSecondsIn) {
   EXPECT_FALSE(s.fog().fog);
   s.Seconds(3.1);
   EXPECT_TRUE(s.fog().fog);
-  EXPECT_DOUBLE_EQ(s.fog().fogStartDistance, HudController::kFogStart);
-  EXPECT_DOUBLE_EQ(s.fog().fogEndDistance, HudController::kFogEnd);
+  EXPECT_FLOAT_EQ(s.fog().fogStartDistance, 123.2f);
+  EXPECT_FLOAT_EQ(s.fog().fogEndDistance, 181.4f);
   s.fog().fogStartDistance = 50;  // as the third speed step would
   s.Seconds(30);
   EXPECT_DOUBLE_EQ(s.fog().fogStartDistance, 50);

@@ -62,9 +62,10 @@ class HudTestScene {
   DailyChallengeManager& daily() const { return *DailyChallengeManager::Instance(); }
   eng::CharacterMover& mover() const { return *gpm().player.Get<eng::CharacterMover>(); }
 
-  // The runner `score` units past the start, so the next frame's score is `score`.
+  // The runner `score` units past the start, so the next frame's score is `score` (the score is
+  // the runner's z less 2).
   void RunTo(double score) {
-    runner().object().SetPosition({0, 0, score + GamePlayGUI::kScoreOffset});
+    runner().object().SetPosition({0, 0, score + 2});
     Step();
   }
 

@@ -5,10 +5,14 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/MyGame.h"
+#include "game/menus/HudController.h"
 #include "game/menus/MainMenuScreen.h"
+#include "game/menus/MenuManager.h"
+#include "game/track/PlatformManager.h"
 #include "game/save/GameStats.h"
 #include "game/scenes/GameContent.h"
 
+#include "platform/services/TestAdNetwork.h"
 #include "support/WorldDriver.h"
 
 using namespace eng;
@@ -26,6 +30,7 @@ class MainMenuScreenTest : public ::testing::Test {
   void Seconds(double s) { testsupport::StepSeconds(world, s); }
   MainMenuScreen& menu() { return *MainMenuScreen::Instance(); }
   GameStats& stats() { return *GameManager::Instance()->gameStats.get(); }
+  LogCapture log;
   World world;
 };
 }  // namespace
@@ -53,10 +58,105 @@ TEST_F(MainMenuScreenTest, PlayShowsTheOfferAndDecliningStartsTheRunFourSecondsL
   EXPECT_EQ(MyGame::gameState, MyGame::GameState::Playing);
   EXPECT_TRUE(GamePlayManager::Instance()->player.activeSelf());
   EXPECT_EQ(MainMenuScreen::Instance(), nullptr) << "the menu's copy went with the push";
+  // One run, not two: the HUD pushed once over the menu, one HUD, the track laid once.
+  EXPECT_EQ(MenuManager::Instance()->navigationStack.size(), 2u);
+  std::vector<HudController*> huds;
+  world.FindComponents(huds);
+  EXPECT_EQ(huds.size(), 1u);
+  EXPECT_EQ(log.Count("no segment template left"), 0);
+  Seconds(5);
+  EXPECT_EQ(MenuManager::Instance()->navigationStack.size(), 2u) << "and no second start later";
 }
 
 TEST_F(MainMenuScreenTest, TheDoubleRewardOfferAsksForAVideoInItsMode) {
   GameManager::CURRMODE = -1;
   menu().OnRewardedVideo2xClicked();
   EXPECT_EQ(GameManager::CURRMODE, GameManager::DOUBEREWARD);
+}
+
+namespace {
+// The play scene with the test ad network, consent answered: the menu's ads are real ones that
+// load, show full-screen and pay.
+class MainMenuWithAdsTest : public ::testing::Test {
+ protected:
+  MainMenuWithAdsTest() : net(TestAdNetwork::Fill::Fill, 0.5, 5.0), world(Config()) {}
+  WorldConfig Config() {
+    services.ads = &net;
+    return WorldConfig{11, nullptr, nullptr, &services};
+  }
+  void SetUp() override {
+    MyGame::gameState = MyGame::GameState::None;
+    GameManager::isRewarded2xEnabled = false;
+    GameManager::CURRMODE = -1;
+    world.prefs().SetInt("GDRPEnable", 1);
+    RegisterGame(world);
+    world.LoadSceneNow(kGamePlayScene);
+    Seconds(1);  // the ads load
+  }
+  void TearDown() override {
+    MyGame::gameState = MyGame::GameState::None;
+    GameManager::isRewarded2xEnabled = false;
+    GameManager::CURRMODE = -1;
+  }
+  void Seconds(double s) { testsupport::StepSeconds(world, s); }
+  bool Press(const char* name) { return testsupport::PressVisible(world, name); }
+  TestAdNetwork::Kind OverlayKind() const { return net.Find(net.overlay())->kind; }
+  // Interstitials the game asked the network to show, whether or not one could open (another ad
+  // on screen, none loaded).
+  int InterstitialRequests() const {
+    int n = 0;
+    for (const auto& line : log.Lines())
+      if (line.text.rfind("Test ads: interstitial", 0) == 0 &&
+          (line.text.find(" opened") != std::string::npos || line.text.find(" not shown") != std::string::npos ||
+           line.text.find(" not loaded") != std::string::npos))
+        ++n;
+    return n;
+  }
+  ScreenState Screen() const { return GameManager::Instance()->currentState; }
+
+  LogCapture log;
+  TestAdNetwork net;
+  Services services;
+  World world;
+};
+}  // namespace
+
+// Declining the offer shows an interstitial before the run; a watched double-reward video stands
+// in for it, so the player never gets an interstitial straight after the video.
+TEST_F(MainMenuWithAdsTest, AWatchedDoubleRewardVideoSuppressesTheInterstitial) {
+  for (bool watch : {false, true}) {
+    SCOPED_TRACE(watch ? "watched the video" : "declined");
+    if (watch) {
+      world.LoadScene(kGamePlayScene);  // the next menu, as after a run
+      Seconds(1);
+    }
+    ASSERT_EQ(Screen(), ScreenState::MainMenu);
+    ASSERT_EQ(net.overlay(), 0u);
+    ASSERT_TRUE(Press("PlayButton"));
+    Seconds(0.1);
+    log.Clear();
+    if (watch) {
+      ASSERT_TRUE(Press("YesButton"));
+      Seconds(0.1);
+      ASSERT_NE(net.overlay(), 0u);
+      EXPECT_EQ(OverlayKind(), TestAdNetwork::Kind::RewardedVideo);
+      Seconds(5.1);  // watched to the end: the reward lands
+      EXPECT_TRUE(GameManager::isRewarded2xEnabled);
+      EXPECT_TRUE(net.CloseOverlay());
+      Seconds(0.1);
+      EXPECT_EQ(net.overlay(), 0u) << "no interstitial after the video";
+      EXPECT_EQ(InterstitialRequests(), 0) << "none even asked for";
+    } else {
+      ASSERT_TRUE(Press("NoButton"));
+      Seconds(0.1);
+      ASSERT_NE(net.overlay(), 0u) << "an interstitial before the run";
+      EXPECT_EQ(OverlayKind(), TestAdNetwork::Kind::Interstitial);
+      EXPECT_FALSE(GameManager::isRewarded2xEnabled);
+      EXPECT_TRUE(net.CloseOverlay());
+    }
+    Seconds(4.1);
+    EXPECT_EQ(Screen(), ScreenState::HUDController) << "the run starts either way";
+    EXPECT_EQ(net.overlay(), 0u);
+    EXPECT_EQ(InterstitialRequests(), watch ? 0 : 1);
+  }
 }

@@ -2,8 +2,16 @@
 // side walls and the daily word's letters.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "game/flow/GamePlayManager.h"
+#include "game/menus/MenuManager.h"
 #include "game/pickups/PlayerCollisionDetector.h"
+#include "game/player/PlayerScript.h"
 #include "game/player/RunnerTestRig.h"
+#include "game/scenes/GameContent.h"
+#include "game/track/PlatformManager.h"
+#include "support/WorldDriver.h"
 
 using namespace eng;
 
@@ -162,4 +170,44 @@ TEST(PlayerCollisionDetectorTest, ALetterIsPickedByItsIndexNameAndABadNameIsSkip
   t.Step();
   EXPECT_EQ(t.world.Get(letter.id()), nullptr);
   EXPECT_EQ(t.world.Get(odd.id()), nullptr);
+}
+
+// The whole way of a letter in the play scene: the HUD lays the day's first letter ahead 3 s into
+// the run, the runner's trigger volume meets it, and the save holds it as collected.
+TEST(PlayerCollisionDetectorTest, ALetterTheRunnerMeetsIsCollectedInTheSave) {
+  MyGame::gameState = MyGame::GameState::None;
+  World world;
+  world.prefs().SetInt("GDRPEnable", 1);
+  RegisterGame(world);
+  world.LoadSceneNow(kGamePlayScene);
+  testsupport::StepSeconds(world, 0.05);
+  PlatformManager::instance()->gameStartFunction();
+  GamePlayManager::Instance()->player.SetActive(true);
+  MenuManager::Instance()->PushMenu(ScreenState::HUDController);
+  // Taken as it appears: where it lands on the track may be inside an obstacle, which clears it.
+  SceneObject* letter = nullptr;
+  int frames = 0;
+  for (; !letter && frames < 4 * 60; ++frames) {
+    world.Step(1.0 / 60);
+    letter = world.FindWithTag(Name("alphabet"));
+  }
+  ASSERT_NE(letter, nullptr) << "the first letter 3 s into the run";
+  EXPECT_NEAR(frames / 60.0, 3, 0.05);
+  EXPECT_EQ(letter->name(), "0");
+  // The picked flag of letter i of the day's word, as the save stores it.
+  auto savedPick = [&](int i) {
+    return world.prefs().GetInt("StowBoxPlus:bool:StowBoxArray:Bool:IsAlphabetPick" + std::to_string(i), -1);
+  };
+  const int saved = world.prefs().GetInt("StowBoxArray:Bool:L:IsAlphabetPick", 0);
+  ASSERT_GE(saved, 2) << "a new day's word is saved with every letter still to find";
+  for (int i = 0; i < saved; ++i) EXPECT_EQ(savedPick(i), 0) << "letter " << i;
+
+  const ObjectId id = letter->id();
+  const Vec3 at = PlayerScript::instance()->object().position();
+  letter->SetPosition({at.x, at.y + 1, at.z + 1});
+  testsupport::StepSeconds(world, 0.1);
+  EXPECT_EQ(world.Get(id), nullptr) << "taken off the track";
+  EXPECT_EQ(savedPick(0), 1) << "the first letter is saved as collected";
+  for (int i = 1; i < saved; ++i) EXPECT_EQ(savedPick(i), 0) << "letter " << i;
+  MyGame::gameState = MyGame::GameState::None;
 }

@@ -76,7 +76,7 @@ TEST(PlayerScriptTest, ASlamLandsAtOnceWithoutTheRunClipAndRestoresGravity) {
   t.Seconds(0.3);
   ASSERT_GT(t.Pos().y, 5);
   t.runner().DownSwiped();
-  EXPECT_EQ(t.runner().gravity, PlayerScript::kSlamGravity);
+  EXPECT_EQ(t.runner().gravity, 1000);
   EXPECT_TRUE(t.runner().isRolling);
   t.Step(8);
   EXPECT_DOUBLE_EQ(t.Pos().y, 0);

@@ -41,6 +41,27 @@ TEST_F(SceneryTest, TranslationReachesTheEndAtThe101stStepThenTurns) {
   EXPECT_LT(t.radius, 1.0f);
 }
 
+// A phone that draws 30 or 20 frames a second sees the same swing as one at 60: the motion is
+// stepped with physics, which keeps real time.
+TEST(SceneryFrameRateTest, ASwingTakesTheSameTimeAtEveryFrameRate) {
+  for (double fps : {60.0, 30.0, 20.0}) {
+    World world;
+    auto& t = world.Create("swing").Add<TranslationScript>();
+    t.translate = true;
+    t.direction = 1;
+    t.randomDirection = false;
+    double seconds = 0;
+    world.Step(1.0 / fps);  // begins it
+    for (int f = 0; t.counter == 0 && f < 600; ++f) {
+      world.Step(1.0 / fps);
+      seconds += 1.0 / fps;
+    }
+    // 101 steps of 1/60 s, seen on the first frame at or after them.
+    EXPECT_GE(seconds, 101 / 60.0 - 1e-9) << fps << " fps";
+    EXPECT_LT(seconds, 101 / 60.0 + 1 / fps) << fps << " fps";
+  }
+}
+
 TEST_F(SceneryTest, BlinkingShowsOneHalfSwingInSix) {
   auto& o = world.Create("blink");
   auto& r = o.Add<MeshRenderer>();

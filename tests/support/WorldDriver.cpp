@@ -16,6 +16,8 @@ bool PressVisible(eng::World& world, std::string_view name) {
   world.ui().CollectVisibleButtons(buttons);
   for (auto& b : buttons)
     if (b.name == name) return world.ui().Press(b.button);
+  for (auto& b : buttons)
+    if (b.operation == name) return world.ui().Press(b.button);
   return false;
 }
 

@@ -10,7 +10,8 @@ namespace testsupport {
 
 // Steps fixed 1/60 s frames for about `seconds` logic seconds.
 void StepSeconds(eng::World& world, double seconds);
-// Presses the visible, interactable button whose object is named `name`; false when there is none.
+// Presses the visible, interactable button whose object is named `name`, or else the first one
+// whose click runs the operation `name`; false when there is none.
 bool PressVisible(eng::World& world, std::string_view name);
 
 }  // namespace testsupport

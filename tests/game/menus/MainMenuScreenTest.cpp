@@ -132,11 +132,11 @@ TEST_F(MainMenuWithAdsTest, AWatchedDoubleRewardVideoSuppressesTheInterstitial) 
     }
     ASSERT_EQ(Screen(), ScreenState::MainMenu);
     ASSERT_EQ(net.overlay(), 0u);
-    ASSERT_TRUE(Press("PlayButton"));
+    ASSERT_TRUE(Press("PlayButtonClicked"));
     Seconds(0.1);
     log.Clear();
     if (watch) {
-      ASSERT_TRUE(Press("YesButton"));
+      ASSERT_TRUE(Press("OnRewardedVideo2xClicked"));
       Seconds(0.1);
       ASSERT_NE(net.overlay(), 0u);
       EXPECT_EQ(OverlayKind(), TestAdNetwork::Kind::RewardedVideo);
@@ -147,7 +147,7 @@ TEST_F(MainMenuWithAdsTest, AWatchedDoubleRewardVideoSuppressesTheInterstitial) 
       EXPECT_EQ(net.overlay(), 0u) << "no interstitial after the video";
       EXPECT_EQ(InterstitialRequests(), 0) << "none even asked for";
     } else {
-      ASSERT_TRUE(Press("NoButton"));
+      ASSERT_TRUE(Press("OnNoButtonClicked"));
       Seconds(0.1);
       ASSERT_NE(net.overlay(), 0u) << "an interstitial before the run";
       EXPECT_EQ(OverlayKind(), TestAdNetwork::Kind::Interstitial);
@@ -159,4 +159,32 @@ TEST_F(MainMenuWithAdsTest, AWatchedDoubleRewardVideoSuppressesTheInterstitial) 
     EXPECT_EQ(net.overlay(), 0u);
     EXPECT_EQ(InterstitialRequests(), watch ? 0 : 1);
   }
+}
+
+// The free-coins control through the real ad manager and the real menu: a watched video pays 200
+// coins into the save, once per video; without a video to watch nothing is paid and the player is
+// told.
+TEST_F(MainMenuWithAdsTest, AWatchedFreeCoinsVideoPaysTwoHundredCoinsIntoTheSave) {
+  auto saved = [&] { return world.prefs().GetInt("coins", -1); };
+  GameManager::Instance()->gameStats->SetCoinsCount(35);
+  ASSERT_TRUE(Press("RewardedBtnClick"));
+  Seconds(0.1);
+  ASSERT_NE(net.overlay(), 0u);
+  EXPECT_EQ(OverlayKind(), TestAdNetwork::Kind::RewardedVideo);
+  Seconds(4.5);
+  EXPECT_EQ(saved(), 35) << "nothing before the video's end";
+  Seconds(0.7);
+  EXPECT_EQ(saved(), 235);
+  net.SetFill(TestAdNetwork::Fill::NoFill);  // the next video does not come
+  EXPECT_TRUE(net.CloseOverlay());
+  Seconds(2);
+  EXPECT_EQ(saved(), 235) << "one payment per video";
+
+  // No video to watch: the control explains instead of paying or doing nothing.
+  ASSERT_TRUE(Press("RewardedBtnClick"));
+  Seconds(0.1);
+  EXPECT_EQ(net.overlay(), 0u);
+  EXPECT_TRUE(MainMenuScreen::Instance()->videoAdsPopUp.activeSelf());
+  Seconds(6);
+  EXPECT_EQ(saved(), 235);
 }

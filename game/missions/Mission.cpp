@@ -4,6 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Tween.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/ScriptDontDestory.h"
@@ -57,6 +58,10 @@ void Mission::MissionClick(int i) {
   }
   coinsBtn.SetActive(false);
   tick.SetActive(true);
+  if (eng::Tween* pop = tick.Get<eng::Tween>()) {
+    pop->ResetToBeginning();
+    pop->PlayForward();
+  }
   SetState(stateText.get(), "Claimed");
   GameManager* gm = GameManager::Instance();
   if (GameStats* stats = gm ? gm->gameStats.get() : nullptr) stats->SetCoinsCount(stats->CoinsCount() + coinsOnCompletion);

@@ -17,7 +17,7 @@ class Mission : public eng::Component {
   int id = 0;                       // the mission's number, 0-9
   int coinsOnCompletion = 0;        // coins paid by the claim
   eng::ObjRef coinsBtn;             // the claim control (a button)
-  eng::ObjRef tick;                 // the "claimed" mark
+  eng::ObjRef tick;                 // the "claimed" mark; a scale tween on it pops it in at a claim
   eng::Ref<eng::Text> stateText;    // where the row says how the mission stands
 
   // Claims mission `i`: pays only while its flag reads "Unlocked"; otherwise the row just shows

@@ -157,7 +157,7 @@ ObjectId BuildDailyWordScreen(World& w) {
 
   ui::Panel(w, "Shade", id, ui::palette::kShade);
   auto& card = ui::Panel(w, "Card", id, ui::palette::kPanel, "card");
-  card.Get<RectTransform>()->SetRect(0, 0, 660, 1080);
+  card.Get<RectTransform>()->SetRect(0, 0, 640, 1080);
   const ObjectId c = card.id();
   ui::Label(w, "Title", c, "Daily Word", 56, ui::palette::kText, true).object().Get<RectTransform>()->SetRect(0, 470, 620, 90);
   ui::Label(w, "Hint", c, "Find today's letters on your runs", 32, ui::palette::kSoftText)
@@ -221,7 +221,7 @@ ObjectId BuildDailyWordScreen(World& w) {
         .Get<RectTransform>()->SetRect(0, 22, 44, 44);
     ui::Label(w, "Amount", cell.id(), r->text, 32, ui::palette::kText).object().Get<RectTransform>()->SetRect(0, -30, 86, 36);
     auto& tick = ui::Panel(w, "doneTick" + std::to_string(rung - 1), cell.id(), ui::palette::kGo, "tick");
-    tick.Get<RectTransform>()->SetRect(0, 0, 70, 70);
+    tick.Get<RectTransform>()->SetRect(0, 22, 56, 56);
     screen.doneTick.emplace_back(tick);
     tick.SetActive(false);
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/ui/Tween.h"
 #include "game/missions/Mission.h"
 #include "game/missions/MissionsPanel.h"
 #include "game/scenes/UiKit.h"
@@ -61,6 +62,10 @@ Mission& Row(World& w, ObjectId page, int n, int slot) {
   mission.coinsBtn = claim.object();
   auto& tick = Place(ui::Panel(w, "tick", row.id(), ui::palette::kGo, "tick"), 200, 0, 84, 84);
   tick.Get<Image>()->preserveAspect = true;
+  // A claim pops the tick in: the menu's done effect is behind this popup.
+  auto& pop = tick.Add<Tween>().Scale(Vec3{0.2f, 0.2f, 1}, Vec3::One());
+  pop.duration = 0.35;
+  pop.ease = Ease::OutBack;
   tick.SetActive(false);
   mission.tick = tick;
   return mission;

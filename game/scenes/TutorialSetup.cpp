@@ -27,8 +27,8 @@ ObjectId Prompt(World& w, std::string_view name, ObjectId parent, Name arrow, st
   picture.Get<RectTransform>()->SetRect(0, 35, 120, 120);
   picture.Get<Image>()->preserveAspect = true;
   picture.Get<Image>()->raycastTarget = false;
-  auto& label = ui::Label(w, "Label", prompt.id(), text, 34, ui::palette::kText, true);
-  label.object().Get<RectTransform>()->SetRect(0, -72, 460, 50);
+  auto& label = ui::Styled(w, "Label", prompt.id(), text, ui::style::kOverWorld);
+  label.object().Get<RectTransform>()->SetRect(0, -72, 470, 56);
   prompt.SetActive(false);
   return prompt.id();
 }

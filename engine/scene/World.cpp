@@ -517,7 +517,7 @@ void World::Step(double realDelta) {
   if (shutDown_) return;
   ++time_.frame;
   time_.unscaledDelta = realDelta;
-  time_.delta = realDelta * time_.scale;
+  time_.delta = scaledTimeHeld_ ? 0 : realDelta * time_.scale;
   time_.time += time_.delta;
   time_.realTime += realDelta;
 

@@ -128,6 +128,10 @@ class World {
   const Time& time() const { return time_; }
   void SetTimeScale(double scale) { time_.scale = scale < 0 ? 0 : scale; }
   double timeScale() const { return time_.scale; }
+  // While held, scaled time stands still whatever the time scale (the platform covers the game,
+  // as a full-screen ad does on a phone); the time scale itself is left as the game set it.
+  void HoldScaledTime(bool held) { scaledTimeHeld_ = held; }
+  bool scaledTimeHeld() const { return scaledTimeHeld_; }
   // One frame of `realDelta` real seconds; the order is written down in World.cpp.
   void Step(double realDelta);
 
@@ -217,6 +221,7 @@ class World {
   bool listsDirty_ = false;
   double physicsAccumulator_ = 0;
   bool appPaused_ = false;
+  bool scaledTimeHeld_ = false;
   bool quitRequested_ = false;
   bool shutDown_ = false;
 

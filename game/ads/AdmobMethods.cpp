@@ -1,5 +1,7 @@
 #include "game/ads/AdmobMethods.h"
 
+#include <algorithm>
+
 #include "game/ads/AdsManager.h"
 
 namespace {
@@ -109,6 +111,24 @@ void AdmobMethods::HideAd() {
   }
 }
 
+void AdmobMethods::RetryLater() {
+  if (retrying_) return;
+  retrying_ = true;
+  const double wait = retrySeconds_;
+  retrySeconds_ = std::min(retrySeconds_ * 2, kMaxRetrySeconds);
+  Always(std::string(AD_TAG) + "load failed; trying again in " + std::to_string(static_cast<int>(wait)) + " s");
+  StartSequence(Retry(wait));
+}
+
+eng::Sequence AdmobMethods::Retry(double seconds) {
+  co_await eng::WaitRealSeconds(seconds);
+  retrying_ = false;
+  eng::AdNetwork* net = Network();
+  if (!net) co_return;
+  if (configuration.adType == eAdsType::VIDEO && rewardBasedVideo_) net->Load(rewardBasedVideo_, id);
+  if (configuration.adType == eAdsType::INTERSTITIAL) CreateInterstitial(*net);
+}
+
 void AdmobMethods::Destroyed() {
   eng::AdNetwork* net = world().services().ads;
   if (!net) return;
@@ -154,12 +174,20 @@ void AdmobMethods::OnInterstitialEvent(const eng::AdEvent& e) {
   switch (e.type) {
     case T::Loaded:
       Debug("InterstitialAdLoaded event received.");
+      retrySeconds_ = kFirstRetrySeconds;
       AdsManager::SetInterstitialAdReady(configuration.showThisAdAt, adNetwork, this);
       break;
-    case T::FailedToLoad: Debug("Interstitial Failed to load: " + e.message); break;
-    case T::Opening: Debug("InterstitialAdOpened event received."); break;
+    case T::FailedToLoad:
+      Debug("Interstitial Failed to load: " + e.message);
+      RetryLater();
+      break;
+    case T::Opening:
+      Debug("InterstitialAdOpened event received.");
+      AdsManager::FullScreenAdOpened();
+      break;
     case T::Closed:
       Debug("InterstitialAdClosed event received.");
+      AdsManager::FullScreenAdClosed();
       id = androidID;
       if (eng::AdNetwork* net = Network()) CreateInterstitial(*net);
       break;
@@ -173,10 +201,17 @@ void AdmobMethods::OnVideoEvent(const eng::AdEvent& e) {
   switch (e.type) {
     case T::Loaded:
       Always("HandleRewardBasedVideoLoaded event received.");
+      retrySeconds_ = kFirstRetrySeconds;
       AdsManager::SetInterstitialAdReady(configuration.showThisAdAt, adNetwork, this);
       break;
-    case T::FailedToLoad: Always("HandleRewardBasedVideoFailedToLoad event received with message: " + e.message); break;
-    case T::Opening: Always("HandleRewardBasedVideoOpened event received"); break;
+    case T::FailedToLoad:
+      Always("HandleRewardBasedVideoFailedToLoad event received with message: " + e.message);
+      RetryLater();
+      break;
+    case T::Opening:
+      Always("HandleRewardBasedVideoOpened event received");
+      AdsManager::FullScreenAdOpened();
+      break;
     case T::Started: Always("HandleRewardBasedVideoStarted event received"); break;
     case T::Rewarded: {
       std::string amount = std::to_string(e.rewardAmount);
@@ -189,6 +224,7 @@ void AdmobMethods::OnVideoEvent(const eng::AdEvent& e) {
     }
     case T::Closed:
       Always("HandleRewardBasedVideoClosed event received");
+      AdsManager::FullScreenAdClosed();
       if (eng::AdNetwork* net = Network(); net && rewardBasedVideo_) net->Load(rewardBasedVideo_, id);
       break;
     case T::LeftApplication: Always("HandleRewardBasedVideoLeftApplication event received"); break;

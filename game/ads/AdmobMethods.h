@@ -40,6 +40,9 @@ class AdmobMethods : public BaseAdNetwork {
   void OnBannerEvent(const eng::AdEvent& e);
   void OnInterstitialEvent(const eng::AdEvent& e);
   void OnVideoEvent(const eng::AdEvent& e);
+  // A failed full-screen load is asked for again after a wait that doubles at each failure.
+  void RetryLater();
+  eng::Sequence Retry(double seconds);
 
   eng::AdHandle bannerView_ = 0;
   eng::AdHandle interstitial_ = 0;
@@ -47,4 +50,10 @@ class AdmobMethods : public BaseAdNetwork {
   uint32_t bannerToken_ = 0;
   uint32_t interstitialToken_ = 0;
   uint32_t videoToken_ = 0;
+  double retrySeconds_ = kFirstRetrySeconds;  // real seconds before the next retry
+  bool retrying_ = false;
+
+ public:
+  static constexpr double kFirstRetrySeconds = 2;  // real seconds after a first failure
+  static constexpr double kMaxRetrySeconds = 64;   // the wait stops doubling here
 };

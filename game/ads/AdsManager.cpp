@@ -14,6 +14,7 @@ eGameStates AdsManager::lastGameState = eGameStates::NONE;
 eAdsNetwork AdsManager::activeBannerAd = eAdsNetwork::NONE;
 bool AdsManager::isdebugEnabled = false;
 eng::InstanceCache<AdsManager> AdsManager::instance_;
+int AdsManager::fullScreenOpen_ = 0;
 
 namespace {
 const std::string kPrefix = "AdsManagerX >> ";
@@ -41,6 +42,7 @@ void AdsManager::Init() {
     world().KeepAlive(objectId());
     // A new application run: nothing has been requested yet.
     gameState = lastGameState = eGameStates::NONE;
+    fullScreenOpen_ = 0;
     activeBannerAd = eAdsNetwork::NONE;
     bannerAds.clear();
     interstitialAds.clear();
@@ -172,6 +174,25 @@ void AdsManager::HideBannerAd() {
   }
 }
 
+bool AdsManager::IsReady(eGameStates state) {
+  for (const auto& ref : interstitialAds) {
+    const BaseAdNetwork* entry = ref.get();
+    if (entry && entry->configuration.showThisAdAt == state && entry->configuration.adReady) return true;
+  }
+  return false;
+}
+
+void AdsManager::FullScreenAdOpened() {
+  fullScreenOpen_ += 1;
+  if (eng::World* w = eng::World::CurrentOrNull()) w->HoldScaledTime(true);
+}
+
+void AdsManager::FullScreenAdClosed() {
+  if (fullScreenOpen_ > 0) fullScreenOpen_ -= 1;
+  if (fullScreenOpen_ == 0)
+    if (eng::World* w = eng::World::CurrentOrNull()) w->HoldScaledTime(false);
+}
+
 void AdsManager::ShowBannerAd() {
   LogDebug(std::string("ShowBannerAd called for Ad Network = ") + GetAdNetworkName(activeBannerAd));
   BaseAdNetwork* found = nullptr;
@@ -217,7 +238,8 @@ void AdsManager::onRewardedVideoCompleted() {
     CallScreen<HudController>("HudController", kHudNoButtonClicked);
   }
   if (mode == GameManager::CONTINIOUS || mode == GameManager::COINS2X) {
-    if (RewardedVideo* panel = world().FindComponent<RewardedVideo>())
+    // The panel hides itself after each reward; it is found hidden too.
+    if (RewardedVideo* panel = RewardedVideo::Instance())
       panel->RewardUser();
     else
       eng::Log::Warning("Ads: reward skipped, no rewarded-video panel in the scene");

@@ -43,6 +43,12 @@ class AdsManager : public eng::Component {
   // has the same state and network (several units of one network).
   static void SetInterstitialAdReady(eGameStates state, eAdsNetwork network, const BaseAdNetwork* from);
   static void SetBannerAdFailed(eGameStates state, eAdsNetwork network, const BaseAdNetwork* from);
+  // A full-screen entry of `state` is loaded and not yet shown.
+  static bool IsReady(eGameStates state);
+  // Told by the adapters: a full-screen ad opened or closed. While one is up, the game's scaled
+  // time stands still, as a phone pauses the app under an ad.
+  static void FullScreenAdOpened();
+  static void FullScreenAdClosed();
   static void ShowBannerAd();
   static void HideBannerAd();
   // The reward event of a rewarded video, dispatched by GameManager::CURRMODE.
@@ -67,4 +73,5 @@ class AdsManager : public eng::Component {
   template <class Screen>
   static void CallScreen(const char* screenName, eng::Name op);
   static eng::InstanceCache<AdsManager> instance_;
+  static int fullScreenOpen_;  // full-screen ads up now
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/ads/AdsHandler.h"
+#include "game/ads/AdsManager.h"
 #include "game/flow/GameManager.h"
 #include "game/menus/GameOverPannel.h"
 #include "game/menus/MainMenuScreen.h"
@@ -34,6 +35,12 @@ void CallTagged(eng::World& w, eng::Name tag, eng::Name op) {
 
 }  // namespace
 
+eng::InstanceCache<RewardedVideo> RewardedVideo::instance_;
+
+RewardedVideo* RewardedVideo::Instance() { return instance_.Find(); }
+
+void RewardedVideo::Init() { instance_ = this; }
+
 RewardedVideo::RewardedVideo() {
   RegisterOp("ReviveVideoCallback", [this] { ReviveVideoCallback(); });
   RegisterOp("DoubeTheCoins", [this] { DoubeTheCoins(); });
@@ -44,11 +51,24 @@ RewardedVideo::RewardedVideo() {
 
 void RewardedVideo::ReviveVideoCallback() {
   GameManager::CURRMODE = GameManager::CONTINIOUS;
-  ShowRewardedAds();
+  RequestVideo();
 }
 
 void RewardedVideo::DoubeTheCoins() {
   GameManager::CURRMODE = GameManager::COINS2X;
+  RequestVideo();
+}
+
+void RewardedVideo::RequestVideo() {
+  object().SetActive(true);
+  CancelInvoke("HidePanel");
+  if (!AdsManager::IsReady(eGameStates::INCENTIVE)) {
+    eng::Log::Info("RewardedVideo: no video ready");
+    // Shown again from the start, so its timer starts again too.
+    VideoNotAvailablePopUp.SetActive(false);
+    VideoNotAvailablePopUp.SetActive(true);
+    return;
+  }
   ShowRewardedAds();
 }
 

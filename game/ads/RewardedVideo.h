@@ -1,14 +1,18 @@
 #pragma once
 #include "engine/Engine.h"
 
-// The rewarded-video offer panel: its buttons set the reward mode and ask for a video; the reward
-// goes to the screen of the mode and the panel hides itself.
+// The rewarded-video offer panel of the play scene: its controls set the reward mode and ask for
+// a video; the reward goes to the screen of the mode and the panel hides itself. With no video
+// ready it says so instead of doing nothing. A reward is only ever paid for a video watched to
+// the end, so OnRewardedClick is bound to no control.
 class RewardedVideo : public eng::Component {
  public:
   static constexpr double kHideDelay = 1.5;  // scaled seconds from the reward to the panel hiding
 
   RewardedVideo();
-  eng::ObjRef VideoNotAvailablePopUp;  // carried only
+  // The panel of the scene, hidden or not; stored at Init.
+  static RewardedVideo* Instance();
+  eng::ObjRef VideoNotAvailablePopUp;  // the "video not available" notice; set with the layout
 
   void ReviveVideoCallback();  // mode CONTINIOUS, then a video
   void DoubeTheCoins();        // mode COINS2X, then a video
@@ -17,4 +21,11 @@ class RewardedVideo : public eng::Component {
   void onRewardedVideoCompleted();
   void OnCrossClicked();
   void HidePanel();
+
+  void Init() override;
+
+ private:
+  // Shows the panel and asks for a video, or shows the notice when none is ready.
+  void RequestVideo();
+  static eng::InstanceCache<RewardedVideo> instance_;
 };

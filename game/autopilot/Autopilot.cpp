@@ -10,7 +10,10 @@
 #include "game/flow/MyGame.h"
 #include "game/menus/GameOverPannel.h"
 #include "game/pickups/PlayerPowerManager.h"
+#include "game/flow/ScriptDontDestory.h"
 #include "game/player/PlayerScript.h"
+#include "game/save/GameStats.h"
+#include "game/settings/GameSettings.h"
 
 namespace {
 
@@ -41,19 +44,58 @@ void Autopilot::Drive() {
     static const eng::Name kDecline("ConsentDeclined");
     PressVisible(kDecline, consent->objectId());
   }
-  if (MyGame::gameState == MyGame::GameState::GameOver) {
-    GameManager* gm = GameManager::Instance();
-    GameOverPannel* screen = gameOver_.Find();
-    if (gm && screen && screen->object().activeInHierarchy() && gm->currentState == ScreenState::GameOver) {
-      // Its play-again control, then "no" to the double-reward offer it brings up.
-      static const eng::Name kPlayAgain("ReStart");
-      static const eng::Name kNoThanks("OnNoButtonClicked");
-      if (!PressVisible(kNoThanks, screen->objectId()) && PressVisible(kPlayAgain, screen->objectId()))
-        playAgains_ += 1;
-    }
+  // A full-screen test ad waits for its close control, as it would for a player.
+  if (world().scaledTimeHeld() && PressNamed("AdCloseButton")) return;
+  if (PlayerScript* runner = PlayerScript::instance(); runner && runner->id() != runner_) {
+    runner_ = runner->id();
+    revivesThisRun_ = 0;
+  }
+  GameManager* gm = GameManager::Instance();
+  const bool runOver = gm && (gm->currentState == ScreenState::GameOver || gm->currentState == ScreenState::HighScorePanel);
+  GameOverPannel* screen = runOver ? gameOver_.Find() : nullptr;
+  if (screen && screen->object().activeInHierarchy()) {
+    PlayOnAfter(*screen);
     return;
   }
   if (MyGame::gameState == MyGame::GameState::Playing) Play();
+}
+
+void Autopilot::PlayOnAfter(GameOverPannel& screen) {
+  static const eng::Name kRateNo("rateUsNoCallBack");
+  static const eng::Name kRevive("SaveCallBack");
+  static const eng::Name kPlayAgain("ReStart");
+  static const eng::Name kNoThanks("OnNoButtonClicked");
+  const eng::ObjectId root = screen.objectId();
+  if (PressVisible(kRateNo, root)) return;
+  if (screen.reviveOfferOpen()) {
+    // Revives with coins while it can pay and the run has revives left; otherwise it waits out
+    // the countdown.
+    GameManager* gm = GameManager::Instance();
+    GameStats* stats = gm ? gm->gameStats.get() : nullptr;
+    ScriptDontDestory* keep = ScriptDontDestory::Instance();
+    const GameSettings& s = Settings();
+    if (s.autopilotCoinRevives && revivesThisRun_ < s.autopilotMaxRevives && stats && keep &&
+        stats->CoinsCount() >= keep->firstcoinsSave && PressVisible(kRevive, root))
+      revivesThisRun_ += 1;
+    return;
+  }
+  // Its play-again control, then "no" to the double-reward offer it brings up.
+  if (!PressVisible(kNoThanks, root) && PressVisible(kPlayAgain, root)) playAgains_ += 1;
+}
+
+bool Autopilot::PressNamed(std::string_view name) {
+  if (pendingCount_ > 0) return false;
+  buttons_.clear();
+  world().ui().CollectVisibleButtons(buttons_);
+  for (const eng::ButtonInfo& info : buttons_) {
+    if (info.name != name) continue;
+    const double now = world().time().realTime;
+    if (now < nextPressAt_) return true;  // it is there: wait for it
+    Tap({info.rect.x + info.rect.w / 2, info.rect.y + info.rect.h / 2});
+    nextPressAt_ = now + kPressDelay;
+    return true;
+  }
+  return false;
 }
 
 void Autopilot::FeedDue() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -11,10 +12,13 @@ class Consent;
 class GameOverPannel;
 
 // Plays the game the way a player would: it looks at the lanes ahead and sends swipes through the
-// input, so every move goes through the gesture recogniser. After a crash it takes the game-over
-// screen's play-again path (its play-again control, then "no" to the double-reward offer), and it
-// declines the consent popup when one covers the screen. Its object is kept alive across reloads
-// of the play scene.
+// input, so every move goes through the gesture recogniser. After a crash it revives with coins when
+// it can pay and a setting allows it (a few times a run), otherwise it waits out the countdown and
+// plays again (the play-again control, then "no" to the double-reward offer); it answers the rate
+// prompt "not now", closes full-screen test ads and declines the consent popup when one covers the
+// screen. Its object is kept alive across reloads of the play scene.
+class GameOverPannel;
+
 class Autopilot : public eng::Component {
  public:
   static constexpr float kSwipePixels = 160;   // length of a swipe, well above the 20-pixel tap limit
@@ -44,6 +48,9 @@ class Autopilot : public eng::Component {
   void Tap(eng::Vec2 pos);
   void FeedDue();
   void Play();
+  void PlayOnAfter(GameOverPannel& screen);
+  // Taps the visible button whose object is named `name`; true while one is there.
+  bool PressNamed(std::string_view name);
   // Taps the visible button under `within` bound to `op`, at most once per kPressDelay.
   bool PressVisible(eng::Name op, eng::ObjectId within);
   eng::Vec2 SwipeStart() const;
@@ -58,6 +65,8 @@ class Autopilot : public eng::Component {
   double nextPressAt_ = 0;      // real time before which no button is tapped
   int swipes_ = 0;
   int playAgains_ = 0;
+  int revivesThisRun_ = 0;      // coin revives pressed in the run of runner_
+  eng::ComponentId runner_;     // the runner of the run being played
   PilotPlanner::Gesture last_ = PilotPlanner::Gesture::None;
   std::vector<eng::ButtonInfo> buttons_;  // scratch
 };

@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 
 // Keeps the figures of a session of runs for the headless summary: the best score, the coins and
-// the distance of all runs together, the crashes and the revives. Its object is kept alive, so it
+// the distance of all runs together, the crashes, the revives and the runs played. Its object is kept alive, so it
 // follows the play scene through its reloads.
 class RunRecorder : public eng::Component {
  public:
@@ -15,7 +15,8 @@ class RunRecorder : public eng::Component {
   int distance() const { return static_cast<int>(distanceBefore_ + runDistance_); }
   int crashes() const { return crashes_; }
   int revives() const { return revives_; }
-  // "score=<int> coins=<int> distance=<int> crashes=<int> revives=<int>"
+  int runs() const { return runs_; }
+  // "score=<int> coins=<int> distance=<int> crashes=<int> revives=<int> runs=<int>"
   std::string SummaryLine() const;
 
   void Init() override;
@@ -32,5 +33,9 @@ class RunRecorder : public eng::Component {
   int bestScore_ = 0;
   int crashes_ = 0;
   int revives_ = 0;
+  int runs_ = 0;
   int lastState_ = 0;             // the run state at the last frame
+  bool leftGameOver_ = false;     // the last frame left GameOver
+  eng::ComponentId leftGameOverRunner_;  // the runner at that moment
+  eng::ComponentId countedRunner_;       // the runner whose run was counted last
 };

@@ -1,5 +1,7 @@
 #include "game/flow/GamePlayManager.h"
 
+#include <algorithm>
+
 #include "engine/physics/CharacterMover.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/MyGame.h"
@@ -7,6 +9,7 @@
 #include "game/menus/GamePlayGUI.h"
 #include "game/menus/MenuManager.h"
 #include "game/player/TutorialManager.h"
+#include "game/player/PlayerScript.h"
 #include "game/track/PlatformManager.h"
 
 eng::InstanceCache<GamePlayManager> GamePlayManager::instance_;
@@ -51,5 +54,22 @@ void GamePlayManager::GameIsOver() {
 void GamePlayManager::PlayerCollider() { Invoke("PlayerColliderOn", 1.0); }
 
 void GamePlayManager::PlayerColliderOn() {
+  if (!RunnerIsClear()) {
+    Invoke("PlayerColliderOn", kClearRecheckSeconds);
+    return;
+  }
   if (auto* mover = player.Get<eng::CharacterMover>()) mover->detectCollisions = true;
+}
+
+bool GamePlayManager::RunnerIsClear() {
+  auto* mover = player.Get<eng::CharacterMover>();
+  if (!mover || !mover->IsActiveAndEnabled()) return true;
+  eng::Aabb region = mover->WorldBox();
+  region.min.y += mover->stepOffset + 0.05;
+  double speed = 0;
+  if (PlayerScript* runner = PlayerScript::instance()) speed = runner->speed * runner->speedBoostDueToJetPack;
+  region.max.z += std::max(0.0, speed) * kClearLookAhead;
+  solids_.clear();
+  world().physics().CollectSolids(region, player.id(), solids_);
+  return solids_.empty();
 }

@@ -86,7 +86,10 @@ void GamePlayGUI::OnCoinCollected() {
   const bool special = gm && gm->isSpecialCoinsHorseActive;
   coinsCollected += doubled && special ? 4 : (doubled || special ? 2 : 1);
   if (eng::Text* t = coinText.get()) t->SetNumber(coinsCollected);
-  if (GameStats* stats = Stats()) stats->SetCoinsCount(stats->CoinsCount() + 1);
+  if (GameStats* stats = Stats()) {
+    stats->SetCoinsCount(stats->CoinsCount() + 1);
+    coinsBanked += 1;  // the multipliers are paid at game over
+  }
 }
 
 void GamePlayGUI::ShowGameOverPopup() {

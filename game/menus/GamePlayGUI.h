@@ -21,6 +21,7 @@ class GamePlayGUI : public eng::Component {
   // ---- fields, in declaration order
   int score = 0;                          // the run's score, recomputed every frame
   int coinsCollected = 0;                 // the run's coins with their multipliers
+  int coinsBanked = 0;                    // of coinsCollected, what the balance has been paid so far
   eng::ObjRef highScoreText;              // the new-best label; set with the layout
   eng::Ref<eng::Text> scoreText;          // score in decimal; set with the layout
   eng::Ref<eng::Text> coinText;           // coinsCollected in decimal; set with the layout

@@ -137,6 +137,12 @@ void HudController::DoubleTapSavePlayer() {
 }
 
 void HudController::PlayerCollider() {
+  // The grace lasts until the runner is out of the train she ran into.
+  GamePlayManager* gpm = GamePlayManager::Instance();
+  if (gpm && !gpm->RunnerIsClear()) {
+    Invoke(kPlayerCollider, GamePlayManager::kClearRecheckSeconds);
+    return;
+  }
   if (eng::CharacterMover* mover = RunnerMover()) mover->detectCollisions = true;
   doubleTapSpriteAnim.SetActive(false);
   if (GamePlayManager* gpm = GamePlayManager::Instance()) gpm->playerSaveParticle.SetActive(false);
@@ -157,7 +163,8 @@ void HudController::DoubleTapBuyerPopUpActive() {
 
 void HudController::PowerUpCreate() {
   GameManager* gm = GameManager::Instance();
-  if (!gm) return;
+  // Under the game-over screen nobody runs: nothing is placed for a runner who never comes.
+  if (!gm || MyGame::gameState != MyGame::GameState::Playing) return;
   const int lane = world().random().Range(0, 3);
   double z = 0;
   GamePlayManager* gpm = GamePlayManager::Instance();

@@ -7,6 +7,8 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/Consent.h"
 #include "game/ads/DailyNotification.h"
+#include "game/ads/RewardedVideo.h"
+#include "game/menus/AutoDialogueOff.h"
 #include "game/scenes/UiKit.h"
 #include "game/settings/GameSettings.h"
 
@@ -86,6 +88,33 @@ void BuildConsentPopup(World& w) {
   consent.Heading = &heading;
 }
 
+// The rewarded-video panel of the play scene: it takes the video controls' requests and hands the
+// rewards to the screens. On a canvas of its own above the screens, for its "not available" notice.
+void BuildRewardedVideoPanel(World& w) {
+  using namespace ui;
+  auto& canvasObj = w.Create("RewardedVideoCanvas");
+  canvasObj.SetTag("RewardedVideoCanvas");
+  canvasObj.Add<Canvas>().sortOrder = 40;
+  auto& panel = Node(w, "RewardedVideo", canvasObj.id());
+  auto& video = panel.Add<RewardedVideo>();
+  auto& notice = Panel(w, "VideoNotAvailablePopUp", panel.id(), palette::kNight, "card");
+  notice.Get<RectTransform>()->SetRect(0, -520, 620, 150);
+  notice.Get<Image>()->raycastTarget = false;  // a notice, not a wall: the controls below still work
+  Label(w, "Label", notice.id(), "No video available right now", 36, palette::kAccent, true)
+      .object()
+      .Get<RectTransform>()
+      ->SetRect(0, 28, 580, 56);
+  Label(w, "Hint", notice.id(), "Please try again in a moment", 28, palette::kSoftText)
+      .object()
+      .Get<RectTransform>()
+      ->SetRect(0, -32, 580, 44);
+  auto& off = notice.Add<AutoDialogueOff>();
+  off.timeToOffDialogue = 2.5f;
+  off.Dialogue = notice;
+  notice.SetActive(false);
+  video.VideoNotAvailablePopUp = notice;
+}
+
 }  // namespace
 
 void BuildAdsObjects(World& w, bool loadingScene) {
@@ -99,5 +128,6 @@ void BuildAdsObjects(World& w, bool loadingScene) {
     reminder.MessageText = Settings().reminderMessage;
   } else {
     BuildConsentPopup(w);
+    BuildRewardedVideoPanel(w);
   }
 }

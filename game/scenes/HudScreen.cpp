@@ -5,6 +5,7 @@
 #include "game/menus/HudController.h"
 #include "game/menus/ToastQueue.h"
 #include "game/scenes/DailyWordSetup.h"
+#include "game/scenes/LoadingOverlay.h"
 #include "game/scenes/UiKit.h"
 
 using namespace eng;
@@ -86,29 +87,6 @@ void BuildPausePanel(World& w, HudController& hud, ObjectId root) {
   Place(ui::MakeButton(w, "HomeButton", card.id(), "Home", &hud, "HomeCallBack", ui::palette::kMuted).object(), 148,
         -200, 288, 110);
   panel.SetActive(false);
-}
-
-// The loading overlay and, over it, the double-reward offer of play again.
-void BuildLoading(World& w, HudController& hud, ObjectId root) {
-  auto& loading = ui::Panel(w, "Loading", root, ui::palette::kNight);
-  hud.Loading = loading;
-  Place(ui::Styled(w, "Label", loading.id(), "Loading...", ui::style::kHeading).object(), 0, -420, 600, 80);
-
-  auto& offer = ui::Panel(w, "popup2xLoading", loading.id(), ui::palette::kPanel, "card");
-  hud.popup2xLoading = offer;
-  Place(offer, 0, 60, 620, 560);
-  auto& pic = ui::Panel(w, "Picture", offer.id(), ui::palette::kText, "2x");
-  Place(pic, 0, 150, 160, 160);
-  pic.Get<Image>()->preserveAspect = true;
-  Place(ui::Styled(w, "Title", offer.id(), "Double the coins of your next run?", ui::style::kBody).object(), 0, 30,
-        580, 60);
-  Place(ui::Styled(w, "Hint", offer.id(), "Watch a short video", ui::style::kCaption).object(), 0, -30, 580, 50);
-  Place(ui::MakeButton(w, "YesButton", offer.id(), "Watch", &hud, "OnRewarded2xLoadingCallback", ui::palette::kGo)
-            .object(),
-        -140, -170, 250, 100);
-  Place(ui::MakeButton(w, "NoButton", offer.id(), "No thanks", &hud, "onNoButtonClicked", ui::palette::kMuted).object(),
-        140, -170, 250, 100);
-  loading.SetActive(false);
 }
 
 }  // namespace
@@ -196,6 +174,9 @@ ObjectId BuildHudScreen(World& w) {
   gui.videoAdsPopUp = notice;
 
   BuildPausePanel(w, hud, r);
-  BuildLoading(w, hud, r);
+  const LoadingOverlay overlay = BuildLoadingOverlay(w, r, hud, "OnRewarded2xLoadingCallback", "onNoButtonClicked",
+                                                     "Double the coins of your next run?");
+  hud.Loading = overlay.loading;
+  hud.popup2xLoading = overlay.offer;
   return r;
 }

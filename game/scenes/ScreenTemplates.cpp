@@ -2,10 +2,9 @@
 
 #include "engine/Engine.h"
 #include "game/menus/ExitPanelScript.h"
-#include "game/menus/GameOverPannel.h"
-#include "game/menus/HighScorePanelScript.h"
 #include "game/menus/PauseMenuScript.h"
 #include "game/scenes/DailyWordSetup.h"
+#include "game/scenes/GameOverScreen.h"
 #include "game/scenes/HudScreen.h"
 #include "game/scenes/MainMenuLayout.h"
 #include "game/scenes/MissionsLayout.h"
@@ -74,9 +73,8 @@ void RegisterScreenTemplates(World& w) {
   reg(ScreenState::HUDController, BuildHudScreen);
   reg(ScreenState::CharacterSelection,
       [](World& w) { return BuildScreen<Character_Selection>(w, ScreenState::CharacterSelection, "Characters"); });
-  reg(ScreenState::GameOver, [](World& w) { return BuildScreen<GameOverPannel>(w, ScreenState::GameOver, "Game Over"); });
-  reg(ScreenState::HighScorePanel,
-      [](World& w) { return BuildScreen<HighScorePanelScript>(w, ScreenState::HighScorePanel, "New High Score!"); });
+  reg(ScreenState::GameOver, BuildGameOverScreen);
+  reg(ScreenState::HighScorePanel, BuildHighScoreScreen);
   reg(ScreenState::MissionPannel, BuildMissionsScreen);
   reg(ScreenState::ExitPopUp, [](World& w) { return BuildScreen<ExitPanelScript>(w, ScreenState::ExitPopUp, "Quit the game?"); });
   reg(ScreenState::DailyChallengePannel, BuildDailyWordScreen);

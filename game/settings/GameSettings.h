@@ -38,6 +38,13 @@ struct GameSettings {
   int scriptMaxBytes = 4 * 1024 * 1024;    // --script, default 4 MiB
   int settingsMaxBytes = 1024 * 1024;      // --settings, default 1 MiB (the file itself is read with the default)
 
+  // ---- the end of a run
+  int revivePriceCap = 12800;     // the coin revive's price stops doubling here, default 12800
+  bool quitEndsProgram = true;    // the quit confirmation's "yes" ends the program; false where a
+                                  // page cannot close itself (it thanks the player instead)
+  bool autopilotCoinRevives = true;  // the autopilot revives with coins when it can pay, default on
+  int autopilotMaxRevives = 2;       // at most this many autopilot revives a run, default 2
+
   // ---- remote configuration
   // A local JSON object file shipped with the game, or an http(s) address serving one.
   std::string remoteConfigSource = "remote-config.json";

@@ -11,12 +11,12 @@ namespace {
 
 struct Summary {
   bool found = false;
-  int score = 0, coins = 0, distance = 0, crashes = 0, revives = 0;
+  int score = 0, coins = 0, distance = 0, crashes = 0, revives = 0, runs = 0;
 };
 
 // The one summary line of standard output.
 Summary Parse(const std::string& out) {
-  static const std::regex line(R"((?:^|\n)score=(\d+) coins=(\d+) distance=(\d+) crashes=(\d+) revives=(\d+)\n)");
+  static const std::regex line(R"((?:^|\n)score=(\d+) coins=(\d+) distance=(\d+) crashes=(\d+) revives=(\d+) runs=(\d+)\n)");
   Summary s;
   std::smatch m;
   if (!std::regex_search(out, m, line)) return s;
@@ -26,6 +26,7 @@ Summary Parse(const std::string& out) {
   s.distance = std::stoi(m[3]);
   s.crashes = std::stoi(m[4]);
   s.revives = std::stoi(m[5]);
+  s.runs = std::stoi(m[6]);
   return s;
 }
 

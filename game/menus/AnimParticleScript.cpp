@@ -1,0 +1,5 @@
+#include "game/menus/AnimParticleScript.h"
+
+AnimParticleScript::AnimParticleScript() { RegisterOp("animParticleFunc", [this] { animParticleFunc(); }); }
+
+void AnimParticleScript::animParticleFunc() { particleObj.SetActive(true); }

@@ -1,0 +1,179 @@
+#include "game/scenes/GameOverScreen.h"
+
+#include "engine/Engine.h"
+#include "game/ads/RewardedVideo.h"
+#include "game/menus/GameOverPannel.h"
+#include "game/menus/HighScorePanelScript.h"
+#include "game/scenes/LoadingOverlay.h"
+#include "game/scenes/UiKit.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr Color kCoinGold = Color::Rgb(0xFFD23F);
+
+SceneObject& Place(SceneObject& o, float x, float y, float w, float h) {
+  o.Get<RectTransform>()->SetRect(x, y, w, h);
+  return o;
+}
+
+Text& PlacedLabel(World& w, std::string_view name, ObjectId parent, std::string_view text, float size, float x, float y,
+                  float width, float height, Color color = ui::palette::kText, bool bold = true) {
+  Text& t = ui::Label(w, name, parent, text, size, color, bold);
+  Place(t.object(), x, y, width, height);
+  return t;
+}
+
+void CoinIcon(World& w, ObjectId parent, float x, float y, float size) {
+  Place(ui::Panel(w, "CoinIcon", parent, ui::palette::kText, "coin"), x, y, size, size).Get<Image>()->preserveAspect =
+      true;
+}
+
+// A coin icon and an amount beside it, centred together around x.
+Text& CoinAmount(World& w, std::string_view name, ObjectId parent, float x, float y, float size) {
+  CoinIcon(w, parent, x - size * 1.1f, y, size);
+  Text& t = PlacedLabel(w, name, parent, "0", size, x + size * 1.6f, y, size * 4.2f, size * 1.3f, kCoinGold);
+  t.alignment.h = HAlign::Left;
+  return t;
+}
+
+// The reward video's request goes first, so a script or the autopilot can name the control by it.
+void BindVideo(Button& b, const char* videoOp) {
+  if (RewardedVideo* panel = RewardedVideo::Instance())
+    b.onClick.insert(b.onClick.begin(), OpBinding(*panel, videoOp));
+  else
+    Log::Warning(std::string("Game over: no rewarded-video panel in the scene for ") + videoOp);
+}
+
+void BuildReviveOffer(World& w, GameOverPannel& screen, ObjectId root) {
+  auto& offer = ui::Node(w, "saveMePanel", root);
+  screen.saveMePanel = offer;
+  Place(ui::Panel(w, "Card", offer.id(), ui::palette::kPanel, "card"), 0, -250, 600, 620);
+  PlacedLabel(w, "Question", offer.id(), "Keep running?", 48, 0, 10, 560, 70);
+
+  auto& badge = ui::Panel(w, "TimerBadge", offer.id(), ui::palette::kNight, "card");
+  Place(badge, 0, -115, 180, 180);
+  screen.timerText = &ui::Label(w, "timerText", badge.id(), "5", 140, ui::palette::kAccent, true);
+
+  // The price sits on the control itself.
+  Button& save = ui::MakeButton(w, "SaveButton", offer.id(), "Revive", &screen, "SaveCallBack");
+  Place(save.object(), 0, -280, 520, 120);
+  Place(*save.object().FindChild("Label"), -95, 0, 240, 100);
+  CoinIcon(w, save.object().id(), 60, 0, 56);
+  Text& price = PlacedLabel(w, "saveCoinText", save.object().id(), "200", 48, 175, 0, 150, 80);
+  price.alignment.h = HAlign::Left;
+  screen.saveCoinText = &price;
+
+  PlacedLabel(w, "BalanceLabel", offer.id(), "You have", 30, -110, -375, 200, 50, ui::palette::kSoftText, false);
+  screen.savemetotalCoinText = &CoinAmount(w, "savemetotalCoinText", offer.id(), 40, -375, 34);
+
+  Button& video = ui::MakeButton(w, "ReviveVideoButton", offer.id(), "Revive with a video", &screen, "RewardedBtnClick0",
+                                 ui::palette::kGo);
+  Place(video.object(), 0, -470, 520, 100);
+  video.object().FindChild("Label")->Get<Text>()->fontSize = 36;
+  BindVideo(video, "ReviveVideoCallback");
+
+  // Over the coin control while it shows, pointing to the video below.
+  auto& notice = ui::Panel(w, "notEnoughCoin", offer.id(), ui::palette::kNight, "card");
+  Place(notice, 0, -280, 560, 150);
+  PlacedLabel(w, "Label", notice.id(), "Not enough coins!", 40, 0, 28, 520, 56, ui::palette::kAccent);
+  PlacedLabel(w, "Hint", notice.id(), "Watch a video to revive instead", 28, 0, -32, 520, 44, ui::palette::kSoftText,
+              false);
+  notice.SetActive(false);
+  screen.notEnoughCoin = notice;
+}
+
+void BuildResults(World& w, GameOverPannel& screen, ObjectId root) {
+  auto& results = ui::Node(w, "gameOverPanel", root);
+  screen.gameOverPanel = results;
+  Place(ui::Panel(w, "Card", results.id(), ui::palette::kPanel, "card"), 0, -250, 600, 620);
+  PlacedLabel(w, "CoinsLabel", results.id(), "Coins this run", 32, 0, 10, 560, 50, ui::palette::kSoftText, false);
+  screen.coinsNumber[0] = &CoinAmount(w, "coinsNumber", results.id(), -30, -60, 60);
+
+  Button& twice = ui::MakeButton(w, "Coin2XBtn", results.id(), "Double your coins", &screen, "RewardedBtnClick1");
+  twice.AddOnClick(screen, "RewardedBtnClick2xCoin");
+  Place(twice.object(), 0, -180, 520, 110);
+  Place(*twice.object().FindChild("Label"), 40, 0, 420, 100);
+  twice.object().FindChild("Label")->Get<Text>()->fontSize = 36;
+  Place(ui::Panel(w, "Picture", twice.object().id(), ui::palette::kText, "2x"), -200, 0, 80, 80)
+      .Get<Image>()
+      ->preserveAspect = true;
+  BindVideo(twice, "DoubeTheCoins");
+  screen.Coin2XBtn = twice.object();
+
+  Place(ui::MakeButton(w, "ReStartButton", results.id(), "Play again", &screen, "ReStart", ui::palette::kGo).object(), 0,
+        -320, 520, 120);
+  Place(ui::MakeButton(w, "HomeButton", results.id(), "Home", &screen, "HomeCallBack", ui::palette::kMuted).object(), 0,
+        -460, 520, 100);
+  results.SetActive(false);
+}
+
+void BuildRatePrompt(World& w, GameOverPannel& screen, ObjectId root) {
+  auto& prompt = ui::Panel(w, "rateUsPop", root, ui::palette::kShade);
+  screen.rateUsPop = prompt;
+  auto& card = ui::Panel(w, "Card", prompt.id(), ui::palette::kPanel, "card");
+  Place(card, 0, -40, 600, 560);
+  PlacedLabel(w, "Title", card.id(), "Enjoying Vantrel Dash?", 44, 0, 180, 560, 70);
+  PlacedLabel(w, "Hint", card.id(), "A rating on the store helps us a lot.", 30, 0, 100, 540, 90, ui::palette::kSoftText,
+              false);
+  Place(ui::MakeButton(w, "RateYesButton", card.id(), "Rate now", &screen, "rateUsYesCallBack", ui::palette::kGo).object(),
+        0, -40, 460, 120);
+  Place(ui::MakeButton(w, "RateNoButton", card.id(), "Not now", &screen, "rateUsNoCallBack", ui::palette::kMuted)
+            .object(),
+        0, -185, 460, 110);
+  prompt.SetActive(false);
+}
+
+}  // namespace
+
+ObjectId BuildGameOverScreen(World& w) {
+  auto& root = ui::Node(w, "GameOver", {});
+  root.SetTag("GameOverPanel");
+  auto& screen = root.Add<GameOverPannel>();
+  screen.state = ScreenState::GameOver;
+  screen.isPopup = true;  // over the run's HUD, which a revive continues
+  ui::Panel(w, "Shade", root.id(), ui::palette::kShade);
+  const ObjectId r = root.id();
+
+  PlacedLabel(w, "Title", r, "Game Over", 72, 0, 330, 680, 100);
+  auto& scoreCard = ui::Panel(w, "ScoreCard", r, ui::palette::kPanel, "card");
+  Place(scoreCard, 0, 160, 600, 200);
+  PlacedLabel(w, "ScoreLabel", scoreCard.id(), "SCORE", 30, 0, 65, 300, 44, ui::palette::kSoftText);
+  screen.scoreText = &PlacedLabel(w, "scoreText", scoreCard.id(), "0", 80, 0, 5, 560, 90);
+  screen.coinText = &CoinAmount(w, "coinText", scoreCard.id(), -20, -62, 38);
+  screen.coinsNumber[1] = screen.coinText;
+
+  BuildReviveOffer(w, screen, r);
+  BuildResults(w, screen, r);
+
+  auto& notice = ui::Panel(w, "videoAdsPopUp", r, ui::palette::kPanel, "card");
+  Place(notice, 0, 0, 600, 360);
+  PlacedLabel(w, "Label", notice.id(), "Videos earn revives and bonus coins", 32, 0, 70, 560, 120);
+  Place(ui::MakeButton(w, "CloseButton", notice.id(), "OK", &screen, "disableAdsPopUp").object(), 0, -100, 240, 96);
+  notice.SetActive(false);
+  screen.videoAdsPopUp = notice;
+
+  BuildRatePrompt(w, screen, r);
+  const LoadingOverlay overlay = BuildLoadingOverlay(w, r, screen, "OnRewarded2xLoadingCallback", "OnNoButtonClicked",
+                                                     "Double the coins of your next run?");
+  screen.Loading = overlay.loading;
+  screen.popup2xLoading = overlay.offer;
+  return r;
+}
+
+ObjectId BuildHighScoreScreen(World& w) {
+  auto& root = ui::Node(w, "HighScorePanel", {});
+  auto& screen = root.Add<HighScorePanelScript>();
+  screen.state = ScreenState::HighScorePanel;
+  screen.isPopup = true;  // over the game-over screen, which takes over again when it closes
+  // The camera draws only the UI layer meanwhile: the screen brings its own backdrop.
+  ui::Panel(w, "Backdrop", root.id(), ui::palette::kNight);
+  PlacedLabel(w, "Title", root.id(), "New High Score!", 72, 0, 260, 680, 110, ui::palette::kAccent);
+  auto& badge = ui::Panel(w, "Badge", root.id(), ui::palette::kPanel, "card");
+  Place(badge, 0, 20, 520, 260);
+  PlacedLabel(w, "BestLabel", badge.id(), "BEST", 34, 0, 85, 400, 50, ui::palette::kSoftText);
+  screen.bestScoreShow = &PlacedLabel(w, "bestScoreShow", badge.id(), "0", 120, 0, -25, 500, 150);
+  PlacedLabel(w, "Hint", root.id(), "You ran further than ever!", 36, 0, -200, 640, 60, ui::palette::kSoftText, false);
+  return root.id();
+}

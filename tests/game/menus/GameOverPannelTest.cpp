@@ -1,0 +1,331 @@
+// The end of a run in the real play scene: the countdown and revive offer, coin and video revives,
+// the results, the high-score screen, the rate prompt, play again and home.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioChannel.h"
+#include "engine/physics/CharacterMover.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/RewardedVideo.h"
+#include "game/audio/SoundManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GamePlayManager.h"
+#include "game/flow/MyGame.h"
+#include "game/flow/ScriptDontDestory.h"
+#include "game/menus/GameOverPannel.h"
+#include "game/menus/GamePlayGUI.h"
+#include "game/menus/MenuManager.h"
+#include "game/player/PlayerScript.h"
+#include "game/save/GameStats.h"
+#include "game/scenes/GameContent.h"
+#include "game/track/PlatformManager.h"
+#include "support/WorldDriver.h"
+
+using namespace eng;
+
+namespace {
+
+class GameOverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MyGame::gameState = MyGame::GameState::None;
+    world.prefs().SetInt("GDRPEnable", 1);
+    world.prefs().SetInt("ConsentValue", 2);
+    RegisterGame(world);
+    world.LoadSceneNow(kGamePlayScene);
+    Seconds(0.05);
+    StartRun();
+  }
+  void TearDown() override {
+    MyGame::gameState = MyGame::GameState::None;
+    GameManager::isRewarded2xEnabled = false;
+    GameManager::CURRMODE = -1;
+  }
+  // What the main menu's play action does.
+  void StartRun() {
+    if (PlatformManager* track = PlatformManager::instance()) track->gameStartFunction();
+    GamePlayManager::Instance()->player.SetActive(true);
+    MenuManager::Instance()->PushMenu(ScreenState::HUDController);
+    Seconds(0.05);
+  }
+  void Seconds(double s) { testsupport::StepSeconds(world, s); }
+  bool Press(const char* name) { return testsupport::PressVisible(world, name); }
+  // A fatal crash with the run at `score`; the game-over screen is up afterwards.
+  void CrashAt(int score) {
+    PlayerScript& runner = *PlayerScript::instance();
+    Vec3 p = runner.object().position();
+    p.z = score + GamePlayGUI::kScoreOffset;
+    runner.object().SetPosition(p);
+    GamePlayManager::Instance()->GameIsOver();
+    Seconds(1.1);
+    ASSERT_NE(screen(), nullptr);
+    ASSERT_EQ(GameManager::Instance()->currentState, ScreenState::GameOver);
+  }
+  GameOverPannel* screen() const { return world.FindComponent<GameOverPannel>(); }
+  GameStats& stats() const { return *GameManager::Instance()->gameStats.get(); }
+  GamePlayGUI& gui() const { return *GamePlayGUI::Instance(); }
+  ScriptDontDestory& keep() const { return *ScriptDontDestory::Instance(); }
+  CharacterMover& mover() const { return *GamePlayManager::Instance()->player.Get<CharacterMover>(); }
+  Camera& camera() const { return *GamePlayManager::Instance()->mainCamera.Get<Camera>(); }
+  static std::string TextOf(const Ref<Text>& t) { return t ? std::string(t->text()) : "(none)"; }
+  static bool Shown(const ObjRef& o) { return o.activeInHierarchy(); }
+
+  LogCapture log;
+  World world;
+};
+
+TEST(GameOverDistanceEvent, EachScoreBandHasItsEvent) {
+  struct Case {
+    int score;
+    const char* event;
+  } cases[] = {
+      {0, "Above_Meter_300"},        {299, "Above_Meter_300"},      {300, "Above_Meter_500"},
+      {999, "Above_1000_Meter"},     {1000, "Above_1500_Meter"},    {3999, "Above_4000_Meter"},
+      {5000, "Above_8000_Meter"},    {9999, "Above_10000_Meter"},   {19999, "Above_20000_Meter"},
+      {27999, "Above_28000_Meter"},  {28000, "Above_30000_Meter"},  {1000000, "Above_30000_Meter"},
+  };
+  for (const Case& c : cases) EXPECT_STREQ(GameOverPannel::DistanceEvent(c.score), c.event) << c.score;
+}
+
+TEST_F(GameOverTest, TheOfferCountsDownFromFiveWithItsPriceThenTheResultsShow) {
+  stats().SetHighScore(1000);
+  stats().SetCoinsCount(75);
+  CrashAt(150);
+  GameOverPannel& s = *screen();
+  EXPECT_EQ(s.object().tag(), Name("GameOverPanel"));
+  EXPECT_TRUE(Shown(s.saveMePanel));
+  EXPECT_FALSE(Shown(s.gameOverPanel));
+  EXPECT_EQ(TextOf(s.saveCoinText), "200");
+  EXPECT_EQ(TextOf(s.savemetotalCoinText), "75");
+  EXPECT_EQ(TextOf(s.scoreText), "150");
+  EXPECT_EQ(TextOf(s.timerText), "5");
+  EXPECT_EQ(log.Count("Analytics: Above_Meter_300"), 1);
+  Seconds(2);
+  EXPECT_EQ(TextOf(s.timerText), "3");
+  Seconds(3.1);
+  EXPECT_FALSE(Shown(s.saveMePanel));
+  EXPECT_TRUE(Shown(s.gameOverPanel));
+  EXPECT_TRUE(Shown(s.Coin2XBtn));
+  EXPECT_FALSE(s.reviveOfferOpen());
+  EXPECT_EQ(stats().HighScore(), 1000);
+  EXPECT_FALSE(Press("SaveButton")) << "the offer is gone with the countdown";
+}
+
+TEST_F(GameOverTest, ACoinReviveChargesOnceAndTheNextGameOverAsksDouble) {
+  stats().SetHighScore(5000);
+  stats().SetCoinsCount(200);
+  CrashAt(100);
+  ASSERT_TRUE(Press("SaveButton"));
+  EXPECT_EQ(stats().CoinsCount(), 0);
+  EXPECT_EQ(MyGame::gameState, MyGame::GameState::Playing);
+  stats().SetCoinsCount(500);
+  Seconds(0.2);
+  EXPECT_TRUE(Press("SaveButton")) << "still on screen for 0.4 s";
+  EXPECT_EQ(stats().CoinsCount(), 500) << "a second press takes nothing";
+  Seconds(0.3);
+  EXPECT_EQ(screen(), nullptr);
+  EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::HUDController);
+  EXPECT_EQ(MenuManager::Instance()->navigationStack.size(), 1u);
+  EXPECT_FALSE(mover().detectCollisions) << "the grace";
+  Seconds(2);
+  EXPECT_TRUE(mover().detectCollisions);
+
+  CrashAt(120);
+  EXPECT_EQ(TextOf(screen()->saveCoinText), "400");
+}
+
+TEST_F(GameOverTest, TooFewCoinsShowsTheNoticeAndChangesNothingElse) {
+  stats().SetHighScore(5000);
+  stats().SetCoinsCount(199);
+  CrashAt(100);
+  ASSERT_TRUE(Press("SaveButton"));
+  EXPECT_TRUE(Shown(screen()->notEnoughCoin));
+  EXPECT_EQ(stats().CoinsCount(), 199);
+  EXPECT_EQ(MyGame::gameState, MyGame::GameState::GameOver);
+  Seconds(GameOverPannel::kNotEnoughCoinSeconds + 0.1);
+  EXPECT_FALSE(Shown(screen()->notEnoughCoin));
+  Seconds(3);
+  EXPECT_TRUE(Shown(screen()->gameOverPanel)) << "the countdown went on";
+}
+
+TEST_F(GameOverTest, ThePriceDoublesUpToItsCapAndNeverWraps) {
+  CrashAt(10);
+  EXPECT_EQ(keep().firstcoinsSave, 200);
+  struct Case {
+    int before, after;
+  } cases[] = {{200, 400}, {6400, 12800}, {10000, 12800}, {12800, 12800}};
+  for (const Case& c : cases) {
+    keep().firstcoinsSave = c.before;
+    screen()->GameOverCallBack();  // a later game over of the same run
+    EXPECT_EQ(keep().firstcoinsSave, c.after) << c.before;
+  }
+  EXPECT_EQ(TextOf(screen()->saveCoinText), "12800");
+}
+
+TEST_F(GameOverTest, ANewBestShowsTheHighScoreScreenThenTheRatePromptOnce) {
+  stats().SetHighScore(100);
+  CrashAt(500);
+  EXPECT_EQ(stats().HighScore(), 500) << "stored at the game over";
+  Seconds(5.1);
+  EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::HighScorePanel);
+  EXPECT_EQ(camera().cullingMask, 1u << 5);
+  EXPECT_FLOAT_EQ(SoundManager::Instance()->BGM->volume, GameOverPannel::kHighScoreMusicVolume);
+  Seconds(4.6);
+  EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::GameOver);
+  EXPECT_EQ(camera().cullingMask, kAllLayers);
+  EXPECT_FLOAT_EQ(SoundManager::Instance()->BGM->volume, 1);
+  ASSERT_TRUE(Shown(screen()->rateUsPop));
+  EXPECT_EQ(world.timeScale(), 0);
+  ASSERT_TRUE(Press("RateYesButton"));
+  EXPECT_FALSE(Press("RateYesButton")) << "answered once";
+  EXPECT_EQ(world.timeScale(), 1);
+  EXPECT_FALSE(Shown(screen()->rateUsPop));
+  EXPECT_TRUE(Shown(screen()->gameOverPanel));
+  EXPECT_EQ(world.prefs().GetInt(GameOverPannel::kRatedKey), 1);
+
+  // After a "yes" a later best goes straight to the results.
+  ASSERT_TRUE(Press("ReStartButton"));
+  ASSERT_TRUE(Press("NoButton"));
+  Seconds(GameOverPannel::kPlayAgainSeconds + 0.2);
+  CrashAt(900);
+  Seconds(5.1 + 4.6);
+  EXPECT_FALSE(Shown(screen()->rateUsPop));
+  EXPECT_TRUE(Shown(screen()->gameOverPanel));
+}
+
+TEST_F(GameOverTest, TheFifthGameOverAsksForARatingAfterTheCountdownNotOverTheOffer) {
+  stats().SetHighScore(5000);
+  keep().rateUsCounter = 4;
+  CrashAt(100);
+  EXPECT_TRUE(Shown(screen()->saveMePanel));
+  EXPECT_FALSE(Shown(screen()->rateUsPop));
+  EXPECT_EQ(world.timeScale(), 1);
+  Seconds(5.1);
+  EXPECT_TRUE(Shown(screen()->rateUsPop));
+  EXPECT_EQ(world.timeScale(), 0);
+  EXPECT_EQ(keep().rateUsCounter, 0);
+  ASSERT_TRUE(Press("RateNoButton"));
+  EXPECT_EQ(world.timeScale(), 1);
+  EXPECT_TRUE(Shown(screen()->gameOverPanel));
+  EXPECT_EQ(world.prefs().GetInt(GameOverPannel::kRatedKey), 0);
+}
+
+TEST_F(GameOverTest, TheHighScoreScreenGivesTheCameraBackHoweverItCloses) {
+  MenuManager::Instance()->PushMenu(ScreenState::HighScorePanel);
+  Seconds(0.05);
+  EXPECT_EQ(camera().cullingMask, 1u << 5);
+  MenuManager::Instance()->PopMenu();
+  EXPECT_EQ(camera().cullingMask, kAllLayers);
+}
+
+TEST_F(GameOverTest, TheResultsShowWhatTheRunPaidAndTheDoubleCoinsPayTheIncreaseOnce) {
+  stats().SetHighScore(5000);
+  // 30 coins picked up, counted 60 under a multiplier; the balance got one each.
+  stats().SetCoinsCount(30);
+  gui().coinsCollected = 60;
+  gui().coinsBanked = 30;
+  GameManager::isRewarded2xEnabled = true;  // the double-reward offer taken before the run
+  CrashAt(100);
+  EXPECT_FALSE(GameManager::isRewarded2xEnabled) << "consumed by this game over";
+  EXPECT_EQ(TextOf(screen()->coinText), "120");
+  EXPECT_EQ(stats().CoinsCount(), 120);
+  Seconds(5.1);
+  screen()->RewardAfterVideoForSave();
+  EXPECT_EQ(TextOf(screen()->coinsNumber[0]), "240");
+  EXPECT_EQ(stats().CoinsCount(), 240);
+  EXPECT_FALSE(Shown(screen()->Coin2XBtn));
+  screen()->RewardAfterVideoForSave();
+  EXPECT_EQ(stats().CoinsCount(), 240) << "paid once";
+}
+
+TEST_F(GameOverTest, PlayAgainActsOnceAndStartsTheNextRunAtOnce) {
+  stats().SetHighScore(5000);
+  CrashAt(100);
+  Seconds(5.1);
+  ASSERT_TRUE(Press("ReStartButton"));
+  EXPECT_TRUE(Shown(screen()->Loading));
+  EXPECT_TRUE(Shown(screen()->popup2xLoading));
+  ASSERT_TRUE(Press("NoButton"));
+  screen()->OnNoButtonClicked();
+  EXPECT_EQ(keep().count, 1);
+  EXPECT_EQ(log.Count("Analytics: Restart_1"), 1);
+  EXPECT_EQ(log.Count("Analytics: Restart_2"), 0);
+  const ComponentId firstRunner = PlayerScript::instance()->id();
+  Seconds(GameOverPannel::kPlayAgainSeconds + 0.2);
+  ASSERT_NE(PlayerScript::instance()->id(), firstRunner) << "a fresh scene";
+  EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::HUDController);
+  EXPECT_EQ(MyGame::gameState, MyGame::GameState::Playing);
+  EXPECT_EQ(ScriptDontDestory::Instance()->firstcoinsSave, 100);
+}
+
+TEST_F(GameOverTest, HomeActsOnceAndOpensTheMainMenu) {
+  stats().SetHighScore(5000);
+  CrashAt(100);
+  Seconds(5.1);
+  ASSERT_TRUE(Press("HomeButton"));
+  Seconds(1);
+  screen()->HomeCallBack();  // a second tap does not start the wait again
+  Seconds(GameOverPannel::kHomeSeconds - 1 + 0.2);
+  EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::MainMenu);
+  EXPECT_FALSE(GamePlayManager::Instance()->player.activeSelf());
+  EXPECT_EQ(world.timeScale(), 1);
+}
+
+TEST_F(GameOverTest, AVideoRewardAfterTheOfferClosedRevivesNothing) {
+  stats().SetHighScore(5000);
+  CrashAt(100);
+  Seconds(5.1);
+  screen()->ContinioueInGameCallBack();
+  EXPECT_EQ(MyGame::gameState, MyGame::GameState::GameOver);
+  EXPECT_EQ(log.Count("Analytics: Revived"), 0);
+}
+
+TEST_F(GameOverTest, AVideoReviveContinuesTheRunOnceAndSaysRevived) {
+  stats().SetHighScore(5000);
+  CrashAt(100);
+  screen()->ContinioueInGameCallBack();
+  screen()->ContinioueInGameCallBack();
+  EXPECT_EQ(log.Count("Analytics: Revived"), 1);
+  Seconds(0.5);
+  EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::HUDController);
+  EXPECT_EQ(MyGame::gameState, MyGame::GameState::Playing);
+}
+
+TEST_F(GameOverTest, TheCountdownWaitsWhileAFullScreenAdIsUp) {
+  stats().SetHighScore(5000);
+  CrashAt(100);
+  AdsManager::FullScreenAdOpened();
+  Seconds(10);
+  EXPECT_TRUE(screen()->reviveOfferOpen());
+  EXPECT_EQ(TextOf(screen()->timerText), "5");
+  AdsManager::FullScreenAdClosed();
+  Seconds(5.1);
+  EXPECT_TRUE(Shown(screen()->gameOverPanel));
+}
+
+TEST_F(GameOverTest, AVideoControlWithoutAVideoSaysSo) {
+  stats().SetHighScore(5000);
+  CrashAt(100);
+  ASSERT_TRUE(Press("ReviveVideoButton"));
+  EXPECT_EQ(GameManager::CURRMODE, GameManager::CONTINIOUS);
+  RewardedVideo* panel = RewardedVideo::Instance();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(Shown(panel->VideoNotAvailablePopUp));
+  EXPECT_EQ(MyGame::gameState, MyGame::GameState::GameOver) << "no reward without a video";
+  Seconds(3);
+  EXPECT_FALSE(Shown(panel->VideoNotAvailablePopUp));
+}
+
+TEST_F(GameOverTest, NothingSpawnsUnderTheGameOverScreen) {
+  stats().SetHighScore(100000);
+  CrashAt(100);
+  const size_t objects = world.ObjectCount();
+  Seconds(60);  // the countdown, then the results are left up
+  EXPECT_LE(world.ObjectCount(), objects + 5);
+}
+
+}  // namespace

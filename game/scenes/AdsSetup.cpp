@@ -104,10 +104,10 @@ void BuildRewardedVideoPanel(World& w) {
       .object()
       .Get<RectTransform>()
       ->SetRect(0, 28, 580, 56);
-  Label(w, "Hint", notice.id(), "Please try again in a moment", 28, palette::kSoftText)
+  Label(w, "Hint", notice.id(), "Please try again in a moment", 34, palette::kSoftText)
       .object()
       .Get<RectTransform>()
-      ->SetRect(0, -32, 580, 44);
+      ->SetRect(0, -32, 580, 48);
   auto& off = notice.Add<AutoDialogueOff>();
   off.timeToOffDialogue = 2.5f;
   off.Dialogue = notice;

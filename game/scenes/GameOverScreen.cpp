@@ -61,11 +61,11 @@ void BuildReviveOffer(World& w, GameOverPannel& screen, ObjectId root) {
   Place(save.object(), 0, -280, 520, 120);
   Place(*save.object().FindChild("Label"), -95, 0, 240, 100);
   CoinIcon(w, save.object().id(), 60, 0, 56);
-  Text& price = PlacedLabel(w, "saveCoinText", save.object().id(), "200", 48, 175, 0, 150, 80);
+  Text& price = PlacedLabel(w, "saveCoinText", save.object().id(), "200", 48, 175, 0, 150, 80, ui::ReadableOn(ui::palette::kAccent));
   price.alignment.h = HAlign::Left;
   screen.saveCoinText = &price;
 
-  PlacedLabel(w, "BalanceLabel", offer.id(), "You have", 30, -110, -375, 200, 50, ui::palette::kSoftText, false);
+  PlacedLabel(w, "BalanceLabel", offer.id(), "You have", 34, -110, -375, 200, 50, ui::palette::kSoftText, false);
   screen.savemetotalCoinText = &CoinAmount(w, "savemetotalCoinText", offer.id(), 40, -375, 34);
 
   Button& video = ui::MakeButton(w, "ReviveVideoButton", offer.id(), "Revive with a video", &screen, "RewardedBtnClick0",
@@ -78,7 +78,7 @@ void BuildReviveOffer(World& w, GameOverPannel& screen, ObjectId root) {
   auto& notice = ui::Panel(w, "notEnoughCoin", offer.id(), ui::palette::kNight, "card");
   Place(notice, 0, -280, 560, 150);
   PlacedLabel(w, "Label", notice.id(), "Not enough coins!", 40, 0, 28, 520, 56, ui::palette::kAccent);
-  PlacedLabel(w, "Hint", notice.id(), "Watch a video to revive instead", 28, 0, -32, 520, 44, ui::palette::kSoftText,
+  PlacedLabel(w, "Hint", notice.id(), "Watch a video to revive instead", 34, 0, -32, 540, 48, ui::palette::kSoftText,
               false);
   notice.SetActive(false);
   screen.notEnoughCoin = notice;
@@ -88,7 +88,7 @@ void BuildResults(World& w, GameOverPannel& screen, ObjectId root) {
   auto& results = ui::Node(w, "gameOverPanel", root);
   screen.gameOverPanel = results;
   Place(ui::Panel(w, "Card", results.id(), ui::palette::kPanel, "card"), 0, -250, 600, 620);
-  PlacedLabel(w, "CoinsLabel", results.id(), "Coins this run", 32, 0, 10, 560, 50, ui::palette::kSoftText, false);
+  PlacedLabel(w, "CoinsLabel", results.id(), "Coins this run", 34, 0, 10, 560, 50, ui::palette::kSoftText, false);
   screen.coinsNumber[0] = &CoinAmount(w, "coinsNumber", results.id(), -30, -60, 60);
 
   Button& twice = ui::MakeButton(w, "Coin2XBtn", results.id(), "Double your coins", &screen, "RewardedBtnClick1");
@@ -115,7 +115,7 @@ void BuildRatePrompt(World& w, GameOverPannel& screen, ObjectId root) {
   auto& card = ui::Panel(w, "Card", prompt.id(), ui::palette::kPanel, "card");
   Place(card, 0, -40, 600, 560);
   PlacedLabel(w, "Title", card.id(), "Enjoying Vantrel Dash?", 44, 0, 180, 560, 70);
-  PlacedLabel(w, "Hint", card.id(), "A rating on the store helps us a lot.", 30, 0, 100, 540, 90, ui::palette::kSoftText,
+  PlacedLabel(w, "Hint", card.id(), "A rating on the store helps us a lot.", 34, 0, 100, 540, 90, ui::palette::kSoftText,
               false);
   Place(ui::MakeButton(w, "RateYesButton", card.id(), "Rate now", &screen, "rateUsYesCallBack", ui::palette::kGo).object(),
         0, -40, 460, 120);
@@ -136,10 +136,10 @@ ObjectId BuildGameOverScreen(World& w) {
   ui::Panel(w, "Shade", root.id(), ui::palette::kShade);
   const ObjectId r = root.id();
 
-  PlacedLabel(w, "Title", r, "Game Over", 72, 0, 330, 680, 100);
+  ui::Place(ui::Styled(w, "Title", r, "Game Over", ui::style::kTitle).object(), 0, 330, 680, 110);
   auto& scoreCard = ui::Panel(w, "ScoreCard", r, ui::palette::kPanel, "card");
   Place(scoreCard, 0, 160, 600, 200);
-  PlacedLabel(w, "ScoreLabel", scoreCard.id(), "SCORE", 30, 0, 65, 300, 44, ui::palette::kSoftText);
+  PlacedLabel(w, "ScoreLabel", scoreCard.id(), "SCORE", 34, 0, 65, 300, 46, ui::palette::kSoftText);
   screen.scoreText = &PlacedLabel(w, "scoreText", scoreCard.id(), "0", 80, 0, 5, 560, 90);
   screen.coinText = &CoinAmount(w, "coinText", scoreCard.id(), -20, -62, 38);
   screen.coinsNumber[1] = screen.coinText;

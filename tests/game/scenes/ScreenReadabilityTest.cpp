@@ -12,6 +12,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/core/Clock.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/GamePlayManager.h"
+#include "game/save/GameStats.h"
 #include "game/flow/MyGame.h"
 #include "game/menus/HudController.h"
 #include "game/menus/MenuManager.h"
@@ -109,6 +111,21 @@ void StartRun(Game& g) {
   g.Seconds(1);
 }
 
+// A crash of a run, with the best score above it or not; the game-over screen is up afterwards.
+void Crash(Game& g, bool newBest) {
+  StartRun(g);
+  GameManager::Instance()->gameStats->SetHighScore(newBest ? 0 : 100000);
+  GamePlayManager::Instance()->GameIsOver();
+  g.Seconds(1.2);
+}
+
+// The end of the countdown, past the interstitial it shows.
+void PastCountdown(Game& g) {
+  g.Seconds(5.2);
+  g.Press("AdCloseButton");
+  g.Seconds(0.2);
+}
+
 const ScreenCase kCases[] = {
     {"main menu", [](Game&) {}},
     {"run", StartRun},
@@ -138,6 +155,27 @@ const ScreenCase kCases[] = {
        g.Press("AdCloseButton");
        ASSERT_TRUE(g.Press("ReStartButton"));
        g.Seconds(0.5);
+     }},
+    {"revive offer with too few coins",
+     [](Game& g) {
+       Crash(g, false);
+       ASSERT_TRUE(g.Press("SaveButton"));
+     }},
+    {"results",
+     [](Game& g) {
+       Crash(g, false);
+       PastCountdown(g);
+     }},
+    {"high-score screen",
+     [](Game& g) {
+       Crash(g, true);
+       PastCountdown(g);
+     }},
+    {"rate prompt",
+     [](Game& g) {
+       Crash(g, true);
+       PastCountdown(g);
+       g.Seconds(4.6);
      }},
 };
 

@@ -4,6 +4,7 @@
 #include "game/ads/CustomAnalytics.h"
 #include "game/menus/MenuManager.h"
 #include "game/scenes/UiKit.h"
+#include "game/settings/GameSettings.h"
 
 ExitPanelScript::ExitPanelScript() {
   RegisterOp("ExitYesBtnCallBack", [this] { ExitYesBtnCallBack(); });
@@ -25,7 +26,24 @@ void ExitPanelScript::Begin() {
 
 void ExitPanelScript::ExitYesBtnCallBack() {
   eng::Log::Info("Quit confirmed");
-  world().RequestQuit();
+  if (Settings().quitEndsProgram) {
+    world().RequestQuit();
+    return;
+  }
+  // A page cannot close its own tab: the player is thanked instead, with a way back.
+  if (eng::SceneObject* shown = object().FindChild("ThanksPanel")) {
+    shown->SetActive(true);
+    return;
+  }
+  auto& card = ui::PopupCard(world(), "ThanksPanel", objectId(), 600, 420);
+  ui::Place(ui::Styled(world(), "Title", card.id(), "Thanks for playing!", ui::style::kHeading).object(), 0, 110, 560,
+            80);
+  ui::Place(ui::Styled(world(), "Hint", card.id(), "You can close this tab now.", ui::style::kCaption).object(), 0, 20,
+            560, 50);
+  ui::Place(ui::MakeButton(world(), "BackToGameButton", card.id(), "Back to the game", this, "ExitNoBtnCallBack",
+                           ui::palette::kGo)
+                .object(),
+            0, -110, 460, 110);
 }
 
 void ExitPanelScript::ExitNoBtnCallBack() {

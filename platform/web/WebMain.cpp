@@ -27,6 +27,7 @@
 #include "platform/core/SystemClock.h"
 #include "platform/desktop/GestureQueue.h"
 #include "platform/headless/CommandLine.h"
+#include "game/settings/GameSettings.h"
 #include "platform/web/QueryOptions.h"
 #include "platform/render/OpenAlAudioBackend.h"
 #include "platform/render/Renderer.h"
@@ -326,6 +327,7 @@ int main() {
   eng::AudioBackend::Set(a.audio.get());
 
   Resize(a);
+  Settings().quitEndsProgram = false;  // a page cannot close its tab
   RegisterGame(*a.world);
   autopilot::AddSessionObjects(*a.world, query.autopilot);
   if (query.quickStart)

@@ -236,3 +236,36 @@ TEST_F(AdsManagerTest, ACopyBroughtByALaterSceneRemovesItself) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdsManagerTest, AFailedVideoLoadIsAskedForAgainAfterAWaitThatDoubles) {
+  net.SetUnitFills("flaky", false);
+  Build({}, {{"flaky", eAdsType::VIDEO, eGameStates::INCENTIVE, 1}});
+  Seconds(1);
+  EXPECT_TRUE(log.Contains("load failed; trying again in 2 s"));
+  Seconds(2.6);
+  EXPECT_TRUE(log.Contains("load failed; trying again in 4 s")) << "failed again, waits twice as long";
+  EXPECT_FALSE(AdsManager::IsReady(eGameStates::INCENTIVE));
+  net.SetUnitFills("flaky", true);
+  Seconds(4.6);
+  EXPECT_TRUE(AdsManager::IsReady(eGameStates::INCENTIVE)) << "the retry filled";
+}
+
+TEST_F(AdsManagerTest, ScaledTimeStandsStillWhileAFullScreenAdIsUp) {
+  Build({}, {{"inter", kInter, kMenu, 1}});
+  Seconds(1);
+  AdsManager::ShowGameStateAd(kMenu);
+  Seconds(0.1);
+  const double before = world->time().time;
+  Seconds(3);
+  EXPECT_TRUE(world->scaledTimeHeld());
+  EXPECT_DOUBLE_EQ(world->time().time, before);
+  EXPECT_EQ(world->timeScale(), 1) << "the game's own time scale is left alone";
+  net.CloseOverlay();
+  Seconds(0.5);
+  EXPECT_FALSE(world->scaledTimeHeld());
+  EXPECT_GT(world->time().time, before);
+}
+
+}  // namespace

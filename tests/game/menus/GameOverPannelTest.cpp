@@ -2,6 +2,7 @@
 // the results, the high-score screen, the rate prompt, play again and home.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Engine.h"
@@ -18,6 +19,7 @@
 #include "game/flow/ScriptDontDestory.h"
 #include "game/menus/GameOverPannel.h"
 #include "game/menus/GamePlayGUI.h"
+#include "game/menus/HudController.h"
 #include "game/menus/MenuManager.h"
 #include "game/player/PlayerScript.h"
 #include "game/save/GameStats.h"
@@ -326,6 +328,66 @@ TEST_F(GameOverTest, NothingSpawnsUnderTheGameOverScreen) {
   const size_t objects = world.ObjectCount();
   Seconds(60);  // the countdown, then the results are left up
   EXPECT_LE(world.ObjectCount(), objects + 5);
+}
+
+}  // namespace
+
+namespace {
+
+// A save or a revive whose grace ends while the runner is inside a solid train: in every lane, at
+// the start speed and at the top speed, she comes out the far end and runs on.
+class GraceInTrainTest : public GameOverTest {
+ protected:
+  // A train whose front lies `inside` units behind where the runner will be when her grace ends.
+  double PlaceTrain(int lane, double speed, double graceSeconds) {
+    PlayerScript& runner = *PlayerScript::instance();
+    const double front = runner.object().position().z + speed * graceSeconds - 20;
+    const ObjectId train = world.Instantiate("train_red");
+    world.Get(train)->SetPosition({GameManager::Instance()->lanePositions[static_cast<size_t>(lane)], 0, front});
+    return front;
+  }
+  void InLane(int lane, float speed) {
+    PlayerScript& runner = *PlayerScript::instance();
+    runner.currentLane = lane;
+    Vec3 p = runner.object().position();
+    p.x = GameManager::Instance()->lanePositions[static_cast<size_t>(lane)];
+    runner.object().SetPosition(p);
+    runner.speed = speed;
+  }
+  // Runs on until she is past the train's end or `seconds` are over; the furthest z she reached.
+  double RunOn(double seconds, double trainEnd) {
+    double furthest = 0;
+    for (int i = 0; i < static_cast<int>(seconds * 60) && furthest <= trainEnd + 1; ++i) {
+      world.Step(1.0 / 60);
+      furthest = std::max(furthest, PlayerScript::instance()->object().position().z);
+    }
+    return furthest;
+  }
+};
+
+TEST_F(GraceInTrainTest, ASaveOrAReviveNeverLeavesTheRunnerInsideATrain) {
+  for (bool revive : {true, false})
+    for (float speed : {32.0f, 52.0f})
+      for (int lane = 0; lane < 3; ++lane) {
+        SCOPED_TRACE(testing::Message() << (revive ? "revive" : "Vantrel save") << ", speed " << speed << ", lane " << lane);
+        world.ReloadScene();
+        Seconds(0.05);
+        StartRun();
+        InLane(lane, speed);
+        double front = 0;
+        if (revive) {
+          stats().SetHighScore(1000000);
+          stats().SetCoinsCount(200);
+          GamePlayManager::Instance()->GameIsOver();
+          Seconds(1.1);
+          front = PlaceTrain(lane, speed, GameOverPannel::kReviveDelay + 1);
+          ASSERT_TRUE(Press("SaveButton"));
+        } else {
+          front = PlaceTrain(lane, speed, HudController::kSaveGraceSeconds);
+          HudController::Instance()->DoubleTapSavePlayer();
+        }
+        EXPECT_GT(RunOn(6, front + 45), front + 45) << "she comes out of the train";
+      }
 }
 
 }  // namespace

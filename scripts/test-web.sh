@@ -13,4 +13,4 @@ have=$(node -p 'try { require("./node_modules/playwright-core/package.json").ver
 if [ "$want" != "$have" ]; then
   npm ci --no-audit --no-fund --silent
 fi
-exec node --test
+exec node --test web.test.mjs gameover.test.mjs

@@ -1,69 +1,16 @@
 // The web build in headless Chromium, as a phone player meets it: portrait viewport, touch only.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
-import { mkdtempSync, rmSync, existsSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join, resolve, dirname } from "node:path";
-import { fileURLToPath } from "node:url";
-import { chromium } from "playwright-core";
-import { serve } from "./serve.mjs";
+import { join } from "node:path";
+import { usePhoneBrowser, shotDir, PHONE, state, button, waitForButton, tap, swipe } from "./helpers.mjs";
 
-const here = dirname(fileURLToPath(import.meta.url));
-const webDir = resolve(process.env.VD_WEB_DIR ?? join(here, "../../build-web/web"));
-const shotDir = process.env.VD_SHOT_DIR ?? tmpdir();
-const PHONE = { width: 390, height: 844 };
-
-let server, context, profile;
-
-function findChromium() {
-  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
-    try {
-      return execFileSync("which", [name], { encoding: "utf8" }).trim();
-    } catch {}
-  }
-  throw new Error("no chromium on PATH (Debian: apt-get install chromium)");
-}
-
-before(async () => {
-  assert.ok(existsSync(join(webDir, "index.html")), `no web build in ${webDir} (run scripts/build-web.sh)`);
-  server = await serve(webDir);
-  profile = mkdtempSync(join(tmpdir(), "vd-chromium-"));
-  const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-                "--disable-component-update", "--disable-sync", "--enable-unsafe-swiftshader", "--use-angle=swiftshader"];
-  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  context = await chromium.launchPersistentContext(profile, {
-    executablePath: findChromium(), args, headless: true,
-    viewport: PHONE, hasTouch: true, isMobile: true, deviceScaleFactor: 1,
-  });
-});
-
-after(async () => {
-  await context?.close();
-  await server?.close();
-  if (profile) rmSync(profile, { recursive: true, force: true });
-});
-
-const state = (page) => page.evaluate(() => window.vantrelDash.state());
-const button = (s, name) => s?.buttons.find((b) => b.name === name);
-
-async function waitForButton(page, name, present = true, timeout = 15000) {
-  await page.waitForFunction(([n, p]) => {
-    const s = window.vantrelDash.state();
-    return !!s && s.buttons.some((b) => b.name === n) === p;
-  }, [name, present], { timeout, polling: 50 });
-  return state(page);
-}
-
-async function tap(page, b) {
-  await page.touchscreen.tap(b.x + b.w / 2, b.y + b.h / 2);
-}
+const env = usePhoneBrowser();
 
 test("first start: the consent popup by touch, the loading bar, then the main menu", async () => {
-  const page = await context.newPage();
+  const page = await env.context.newPage();
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));
-  await page.goto(server.url + "?seed=3");
+  await page.goto(env.server.url + "?seed=3");
   await page.waitForFunction(() => window.vantrelDash.firstFrameMs !== null, null, { timeout: 30000 });
   const firstFrame = await page.evaluate(() => window.vantrelDash.firstFrameMs);
   console.log(`time to first frame: ${Math.round(firstFrame)} ms`);
@@ -94,8 +41,8 @@ test("first start: the consent popup by touch, the loading bar, then the main me
 });
 
 test("a second start remembers the consent: no popup", async () => {
-  const page = await context.newPage();
-  await page.goto(server.url);
+  const page = await env.context.newPage();
+  await page.goto(env.server.url);
   await page.waitForFunction(() => window.vantrelDash.firstFrameMs !== null, null, { timeout: 30000 });
   await page.waitForTimeout(500);
   const s = await state(page);
@@ -103,26 +50,12 @@ test("a second start remembers the consent: no popup", async () => {
   await page.close();
 });
 
-async function swipe(page, dx, dy) {
-  // A finger stroke through the page's own touch handlers, as a player's thumb makes it.
-  const cdp = await page.context().newCDPSession(page);
-  const x = PHONE.width / 2, y = PHONE.height * 0.6;
-  const point = (px, py) => [{ x: px, y: py, id: 1 }];
-  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point(x, y) });
-  for (let i = 1; i <= 4; ++i) {
-    await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: point(x + (dx * i) / 4, y + (dy * i) / 4) });
-    await page.waitForTimeout(16);
-  }
-  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-  await cdp.detach();
-}
-
 test("quick start: the run plays, a swipe changes the lane and a swipe up lifts the runner", async () => {
-  const page = await context.newPage();
+  const page = await env.context.newPage();
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));
   page.on("console", (m) => { if (process.env.VD_WEB_DEBUG) console.log("page:", m.text()); });
-  await page.goto(server.url + "?quick-start&seed=5");
+  await page.goto(env.server.url + "?quick-start&seed=5");
   await page.waitForFunction(() => window.vantrelDash.state()?.runState === "Playing", null, { timeout: 30000, polling: 50 });
   let s = await state(page);
   assert.equal(s.screen, "HUDController");

@@ -1,0 +1,93 @@
+// What the browser tests share: the served web build, a phone-sized touch browser, and the
+// player's hands (taps and finger strokes) and eyes (the game's state() and its buttons).
+import { before, after } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, rmSync, existsSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve, dirname } from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+import { serve } from "./serve.mjs";
+
+const here = dirname(fileURLToPath(import.meta.url));
+export const webDir = resolve(process.env.VD_WEB_DIR ?? join(here, "../../build-web/web"));
+export const shotDir = process.env.VD_SHOT_DIR ?? tmpdir();
+export const PHONE = { width: 390, height: 844 };
+
+function findChromium() {
+  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
+    try {
+      return execFileSync("which", [name], { encoding: "utf8" }).trim();
+    } catch {}
+  }
+  throw new Error("no chromium on PATH (Debian: apt-get install chromium)");
+}
+
+// Registers the suite's before/after hooks; the returned object holds the server and the browser
+// context once they are up.
+export function usePhoneBrowser() {
+  const env = { server: null, context: null, profile: null };
+  before(async () => {
+    assert.ok(existsSync(join(webDir, "index.html")), `no web build in ${webDir} (run scripts/build-web.sh)`);
+    env.server = await serve(webDir);
+    env.profile = mkdtempSync(join(tmpdir(), "vd-chromium-"));
+    const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+                  "--disable-component-update", "--disable-sync", "--enable-unsafe-swiftshader", "--use-angle=swiftshader"];
+    if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+    env.context = await chromium.launchPersistentContext(env.profile, {
+      executablePath: findChromium(), args, headless: true,
+      viewport: PHONE, hasTouch: true, isMobile: true, deviceScaleFactor: 1,
+    });
+  });
+  after(async () => {
+    await env.context?.close();
+    await env.server?.close();
+    if (env.profile) rmSync(env.profile, { recursive: true, force: true });
+  });
+  return env;
+}
+
+export const state = (page) => page.evaluate(() => window.vantrelDash.state());
+export const button = (s, name) => s?.buttons.find((b) => b.name === name);
+
+export async function waitForButton(page, name, present = true, timeout = 15000) {
+  await page.waitForFunction(([n, p]) => {
+    const s = window.vantrelDash.state();
+    return !!s && s.buttons.some((b) => b.name === n) === p;
+  }, [name, present], { timeout, polling: 50 });
+  return state(page);
+}
+
+export async function waitForState(page, predicate, arg, timeout = 30000) {
+  await page.waitForFunction(([src, a]) => {
+    const s = window.vantrelDash.state();
+    return !!s && new Function("s", "a", `return (${src})(s, a);`)(s, a);
+  }, [predicate.toString(), arg], { timeout, polling: 50 });
+  return state(page);
+}
+
+export async function tap(page, b) {
+  await page.touchscreen.tap(b.x + b.w / 2, b.y + b.h / 2);
+}
+
+// Waits for the named button and taps it as a finger would.
+export async function tapButton(page, name, timeout = 15000) {
+  const s = await waitForButton(page, name, true, timeout);
+  await tap(page, button(s, name));
+  return s;
+}
+
+// A finger stroke through the page's own touch handlers, as a player's thumb makes it.
+export async function swipe(page, dx, dy) {
+  const cdp = await page.context().newCDPSession(page);
+  const x = PHONE.width / 2, y = PHONE.height * 0.6;
+  const point = (px, py) => [{ x: px, y: py, id: 1 }];
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point(x, y) });
+  for (let i = 1; i <= 4; ++i) {
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: point(x + (dx * i) / 4, y + (dy * i) / 4) });
+    await page.waitForTimeout(16);
+  }
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await cdp.detach();
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Math.h"
 #include "engine/core/Name.h"
 #include "engine/scene/Component.h"
 
@@ -13,6 +14,7 @@ class ParticleEffect : public Component {
   bool loop = false;         // default false: stops by itself after `duration`
   double duration = 1;       // scaled seconds; default 1
   bool playOnEnable = false; // default false
+  Color tint;                // colours the effects that take one; default white
 
   void Play();
   void Stop() { playing_ = false; }

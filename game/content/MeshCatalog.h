@@ -7,7 +7,8 @@
 //
 // World: +z is forward along the track, +y up, x to the right; one unit is about 0.4 m.
 // Every mesh stands on its origin's ground (y = 0) and is centred in x; a segment starts at its
-// origin and runs to +kSegmentLength, every other mesh is centred in z.
+// origin and runs to +kSegmentLength, every other mesh is centred in z. The particle and the
+// pickup glow are centred on their origin in y too.
 namespace meshes {
 
 inline constexpr const char* kSegment = "segment";            // ground, 3 lanes with rails and sleepers
@@ -25,6 +26,9 @@ inline constexpr const char* kPlatformSide = "platform_side"; // low wall along 
 inline constexpr const char* kRunner = "runner";              // the girl, posed by the Animator's clip
 inline constexpr const char* kRunnerJetpack = "runner_jetpack";  // the girl flying with the jetpack
 inline constexpr const char* kVantrelAura = "vantrel_aura";   // translucent-looking shell around the runner
+inline constexpr const char* kParticle = "particle";          // a glowing 1 x 1 diamond facing -z, tinted per particle
+inline constexpr const char* kPickupGlow = "pickup_glow";     // a see-through halo disc behind a pickup, radius 1
+inline constexpr const char* kBillboard = "billboard";        // a sign on two posts above the track
 // Letters of the daily word: "letter_A" ... "letter_Z".
 inline constexpr const char* kLetterPrefix = "letter_";
 
@@ -49,9 +53,9 @@ inline constexpr double kBuildingHeight = 24;    // a block 14 x 24 x 20
 inline constexpr double kPlatformSideLength = kSegmentLength;  // z 0..60, like a segment
 
 // Every name above, letters included, in a fixed order.
-inline constexpr std::array<const char*, 15> kFixedMeshes = {
-    kSegment, kTrainRed, kTrainGreen, kTrainSlanted, kBarricadeSmall, kBarricadeLarge, kCoin, kMagnet,
-    kJetpack, kDoubleCoins, kBuilding, kPlatformSide, kRunner, kRunnerJetpack, kVantrelAura};
+inline constexpr std::array<const char*, 18> kFixedMeshes = {
+    kSegment, kTrainRed, kTrainGreen, kTrainSlanted, kBarricadeSmall, kBarricadeLarge, kCoin, kMagnet, kJetpack,
+    kDoubleCoins, kBuilding, kPlatformSide, kRunner, kRunnerJetpack, kVantrelAura, kParticle, kPickupGlow, kBillboard};
 inline constexpr int kLetterCount = 26;
 inline constexpr int kFixedMeshCount = static_cast<int>(kFixedMeshes.size());
 inline constexpr int kMeshCount = kFixedMeshCount + kLetterCount;

@@ -4,8 +4,9 @@
 
 namespace content {
 
-// How a vertex takes its colour: as baked, or from the material's look (a runner's outfit).
-enum class ColorRole : uint8_t { Fixed = 255, Primary = 1, Secondary = 2 };
+// How a vertex takes its colour: as baked, from the material's look (a runner's outfit), or as
+// baked and unlit (glows and particles, which shine whatever the light).
+enum class ColorRole : uint8_t { Fixed = 255, Primary = 1, Secondary = 2, Glow = 3 };
 
 // One corner of a flat-shaded triangle: every triangle has its own three vertices, so the normal
 // is the face's. Positions in the mesh's own units (world units at scale 1), +z forward, +y up.

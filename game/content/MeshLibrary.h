@@ -31,5 +31,8 @@ MeshData BuildDoubleCoins();
 MeshData BuildLetter(char upper);
 MeshData BuildRunnerJetpack();
 MeshData BuildVantrelAura();
+MeshData BuildParticle();
+MeshData BuildPickupGlow();
+MeshData BuildBillboard();
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "engine/physics/CharacterMover.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/MyGame.h"
+#include "game/flow/RunFeedback.h"
 #include "game/flow/ScriptDontDestory.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/menus/MenuManager.h"
@@ -48,6 +49,7 @@ void GamePlayManager::GameIsOver() {
   if (MyGame::gameState == MyGame::GameState::GameOver) return;
   MyGame::gameState = MyGame::GameState::GameOver;
   if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->GameOver();
+  if (RunFeedback* fx = RunFeedback::Instance()) fx->Crash();
   if (GamePlayGUI* gui = GamePlayGUI::Instance()) gui->Invoke("ShowGameOverPopup", 1.0);
 }
 

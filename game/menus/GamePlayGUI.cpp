@@ -1,5 +1,7 @@
 #include "game/menus/GamePlayGUI.h"
 
+#include "game/flow/RunFeedback.h"
+
 #include <algorithm>
 
 #include "engine/render/Camera.h"
@@ -49,6 +51,9 @@ void GamePlayGUI::Tick() {
   // One pending hide is enough: more would only hide the label again, or cut short the label a
   // later game over allows.
   if (stats && score > stats->HighScore() && !oneTimeShowHighScoreText && !IsInvoking(kHighScoreShow)) {
+    // Confetti only for beating a best there was: a first run passes 0 at once.
+    if (!highScoreText.activeSelf() && stats->HighScore() > 0)
+      if (RunFeedback* fx = RunFeedback::Instance()) fx->NewBest();
     highScoreText.SetActive(true);
     Invoke(kHighScoreShow, kHighScoreLabelSeconds);
   }

@@ -10,11 +10,18 @@
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/ScriptDontDestory.h"
 #include "game/missions/MissionRules.h"
+#include "game/flow/RunFeedback.h"
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/pickups/RunnerHud.h"
 #include "game/player/PlayerScript.h"
 
 namespace {
+constexpr double kCoinSparkleHeight = 3.0;  // above a coin's root: over the runner's shoulders, where it shows
+constexpr double kPickupBurstHeight = 2.7;  // a pickup's volume above its root
+constexpr eng::Color kMagnetColor = eng::Color::Rgb(0xFF9F1C);
+constexpr eng::Color kDoubleCoinsColor = eng::Color::Rgb(0xFFD23F);
+constexpr eng::Color kJetpackColor = eng::Color::Rgb(0x2EC4B6);
+
 struct Tags {
   eng::Name train{"Train"}, small{"SmallBarigade"}, large{"LargeBarigade"}, coin{"Coin"};
   eng::Name magnet{"MagnetPower"}, doubleCoin{"DoubleCoin"}, jetpack{"JatPackPower"};
@@ -37,6 +44,15 @@ void PlayOneShot(eng::Name SoundManager::*clip) {
   if (SoundManager* sound = SoundManager::Instance()) sound->Play_OneShot(sound->*clip);
 }
 }  // namespace
+
+// A burst where the pickup was taken (at the runner when it is gone), in the power's colour.
+void PlayerCollisionDetector::PowerBurst(eng::ObjectId pickup, eng::Color color) {
+  RunFeedback* fx = RunFeedback::Instance();
+  if (!fx) return;
+  eng::Vec3 at = object().position() + eng::Vec3{0, kCoinSparkleHeight, 2};
+  if (eng::SceneObject* o = world().Get(pickup)) at = o->position() + eng::Vec3{0, kPickupBurstHeight, 0};
+  fx->Power(at, color);
+}
 
 PlayerCollisionDetector::PlayerCollisionDetector() {
   RegisterOp("DeactiveDoulbeTapSpriteAnim", [this] { DeactiveDoulbeTapSpriteAnim(); });
@@ -90,6 +106,8 @@ void PlayerCollisionDetector::SavePlayer() {
 
 void PlayerCollisionDetector::CoinCollected(eng::ObjectId coin) {
   runner_hud::CoinCollected();
+  if (RunFeedback* fx = RunFeedback::Instance())
+    if (eng::SceneObject* o = world().Get(coin)) fx->Coin(o->position() + eng::Vec3{0, kCoinSparkleHeight, 0});
   if (SoundManager* sound = SoundManager::Instance()) {
     sound->StopOneShot();
     sound->Play_OneShot(sound->_coinsPickIp);
@@ -100,6 +118,7 @@ void PlayerCollisionDetector::CoinCollected(eng::ObjectId coin) {
 void PlayerCollisionDetector::MagnetPicked(eng::ObjectId pickup) {
   if (PlayerPowerManager* powers = PlayerPowerManager::instance()) powers->EnableMagnet();
   ShowSaveParticle();
+  PowerBurst(pickup, kMagnetColor);
   PlayOneShot(&SoundManager::Slide);
   if (GameManager* gm = GameManager::Instance()) mission_rules::Advance(world().prefs(), 2, gm->missionThreeCounter, 3, 2);
   world().Destroy(pickup);
@@ -108,6 +127,7 @@ void PlayerCollisionDetector::MagnetPicked(eng::ObjectId pickup) {
 void PlayerCollisionDetector::DoubleCoinPicked(eng::ObjectId pickup) {
   if (PlayerPowerManager* powers = PlayerPowerManager::instance()) powers->EnableDoubleCoin();
   ShowSaveParticle();
+  PowerBurst(pickup, kDoubleCoinsColor);
   PlayOneShot(&SoundManager::Slide);
   if (GameManager* gm = GameManager::Instance()) mission_rules::Advance(world().prefs(), 6, gm->missionSevenCounter, 3, 2);
   world().Destroy(pickup);
@@ -115,6 +135,7 @@ void PlayerCollisionDetector::DoubleCoinPicked(eng::ObjectId pickup) {
 
 void PlayerCollisionDetector::JetPackPicked() {
   ShowSaveParticle();
+  PowerBurst({}, kJetpackColor);
   SoundManager* sound = SoundManager::Instance();
   if (sound) {
     sound->SetMusicVolume(0.1f);

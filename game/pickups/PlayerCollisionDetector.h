@@ -29,6 +29,7 @@ class PlayerCollisionDetector : public eng::Component {
   void MagnetPicked(eng::ObjectId pickup);
   void DoubleCoinPicked(eng::ObjectId pickup);
   void JetPackPicked();
+  void PowerBurst(eng::ObjectId pickup, eng::Color color);
   void LetterPicked(eng::ObjectId letter);
   // Advances a pickup mission counter; the third pickup unlocks the mission stored under `key`.
 };

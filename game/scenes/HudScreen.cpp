@@ -164,6 +164,11 @@ ObjectId BuildHudScreen(World& w) {
   hud.doubleTapGamePlayIcon = Toast(w, "doubleTapGamePlayIcon", r, "Double tap for the Vantrel run", ui::palette::kText);
   Place(*hud.doubleTapGamePlayIcon.get(), 0, kPromptY, 620, 92, {0.5f, 0});
 
+  // ---- the crash flash, lit and faded by the run's feedback
+  auto& flash = ui::Panel(w, "CrashFlash", r, eng::Color{1, 1, 1, 0});
+  flash.Get<Image>()->raycastTarget = false;
+  flash.SetActive(false);
+
   // ---- the video-ads notice
   auto& notice = ui::Panel(w, "videoAdsPopUp", r, ui::palette::kPanel, "card");
   Place(notice, 0, 0, 600, 360);

@@ -12,6 +12,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/RenderSettings.h"
 #include "game/audio/SoundManager.h"
+#include "game/flow/RunFeedback.h"
 #include "game/pickups/PlayerCollisionDetector.h"
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/pickups/UpperCoinsScript.h"
@@ -155,6 +156,7 @@ RunnerRig BuildRunner(World& w) {
   cam.Add<SwipeControl>();
   auto& follow = cam.Add<CameraFollowScript>();
   follow.target = player;
+  cam.Add<RunFeedback>();  // after the chase camera: its shake rides on the frame's placement
 
   if (!RenderSettings::Find(w)) {
     auto& rs = cam.Add<RenderSettings>();

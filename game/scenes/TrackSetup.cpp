@@ -12,6 +12,7 @@
 #include "game/content/MeshCatalog.h"
 #include "game/pickups/CoinScript.h"
 #include "game/pickups/HurdleForCoins.h"
+#include "game/pickups/PickupBob.h"
 #include "game/track/BlockManager.h"
 #include "game/track/BlockScript.h"
 #include "game/track/DestroyObstacle.h"
@@ -23,7 +24,6 @@
 #include "game/track/PowerUpGenerator.h"
 #include "game/track/SetShaderOffsets.h"
 #include "game/track/TrackLayout.h"
-#include "game/track/TranslationScript.h"
 
 using namespace eng;
 
@@ -33,6 +33,8 @@ namespace {
 constexpr double kSegmentWidth = 24;
 constexpr double kGroundDepth = 4;  // the solid ground below y = 0
 constexpr double kBuildingOffset = 22;  // x of the scenery beside the track
+constexpr double kPickupScale = 1.5;      // pickup meshes to the track's measures
+constexpr double kPickupMeshCentre = 1.2;  // mesh units from a pickup mesh's foot to its middle
 
 // The run starts a little into the first segment so that the ground reaches behind the camera.
 const Vec3 kTrackStart{0, 0, -40};
@@ -102,13 +104,10 @@ ObjectId BuildSegment(World& w, int variant) {
       b.Add<SetShaderOffsets>();
     }
   if (variant == 1) {
-    // A sign drifting up and down over the track.
-    auto& sign = Model(w, root.id(), meshes::kDoubleCoins, "Building", {0, 14, track::kSegmentLength / 2}, {3, 3, 3});
+    // A sign over the track, standing on posts: scenery that looks nothing like a pickup.
+    auto& sign = Model(w, root.id(), meshes::kBillboard, "Building", {0, 0, track::kSegmentLength / 2}, {1, 1, 1});
     sign.SetName("Sign");
-    auto& swing = sign.Add<TranslationScript>();
-    swing.translate = true;
-    swing.angle = -90;  // along +y once the sign of the angle is flipped
-    swing.distance = 1.5f;
+    sign.Add<SetShaderOffsets>();
   }
   w.Create("Spwan Point", root.id()).SetLocalPosition({0, 0, track::kSegmentLength});
   // Passed once the camera is beyond the segment's far end: the runner is on the next one by then.
@@ -225,8 +224,18 @@ ObjectId BuildPickup(World& w, const char* tag, const char* mesh) {
   auto& root = w.Create(tag);
   root.SetTag(tag);
   // Pickups are placed 1.2 below the ground, so their volume is lifted to the coins' height.
-  Box(w, root, {kPickupSize, kPickupSize, kPickupSize}, {0, kCoinHeight - kPickupSpawnY, 0}, true);
-  Model(w, root.id(), mesh, "Pickup", {0, kCoinHeight - kPickupSpawnY - 1, 0}, {1.5, 1.5, 1.5});
+  const Vec3 volume{0, kCoinHeight - kPickupSpawnY, 0};
+  Box(w, root, {kPickupSize, kPickupSize, kPickupSize}, volume, true);
+  // Drawn where it is taken: centred on its volume, bobbing, with a glow that reads from afar.
+  auto& bob = w.Create("Bob", root.id());
+  bob.SetLocalPosition(volume);
+  auto& model = Model(w, bob.id(), mesh, "Pickup", {0, -kPickupMeshCentre * kPickupScale, 0},
+                      {kPickupScale, kPickupScale, kPickupScale});
+  auto& glow = Model(w, bob.id(), meshes::kPickupGlow, "Pickup", {0, 0, 0.8}, {1, 1, 1});
+  glow.SetName("Glow");
+  auto& motion = bob.Add<PickupBob>();
+  motion.spinner = model;
+  motion.glow = glow;
   auto& despawn = w.Create("Despawn", root.id());
   despawn.Add<DestroyPowerUp>();
   return root.id();

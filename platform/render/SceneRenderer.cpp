@@ -7,12 +7,14 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/World.h"
 #include "game/content/MaterialLooks.h"
 #include "game/content/MeshCatalog.h"
 #include "game/content/MeshLibrary.h"
+#include "game/content/ParticleLooks.h"
 #include "platform/render/CurvedWorld.h"
 #include "platform/render/GlProgram.h"
 
@@ -50,7 +52,7 @@ void main() {
   base *= aTint.rgb;
   float diffuse = max(dot(n, normalize(kLight)), 0.0);
   float sky = 0.5 + 0.5 * n.y;
-  vec3 lit = base * (uAmbient + vec3(0.22 * sky + 0.78 * diffuse));
+  vec3 lit = (role > 2.5 && role < 3.5) ? base : base * (uAmbient + vec3(0.22 * sky + 0.78 * diffuse));  // glows are unlit
   float dist = length(rel);
   float fog = clamp((uFogRange.y - dist) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
   vColor = vec4(mix(uFogColor, lit, fog), aTint.a * uOpacity);
@@ -84,6 +86,7 @@ const eng::Animator* FindAnimator(const eng::SceneObject& o) {
 
 SceneRenderer::SceneRenderer() {
   renderers_.reserve(2048);
+  effects_.reserve(64);
   items_.reserve(2048);
   sorted_.reserve(2048);
   groups_.reserve(128);
@@ -236,6 +239,8 @@ void SceneRenderer::Collect(eng::World& world, float aspect) {
     items_.push_back(item);
   }
 
+  CollectParticles(world, camPos, right, up, fwd);
+
   // Group by mesh (a counting sort keeps each group's order stable); see-through meshes last.
   std::fill(counts_.begin(), counts_.end(), 0);
   for (const Item& it : items_) ++counts_[static_cast<size_t>(it.mesh)];
@@ -251,6 +256,48 @@ void SceneRenderer::Collect(eng::World& world, float aspect) {
   sorted_.resize(items_.size());
   for (Group& g : groups_) counts_[static_cast<size_t>(g.mesh)] = g.first;  // write cursors
   for (const Item& it : items_) sorted_[static_cast<size_t>(counts_[static_cast<size_t>(it.mesh)]++)] = it.data;
+}
+
+// Every playing effect's particles, as camera-facing glowing quads of one mesh: one draw call for
+// all of them.
+void SceneRenderer::CollectParticles(eng::World& world, const eng::Vec3& camPos, const eng::Vec3& right,
+                                     const eng::Vec3& up, const eng::Vec3& fwd) {
+  static const eng::Name kParticle(meshes::kParticle);
+  effects_.clear();
+  world.FindComponents<eng::ParticleEffect>(effects_);
+  if (effects_.empty()) return;
+  const int mesh = table_.Resolve(kParticle);
+  if (mesh < 0) return;
+  for (const eng::ParticleEffect* fx : effects_) {
+    if (!fx->isPlaying() || !fx->IsActiveAndEnabled()) continue;
+    const std::string_view look = fx->effect.str();
+    const int n = content::ParticleCount(look);
+    if (n == 0) continue;
+    const eng::Vec3 origin = fx->object().position() - camPos;
+    const float t = static_cast<float>(fx->playTime());
+    const float duration = static_cast<float>(fx->duration);
+    const uint32_t tint = (static_cast<uint32_t>(fx->tint.r * 255) << 16) | (static_cast<uint32_t>(fx->tint.g * 255) << 8) |
+                          static_cast<uint32_t>(fx->tint.b * 255);
+    for (int i = 0; i < n; ++i) {
+      const content::Particle p = content::ParticleAt(look, i, fx->loop ? std::fmod(t, duration) : t, duration, tint);
+      if (p.size <= 0 || p.alpha <= 0) continue;
+      Item item;
+      item.mesh = mesh;
+      Instance& in = item.data;
+      const eng::Vec3 at = origin + eng::Vec3{p.offset.x, p.offset.y, p.offset.z};
+      const eng::Vec3 cx = right * p.size, cy = up * p.size, cz = fwd * p.size;
+      const double cols[4][3] = {{cx.x, cx.y, cx.z}, {cy.x, cy.y, cy.z}, {cz.x, cz.y, cz.z}, {at.x, at.y, at.z}};
+      float* rows[3] = {in.row0, in.row1, in.row2};
+      for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col) rows[row][col] = static_cast<float>(cols[col][row]);
+      Rgb(p.rgb, in.tint);
+      in.tint[3] = p.alpha;
+      Rgb(0xFFFFFF, in.primary);
+      Rgb(0xFFFFFF, in.secondary);
+      in.curve[0] = in.curve[1] = in.curve[2] = in.curve[3] = 0;
+      items_.push_back(item);
+    }
+  }
 }
 
 void SceneRenderer::Draw(const Viewport& vp, FrameStats& stats) {

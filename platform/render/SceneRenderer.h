@@ -12,6 +12,7 @@
 namespace eng {
 class Camera;
 class MeshRenderer;
+class ParticleEffect;
 class World;
 }  // namespace eng
 
@@ -61,9 +62,12 @@ class SceneRenderer {
     Instance data;
   };
   int MeshFor(const eng::MeshRenderer& r);
+  void CollectParticles(eng::World& world, const eng::Vec3& camPos, const eng::Vec3& right, const eng::Vec3& up,
+                        const eng::Vec3& fwd);
 
   MeshTable table_;
   std::vector<const eng::MeshRenderer*> renderers_;
+  std::vector<eng::ParticleEffect*> effects_;
   std::vector<Item> items_;
   std::vector<Instance> sorted_;
   std::vector<Group> groups_;

@@ -3,25 +3,20 @@
 #ifdef VD_HAVE_RENDER
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/core/Clock.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
 #include "game/save/GameStats.h"
 #include "game/flow/MyGame.h"
 #include "game/menus/HudController.h"
 #include "game/menus/MenuManager.h"
-#include "game/scenes/GameContent.h"
 #include "game/scenes/ScreenTemplates.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/UiAtlas.h"
-#include "platform/services/StandInServices.h"
+#include "support/GameWorld.h"
 #include "support/UiAudit.h"
 #include "support/WorldDriver.h"
 
@@ -37,60 +32,16 @@ constexpr Phone kPhones[] = {{360, 640}, {390, 844}, {412, 915}};
 // Readability floor: 4.5:1 contrast, 16 px text, 44 px controls (CSS px).
 constexpr float kMinContrast = 4.5f, kMinTextPx = 16, kMinControlPx = 44;
 
-class Game {
- public:
-  Game() {
-    char tmpl[] = "/tmp/vd-readability-XXXXXX";
-    dir_ = mkdtemp(tmpl);
-    prefs_.SetInt("ConsentValue", 2);  // past the data-use popup
-    prefs_.SetInt("GDRPEnable", 1);
-    services_ = std::make_unique<StandInServices>(StandInServices::Options{dir_ + "/save.db", "", false}, prefs_, clock_);
-    WorldConfig config;
-    config.seed = 5;
-    config.prefs = &prefs_;
-    config.clock = &clock_;
-    config.services = &services_->services();
-    world_ = std::make_unique<World>(config);
-    MyGame::gameState = MyGame::GameState::None;
-    RegisterGame(*world_);
-    world_->LoadSceneNow(kGamePlayScene);
-    Seconds(1);
-  }
-  ~Game() {
-    world_->Shutdown();
-    world_.reset();
-    services_.reset();
-    MyGame::gameState = MyGame::GameState::None;
-    std::system(("rm -rf '" + dir_ + "'").c_str());
-  }
-  World& world() { return *world_; }
-  void Seconds(double s) { testsupport::StepSeconds(*world_, s); }
-  bool Press(const char* name) { return testsupport::PressVisible(*world_, name); }
-  // Shows a hidden object of the run screen by name.
-  void Show(const char* name) {
-    HudController* hud = HudController::Instance();
-    ASSERT_NE(hud, nullptr);
-    SceneObject* o = Below(hud->object(), name);
-    ASSERT_NE(o, nullptr) << name;
-    o->SetActive(true);
-  }
-  SceneObject* Below(SceneObject& root, std::string_view name) {
-    for (ObjectId id : root.children()) {
-      SceneObject* c = world_->Get(id);
-      if (!c) continue;
-      if (c->name() == name) return c;
-      if (SceneObject* d = Below(*c, name)) return d;
-    }
-    return nullptr;
-  }
+// The run screen's hidden pieces, shown by name.
+void Show(testsupport::GameWorld& g, const char* name) {
+  HudController* hud = HudController::Instance();
+  ASSERT_NE(hud, nullptr);
+  SceneObject* o = g.Below(hud->object(), name);
+  ASSERT_NE(o, nullptr) << name;
+  o->SetActive(true);
+}
 
- private:
-  std::string dir_;
-  Prefs prefs_;
-  ManualClock clock_;
-  std::unique_ptr<StandInServices> services_;
-  std::unique_ptr<World> world_;
-};
+using Game = testsupport::GameWorld;
 
 struct ScreenCase {
   const char* name;
@@ -98,18 +49,7 @@ struct ScreenCase {
   bool banners = false;  // the screen shows ad banners, which must keep clear of it
 };
 
-// Play, no to the double-reward offer, past the interstitial, into the run.
-void StartRun(Game& g) {
-  ASSERT_TRUE(g.Press("PlayButtonClicked"));
-  g.Seconds(0.5);
-  g.Press("NoButton");
-  for (int i = 0; i < 8 && !HudController::Instance(); ++i) {
-    g.Seconds(1);
-    g.Press("AdCloseButton");
-  }
-  ASSERT_NE(HudController::Instance(), nullptr) << "the run did not start";
-  g.Seconds(1);
-}
+void StartRun(Game& g) { ASSERT_TRUE(g.StartRun()) << "the run did not start"; }
 
 // A crash of a run, with the best score above it or not; the game-over screen is up afterwards.
 void Crash(Game& g, bool newBest) {
@@ -134,7 +74,7 @@ const ScreenCase kCases[] = {
        StartRun(g);
        for (const char* n : {"powerUp0", "powerUp2", "powerUp3", "doubleTapPower", "vantrelIcon", "highScoreText",
                              "magnetText", "dailyChallengePopUp", "doubleTapGamePlayIcon"})
-         g.Show(n);
+         Show(g, n);
        g.Seconds(0.1);
      }},
     {"pause panel with its banners",

@@ -11,10 +11,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "game/content/MeshCatalog.h"
+#include "game/content/ParticleLooks.h"
 #include "platform/render/EglOffscreen.h"
 #include "platform/render/Gl.h"
 #include "platform/render/Screenshot.h"
@@ -129,6 +131,28 @@ TEST_F(RendererTest, ARunSceneCostsOneDrawCallPerMeshInView) {
   const std::string path = ::testing::TempDir() + "vantrel-render-scene.png";
   ASSERT_TRUE(render::WriteScreenshot(path, kW, kH, error)) << error;
   std::cout << "scene screenshot: " << path << "\n";
+}
+
+TEST_F(RendererTest, PlayingEffectsAreGlowingQuadsDrawnTogetherInOneCall) {
+  auto effect = [&](const char* look, Vec3 at) -> ParticleEffect& {
+    auto& o = w.Create(look);
+    o.SetLocalPosition(at);
+    auto& fx = o.Add<ParticleEffect>();
+    fx.effect = look;
+    return fx;
+  };
+  effect("coin_sparkle", {0, 5, 6}).Play();
+  effect("crash", {1, 5, 6}).Play();
+  effect("new_best", {-1, 5, 6});  // not playing
+  effect("no_such_look", {0, 5, 6}).Play();
+  const std::vector<uint8_t> px = Draw();
+  ASSERT_EQ(renderer_->scene().groups().size(), 1u);
+  EXPECT_EQ(renderer_->scene().instances().size(), static_cast<size_t>(content::ParticleCount("coin_sparkle") +
+                                                                          content::ParticleCount("crash")));
+  int lit = 0;
+  for (int y = kH / 3; y < 2 * kH / 3; ++y)
+    for (int x = kW / 3; x < 2 * kW / 3; ++x) lit += IsSky(px, x, y) ? 0 : 1;
+  EXPECT_GT(lit, 50) << "the particles show on the sky";
 }
 
 TEST_F(RendererTest, TheCurveOffsetBendsTheTrackAwayWithDistance) {

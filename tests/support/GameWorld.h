@@ -1,0 +1,41 @@
+#pragma once
+// The whole game in a world of its own, as a returning player starts it (past the data-use popup),
+// on the "Game Play" scene, with the stand-in services (test ad network included) writing to a
+// temporary folder.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Clock.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/World.h"
+
+namespace eng {
+class StandInServices;
+}
+
+namespace testsupport {
+
+class GameWorld {
+ public:
+  GameWorld();
+  ~GameWorld();
+  eng::World& world() { return *world_; }
+  eng::Prefs& prefs() { return prefs_; }
+  void Seconds(double s);
+  bool Press(std::string_view name);
+  // Play, no to the double-reward offer, past the interstitial, into the run; false when no run
+  // started.
+  bool StartRun();
+  // An object below `root` by name, hidden or not.
+  eng::SceneObject* Below(eng::SceneObject& root, std::string_view name);
+
+ private:
+  std::string dir_;
+  eng::Prefs prefs_;
+  eng::ManualClock clock_;
+  std::unique_ptr<eng::StandInServices> services_;
+  std::unique_ptr<eng::World> world_;
+};
+
+}  // namespace testsupport

@@ -13,4 +13,37 @@ have=$(node -p 'try { require("./node_modules/playwright-core/package.json").ver
 if [ "$want" != "$have" ]; then
   npm ci --no-audit --no-fund --silent
 fi
-exec node --test web.test.mjs gameover.test.mjs
+
+# The browser test files, run by name: one missing, failing or running no test fails the run.
+# Add yours on a line of its own.
+WEB_TEST_FILES=(
+  web.test.mjs
+  gameover.test.mjs
+)
+
+failed=0
+for file in "${WEB_TEST_FILES[@]}"; do
+  if [ ! -f "$file" ]; then
+    echo "test-web: $file is missing" >&2
+    failed=1
+    continue
+  fi
+  echo "== $file"
+  report=$(mktemp)
+  # Each file in a process of its own, its TAP summary read for the count of tests that ran.
+  if ! node --test-reporter=tap "$file" | tee "$report"; then
+    echo "test-web: $file failed" >&2
+    failed=1
+  fi
+  ran=$(sed -n 's/^# pass \([0-9]*\)$/\1/p' "$report" | tail -1)
+  skipped=$(sed -n 's/^# skipped \([0-9]*\)$/\1/p' "$report" | tail -1)
+  rm -f "$report"
+  if [ "${ran:-0}" -eq 0 ]; then
+    echo "test-web: $file ran no test" >&2
+    failed=1
+  elif [ "${skipped:-0}" -ne 0 ]; then
+    echo "test-web: $file skipped $skipped test(s); a green run means every test ran" >&2
+    failed=1
+  fi
+done
+exit "$failed"

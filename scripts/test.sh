@@ -6,6 +6,7 @@ cd "$(dirname "$0")/.."
 ./scripts/build.sh
 ./scripts/build-web.sh
 JOBS=$(nproc 2>/dev/null || echo 2)
-ctest --test-dir build --output-on-failure -j "$JOBS"
+# A test binary that finds no test fails the run.
+ctest --test-dir build --output-on-failure --no-tests=error -j "$JOBS"
 # The web build in headless Chromium with touch, in a portrait phone viewport.
 ./scripts/test-web.sh

@@ -26,8 +26,9 @@ test("from the consent popup to a second run through the game-over screen", asyn
   await tapButton(page, "AcceptButton", 30000);
   await tapButton(page, "AfterOk");
   await waitForState(page, (s) => s.screen === "MainMenu", null, 40000);
-  await page.waitForTimeout(1500);
-  await answerConsentIfShown(page);
+  // A fresh profile is asked for its data-use consent over the menu.
+  await tapButton(page, "ConsentAcceptButton");
+  await waitForButton(page, "ConsentAcceptButton", false);
 
   await tapButton(page, "PlayButtonClicked");
   await tapButton(page, "NoButton");  // no to the double-reward offer

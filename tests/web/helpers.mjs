@@ -1,6 +1,8 @@
 // What the browser tests share: the served web build, a phone-sized touch browser, and the
 // player's hands (taps and finger strokes) and eyes (the game's state() and its buttons).
-import { before, after } from "node:test";
+// Every test gets a browser with an empty profile of its own, so no test depends on what another
+// one left behind; pages opened within one test share it, as starts of the game on one phone do.
+import { before, after, beforeEach, afterEach } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync, existsSync } from "node:fs";
@@ -24,13 +26,18 @@ function findChromium() {
   throw new Error("no chromium on PATH (Debian: apt-get install chromium)");
 }
 
-// Registers the suite's before/after hooks; the returned object holds the server and the browser
-// context once they are up.
+// Registers the file's hooks: the server for all its tests, a fresh browser context for each test.
+// The returned object holds the server and the current test's context once they are up.
 export function usePhoneBrowser() {
   const env = { server: null, context: null, profile: null };
   before(async () => {
     assert.ok(existsSync(join(webDir, "index.html")), `no web build in ${webDir} (run scripts/build-web.sh)`);
     env.server = await serve(webDir);
+  });
+  after(async () => {
+    await env.server?.close();
+  });
+  beforeEach(async () => {
     env.profile = mkdtempSync(join(tmpdir(), "vd-chromium-"));
     const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
                   "--disable-component-update", "--disable-sync", "--enable-unsafe-swiftshader", "--use-angle=swiftshader"];
@@ -40,16 +47,33 @@ export function usePhoneBrowser() {
       viewport: PHONE, hasTouch: true, isMobile: true, deviceScaleFactor: 1,
     });
   });
-  after(async () => {
+  afterEach(async () => {
     await env.context?.close();
-    await env.server?.close();
+    env.context = null;
     if (env.profile) rmSync(env.profile, { recursive: true, force: true });
+    env.profile = null;
   });
   return env;
 }
 
+// A new page of the test's browser at `path` (joined to the server's address); the page's uncaught
+// errors collect in `page.errors`.
+export async function openPage(env, path = "") {
+  const page = await env.context.newPage();
+  page.errors = [];
+  page.on("pageerror", (e) => page.errors.push(String(e)));
+  page.on("console", (m) => { if (process.env.VD_WEB_DEBUG) console.log("page:", m.text()); });
+  await page.goto(env.server.url + path);
+  return page;
+}
+
 export const state = (page) => page.evaluate(() => window.vantrelDash.state());
 export const button = (s, name) => s?.buttons.find((b) => b.name === name);
+
+// Waits until the game is drawing (its first frame is out).
+export async function waitForFirstFrame(page, timeout = 30000) {
+  await page.waitForFunction(() => window.vantrelDash.firstFrameMs !== null, null, { timeout });
+}
 
 export async function waitForButton(page, name, present = true, timeout = 15000) {
   await page.waitForFunction(([n, p]) => {
@@ -59,12 +83,20 @@ export async function waitForButton(page, name, present = true, timeout = 15000)
   return state(page);
 }
 
+// Waits until `predicate(state, arg)` holds; it runs in the page, so it may use only its arguments.
 export async function waitForState(page, predicate, arg, timeout = 30000) {
   await page.waitForFunction(([src, a]) => {
     const s = window.vantrelDash.state();
     return !!s && new Function("s", "a", `return (${src})(s, a);`)(s, a);
   }, [predicate.toString(), arg], { timeout, polling: 50 });
   return state(page);
+}
+
+// Waits until the game has drawn `frames` more frames: time for something to happen in the game's
+// own terms, never a fixed delay.
+export async function waitForFrames(page, frames, timeout = 15000) {
+  const start = (await state(page)).frame;
+  return waitForState(page, (s, a) => s.frame >= a, start + frames, timeout);
 }
 
 export async function tap(page, b) {
@@ -90,4 +122,12 @@ export async function swipe(page, dx, dy) {
   }
   await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
   await cdp.detach();
+}
+
+// Saves a screenshot of the page in the shot folder and says where.
+export async function screenshot(page, name) {
+  const path = join(shotDir, name);
+  await page.screenshot({ path });
+  console.log(`screenshot: ${path}`);
+  return path;
 }

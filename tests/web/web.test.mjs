@@ -1,24 +1,33 @@
 // The web build in headless Chromium, as a phone player meets it: portrait viewport, touch only.
+// Each test starts on a phone of its own with an empty profile.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { join } from "node:path";
-import { usePhoneBrowser, shotDir, PHONE, state, button, waitForButton, tap, swipe } from "./helpers.mjs";
+import {
+  usePhoneBrowser, PHONE, button, openPage, screenshot, swipe, tap, tapButton, waitForButton, waitForFirstFrame,
+  waitForFrames, waitForState,
+} from "./helpers.mjs";
 
 const env = usePhoneBrowser();
 
+// A first start up to the main menu, the privacy gate and the data-use popup over the menu
+// answered by touch.
+async function firstStart(page) {
+  await waitForFirstFrame(page);
+  await tapButton(page, "AcceptButton");
+  await tapButton(page, "AfterOk");
+  await waitForButton(page, "AfterOk", false);
+  await waitForState(page, (s) => s.screen === "MainMenu", null, 40000);
+  await tapButton(page, "ConsentAcceptButton");
+  await waitForButton(page, "ConsentAcceptButton", false);
+}
+
 test("first start: the consent popup by touch, the loading bar, then the main menu", async () => {
-  const page = await env.context.newPage();
-  const errors = [];
-  page.on("pageerror", (e) => errors.push(String(e)));
-  await page.goto(env.server.url + "?seed=3");
-  await page.waitForFunction(() => window.vantrelDash.firstFrameMs !== null, null, { timeout: 30000 });
-  const firstFrame = await page.evaluate(() => window.vantrelDash.firstFrameMs);
-  console.log(`time to first frame: ${Math.round(firstFrame)} ms`);
+  const page = await openPage(env, "?seed=3");
+  await waitForFirstFrame(page);
+  console.log(`time to first frame: ${Math.round(await page.evaluate(() => window.vantrelDash.firstFrameMs))} ms`);
 
   let s = await waitForButton(page, "AcceptButton");
-  const shot = join(shotDir, "vantrel-web-consent.png");
-  await page.screenshot({ path: shot });
-  console.log(`screenshot: ${shot}`);
+  await screenshot(page, "vantrel-web-consent.png");
   assert.equal(s.runState, "None");
   const accept = button(s, "AcceptButton");
   assert.equal(accept.label, "Accept");
@@ -32,47 +41,47 @@ test("first start: the consent popup by touch, the loading bar, then the main me
   s = await waitForButton(page, "AfterOk", false);
   assert.equal(button(s, "AcceptButton"), undefined, "the popup closed");
 
-  await page.waitForFunction(() => window.vantrelDash.state()?.screen === "MainMenu", null, { timeout: 40000, polling: 200 });
-  await page.screenshot({ path: join(shotDir, "vantrel-web-menu.png") });
+  await waitForState(page, (s) => s.screen === "MainMenu", null, 40000);
+  s = await waitForButton(page, "ConsentAcceptButton");
+  assert.ok(button(s, "ConsentDeclineButton"), "the data-use popup over the menu offers both answers");
+  await screenshot(page, "vantrel-web-menu.png");
   const saved = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith("vantrel-dash/")));
   assert.ok(saved.length > 0, "save data reached localStorage");
-  assert.deepEqual(errors, []);
-  await page.close();
+  assert.deepEqual(page.errors, []);
 });
 
-test("a second start remembers the consent: no popup", async () => {
-  const page = await env.context.newPage();
-  await page.goto(env.server.url);
-  await page.waitForFunction(() => window.vantrelDash.firstFrameMs !== null, null, { timeout: 30000 });
-  await page.waitForTimeout(500);
-  const s = await state(page);
+test("a second start remembers both answers: no popup", async () => {
+  const first = await openPage(env, "?seed=3");
+  await firstStart(first);
+  await first.close();
+
+  const page = await openPage(env);
+  // The popup would come with the first frames; by the main menu, and a while into it, it has not.
+  await waitForFirstFrame(page);
+  let s = await waitForState(page, (s) => s.screen === "MainMenu" || s.buttons.some((b) => b.name === "AcceptButton"),
+                             null, 40000);
+  assert.equal(button(s, "AcceptButton"), undefined, "no privacy gate at the second start");
+  s = await waitForFrames(page, 30);
   assert.equal(button(s, "AcceptButton"), undefined);
-  await page.close();
+  assert.equal(button(s, "ConsentAcceptButton"), undefined, "nor the data-use popup over the menu");
+  assert.deepEqual(page.errors, []);
 });
 
 test("quick start: the run plays, a swipe changes the lane and a swipe up lifts the runner", async () => {
-  const page = await env.context.newPage();
-  const errors = [];
-  page.on("pageerror", (e) => errors.push(String(e)));
-  page.on("console", (m) => { if (process.env.VD_WEB_DEBUG) console.log("page:", m.text()); });
-  await page.goto(env.server.url + "?quick-start&seed=5");
-  await page.waitForFunction(() => window.vantrelDash.state()?.runState === "Playing", null, { timeout: 30000, polling: 50 });
-  let s = await state(page);
+  const page = await openPage(env, "?quick-start&seed=5");
+  let s = await waitForState(page, (s) => s.runState === "Playing");
   assert.equal(s.screen, "HUDController");
   assert.equal(s.lane, 1);
   // A fresh profile is asked for its data-use consent over the run; answer it like a player.
-  s = await waitForButton(page, "ConsentAcceptButton");
-  await tap(page, button(s, "ConsentAcceptButton"));
+  await tapButton(page, "ConsentAcceptButton");
   await waitForButton(page, "ConsentAcceptButton", false);
 
   await swipe(page, -140, 0);
-  await page.waitForFunction(() => window.vantrelDash.state().lane === 0, null, { timeout: 5000, polling: 16 });
+  await waitForState(page, (s) => s.lane === 0, null, 5000);
 
   await swipe(page, 0, -160);
-  await page.waitForFunction(() => window.vantrelDash.state().height > 1, null, { timeout: 5000, polling: 16 });
-  s = await state(page);
-  await page.screenshot({ path: join(shotDir, "vantrel-web-run.png") });
+  s = await waitForState(page, (s) => s.height > 1, null, 5000);
+  await screenshot(page, "vantrel-web-run.png");
   console.log(`mid-jump: height ${s.height.toFixed(2)}, score ${s.score}`);
-  assert.deepEqual(errors, []);
-  await page.close();
+  assert.deepEqual(page.errors, []);
 });

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,8 +32,7 @@ constexpr uint32_t kSky = 0x87CEEB;
 class RendererTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    std::string error;
-    surface_ = render::EglOffscreen::Create(kW, kH, error).release();
+    surface_ = render::EglOffscreen::Create(kW, kH, error_).release();
     if (!surface_) return;
     renderer_ = new render::Renderer();
     renderer_->Init(render::Renderer::ReadFile(render::Renderer::kFontPath));
@@ -42,7 +42,13 @@ class RendererTest : public ::testing::Test {
     delete surface_;
   }
   void SetUp() override {
-    if (!surface_) GTEST_SKIP() << "no off-screen GL ES 3 context on this machine";
+    if (!surface_) {
+      // CI has Mesa's software EGL: a render test that cannot draw there is a failure, never a pass.
+      const char* ci = std::getenv("CI");
+      if (ci && *ci && std::string(ci) != "false" && std::string(ci) != "0")
+        FAIL() << "no off-screen GL ES 3 context in CI: " << error_ << " (scripts/install-deps.sh installs Mesa's EGL)";
+      GTEST_SKIP() << "no off-screen GL ES 3 context on this machine: " << error_;
+    }
     w.input().SetScreenSize(kW, kH);
     auto& cam = w.Create("Main Camera");
     cam.SetLocalPosition({0, 6, -10});
@@ -84,6 +90,7 @@ class RendererTest : public ::testing::Test {
 
   static render::EglOffscreen* surface_;
   static render::Renderer* renderer_;
+  static std::string error_;  // why there is no surface
   World w;
   Camera* camera = nullptr;
   RenderSettings* settings = nullptr;
@@ -91,6 +98,7 @@ class RendererTest : public ::testing::Test {
 };
 render::EglOffscreen* RendererTest::surface_ = nullptr;
 render::Renderer* RendererTest::renderer_ = nullptr;
+std::string RendererTest::error_;
 
 TEST_F(RendererTest, ARunSceneCostsOneDrawCallPerMeshInView) {
   for (int i = 0; i < 4; ++i) Place(meshes::kSegment, {0, 0, i * meshes::kSegmentLength});

@@ -218,11 +218,12 @@ void MenuBars(PictureData& p) {
 void Star(PictureData& p, uint32_t rgb) {
   Painter c(p, 96, 96);
   auto star = [](float x, float y) {
-    const float dx = x - 48, dy = 50 - y, pi = 3.14159265f;
-    const float a = std::atan2(dx, dy), r = std::hypot(dx, dy);
-    const float sector = 2 * pi / 5;
-    const float t = std::fabs(std::fmod(a + pi + sector / 2, sector) - sector / 2) / (sector / 2);  // 0 at a point
-    const float edge = 44 - 24 * t;
+    // Straight edges from each outer point (radius 44) to the inner corners (radius 19).
+    constexpr float kOuter = 44, kInner = 19, kHalf = 3.14159265f / 5;
+    const float dx = x - 48, dy = 52 - y;
+    const float r = std::hypot(dx, dy);
+    const float a = std::fabs(std::remainder(std::atan2(dx, dy), 2 * kHalf));  // 0 at a point, kHalf between
+    const float edge = kOuter * kInner * std::sin(kHalf) / (kOuter * std::sin(a) + kInner * std::sin(kHalf - a));
     return r - edge;
   };
   c.Fill(star, rgb);

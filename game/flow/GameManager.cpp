@@ -8,6 +8,7 @@
 #include "game/pickups/RunnerHud.h"
 #include "game/player/PlayerScript.h"
 #include "game/save/GameStats.h"
+#include "game/store/RunnerLook.h"
 
 int GameManager::CURRMODE = -1;
 bool GameManager::isRewarded2xEnabled = false;
@@ -95,7 +96,5 @@ void GameManager::DisableVantrelRun() {
   if (PlayerPowerManager* powers = PlayerPowerManager::instance()) powers->isVantrelRunPower = false;
   if (PlayerScript* runner = PlayerScript::instance())
     if (auto* animator = runner->playerFBX.Get<eng::Animator>()) animator->Play("Run");
-  GameStats* stats = gameStats.get();
-  const int chosen = stats ? stats->PlayerSelect() : 0;
-  if (chosen >= 0 && static_cast<size_t>(chosen) < Colors.size()) SetRunnerLook(CurrentPlayerActive, Colors[static_cast<size_t>(chosen)]);
+  if (GameStats* stats = gameStats.get()) runner_look::Wear(*this, runner_look::Chosen(*stats));
 }

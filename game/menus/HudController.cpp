@@ -18,6 +18,7 @@
 #include "game/player/PlayerScript.h"
 #include "game/player/SwipeControl.h"
 #include "game/save/GameStats.h"
+#include "game/store/RunnerLook.h"
 #include "game/track/PowerUpGenerator.h"
 
 eng::InstanceCache<HudController> HudController::instance;
@@ -126,12 +127,7 @@ void HudController::DoubleTapSavePlayer() {
 
   GameManager* gm = GameManager::Instance();
   GameStats* stats = Stats();
-  if (gm && stats && !gm->CurrentPlayerActive.empty()) {
-    const int chosen = stats->PlayerSelect();
-    eng::MaterialLibrary* lib = eng::MaterialLibrary::Find(world());
-    if (lib && chosen >= 0 && static_cast<size_t>(chosen) < gm->Colors.size())
-      if (auto material = lib->Find(gm->CurrentPlayerActive.str())) material->SetTexture(gm->Colors[static_cast<size_t>(chosen)]);
-  }
+  if (gm && stats) runner_look::Wear(*gm, runner_look::Chosen(*stats));
   if (PlayerAnimationController* anim = PlayerAnimationController::instance()) anim->OnVantrelRunDisable();
   Invoke(kPlayerCollider, kSaveGraceSeconds);
 }

@@ -7,8 +7,8 @@
 #include "game/ads/MoreGames.h"
 #include "game/menus/MainMenuScreen.h"
 #include "game/menus/PingPongTween.h"
+#include "game/scenes/StoreWidgets.h"
 #include "game/scenes/UiKit.h"
-#include "game/store/CoinNotice.h"
 #include "game/store/DoubleTapPowerController.h"
 #include "game/store/StorePrices.h"
 
@@ -18,9 +18,10 @@ namespace anchor = ui::anchor;
 
 namespace {
 
-constexpr Color kCoinGold = Color::Rgb(0xFFD23F);
-constexpr Color kVantrel = Color::Rgb(0xB388FF);
-constexpr Color kAlert = Color::Rgb(0xE63946);
+using store_ui::kAlert;
+using store_ui::kCoinGold;
+using store_ui::kVantrel;
+using store_ui::Pill;
 
 // Sizes in reference px: tiles and round buttons stay thumb-sized on a phone.
 constexpr float kTile = 142;       // the four screen tiles
@@ -29,19 +30,6 @@ constexpr float kTileGap = 12;
 constexpr float kRound = 104;      // the slide-out buttons and the menu button
 constexpr float kSlideStep = 120;  // spacing of the slide-out slots
 constexpr float kTopBarY = -140;   // below the top-left banner
-
-// A pill on the top bar: a picture, a number, and optionally the whole pill as a button.
-Text& Pill(World& w, SceneObject& pill, Name picture, Color numberColor) {
-  auto& pic = ui::Panel(w, "Picture", pill.id(), ui::palette::kText, picture);
-  Place(pic, 40, 0, 56, 56, {0, 0.5f}).Get<Image>()->preserveAspect = true;
-  // Outlined: the pill's shade lets the world show through.
-  ui::TextStyle look = ui::style::kOverWorld;
-  look.color = numberColor;
-  Text& number = ui::Styled(w, "Number", pill.id(), "0", look);
-  number.alignment.h = HAlign::Left;
-  number.object().Get<RectTransform>()->Stretch(80, 0, 12, 0);
-  return number;
-}
 
 // The top bar: balance, free coins for a video, Vantrel charges.
 void BuildTopBar(World& w, MainMenuScreen& menu, ObjectId items) {
@@ -198,18 +186,15 @@ void BuildOffer(World& w, MainMenuScreen& menu, ObjectId root) {
   Place(toStore.object(), 0, -160, 440, 110);
   Place(ui::Label(w, "Hint", toStore.object().id(), "A charge costs " + price + " coins", 24, ui::palette::kSoftText)
             .object(),
-        0, -80, 440, 36);
+        0, 80, 440, 36);
   offer.storeBtn = toStore.object();
   menu.doubleTapStoreBtn = toStore.object();
   Place(ui::MakeButton(w, "closeDoubleTapPopUp", card.id(), "Close", &offer, "closeDoubleTapPopUp", ui::palette::kMuted)
             .object(),
         0, -300, 300, 96);
 
-  auto& notice = ui::Panel(w, "notEnoghCoins", card.id(), kAlert, "card");
-  Place(notice, 0, -20, 520, 150);
-  auto& noticeText = ui::Label(w, "Label", notice.id(), "Not enough coins", 32, ui::palette::kText, true);
-  notice.Add<CoinNotice>().message = &noticeText;
-  notice.SetActive(false);
+  auto& notice = store_ui::CoinNoticeBox(w, card.id(), 0, -20, 520, 150);
+  notice.SetName("notEnoghCoins");
   offer.notEnoghCoins = notice;
   panel.SetActive(false);
 }

@@ -8,9 +8,8 @@
 #include "game/scenes/HudScreen.h"
 #include "game/scenes/MainMenuLayout.h"
 #include "game/scenes/MissionsLayout.h"
+#include "game/scenes/StoreLayout.h"
 #include "game/scenes/UiKit.h"
-#include "game/store/Character_Selection.h"
-#include "game/store/StoreManagers.h"
 
 using namespace eng;
 
@@ -68,11 +67,10 @@ const ScreenState* RegisteredScreens(int& count) {
 void RegisterScreenTemplates(World& w) {
   auto reg = [&](ScreenState s, TemplateLibrary::Builder b) { w.templates().Register(ScreenTemplateName(s), std::move(b)); };
   reg(ScreenState::MainMenu, BuildMainMenuScreen);
-  reg(ScreenState::STORE, [](World& w) { return BuildScreen<StoreManagers>(w, ScreenState::STORE, "Store"); });
+  reg(ScreenState::STORE, BuildStoreScreen);
   reg(ScreenState::PAUSEMENU, [](World& w) { return BuildScreen<PauseMenuScript>(w, ScreenState::PAUSEMENU, "Paused"); });
   reg(ScreenState::HUDController, BuildHudScreen);
-  reg(ScreenState::CharacterSelection,
-      [](World& w) { return BuildScreen<Character_Selection>(w, ScreenState::CharacterSelection, "Characters"); });
+  reg(ScreenState::CharacterSelection, BuildCharacterScreen);
   reg(ScreenState::GameOver, BuildGameOverScreen);
   reg(ScreenState::HighScorePanel, BuildHighScoreScreen);
   reg(ScreenState::MissionPannel, BuildMissionsScreen);

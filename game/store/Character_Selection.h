@@ -1,5 +1,50 @@
 #pragma once
+#include <string_view>
+
 #include "game/menus/BaseMenu.h"
 
-// Character selection: browse, buy and choose a runner look.
-class Character_Selection : public BaseMenu {};
+namespace eng {
+class Image;
+class Text;
+}  // namespace eng
+
+// Character selection: page through the five runner looks, buy the locked ones with coins, pick
+// one, or start a run from here. Browsing only shows a look; the runner wears the picked one.
+class Character_Selection : public BaseMenu {
+ public:
+  Character_Selection();
+  static Character_Selection* instance();
+
+  // ---- widgets, set with the layout
+  eng::ObjRef selectBtn;               // picks an owned look
+  eng::ObjRef coinBtn;                 // buys a locked look
+  eng::ObjRef notEnoughCoin;           // the "not enough coins" notice (a CoinNotice)
+  int count = 0;                       // the look on display, 0–4
+  int character1Cost = 0, character2Cost = 0, character3Cost = 0, character4Cost = 0;  // from the settings
+  eng::Ref<eng::Text> charcCoinText;   // price on coinBtn
+  eng::Ref<eng::Text> coinText;        // the coin balance
+  eng::ObjRef powerUpText;             // perk caption frame, looks 3 and 4
+  eng::ObjRef doubleCoinsText, doubleScoreText;  // the perk captions of look 3 and look 4
+  eng::Ref<eng::Image> portrait;       // the look on display
+  eng::Ref<eng::Text> lookName;        // its name
+  eng::Ref<eng::Text> selectLabel;     // "PICK", or "IN USE" on the look already picked
+  eng::ObjRef lockMark;                // shown on a look not owned yet
+
+  // "Next", "Previous" or "Play" (pick or buy the look on display).
+  void OnButtonPress(std::string_view btn);
+  void GamePlayCallBack();  // starts a run in the picked look
+  void HomeBtnCallBack();   // back to the main menu
+  void disableNotEnoughCoin();
+
+  int Price(int look) const;  // 0 for look 0
+
+  void Enabled() override;
+  void Begin() override;
+  void Disabled() override;
+
+ private:
+  void ShowLook(int k);
+  void WearPicked();
+  static eng::Ref<Character_Selection> instance_;
+  bool leaving_ = false;  // home or a run is under way: further presses do nothing
+};

@@ -1,4 +1,4 @@
-// The main menu in the real play scene: a new player's charges and starting a run.
+// The main menu in the real play scene: a new player's charges, starting a run and every control.
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
@@ -6,8 +6,14 @@
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/MyGame.h"
 #include "game/menus/HudController.h"
-#include "game/menus/MainMenuScreen.h"
+
+#include "game/flow/ScriptDontDestory.h"
+#include "game/audio/SoundManager.h"
 #include "game/menus/MenuManager.h"
+#include "engine/ui/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/menus/MainMenuScreen.h"
 #include "game/track/PlatformManager.h"
 #include "game/save/GameStats.h"
 #include "game/scenes/GameContent.h"
@@ -187,4 +193,105 @@ TEST_F(MainMenuWithAdsTest, AWatchedFreeCoinsVideoPaysTwoHundredCoinsIntoTheSave
   EXPECT_TRUE(MainMenuScreen::Instance()->videoAdsPopUp.activeSelf());
   Seconds(6);
   EXPECT_EQ(saved(), 235);
+}
+
+// ---- the controls
+
+TEST_F(MainMenuScreenTest, TheScreenControlsOpenTheirScreensAndComeBack) {
+  struct Case {
+    const char* control;
+    ScreenState opens;
+  } cases[] = {{"StoreCallBack", ScreenState::STORE},
+               {"CharacterSelectCallBack", ScreenState::CharacterSelection},
+               {"MissionPanelClick", ScreenState::MissionPannel},
+               {"DailyChallengeBtnCallBack", ScreenState::DailyChallengePannel}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    ASSERT_TRUE(testsupport::PressVisible(world, c.control));
+    Seconds(0.05);
+    EXPECT_EQ(GameManager::Instance()->currentState, c.opens);
+    MenuManager::Instance()->PopMenu();
+    Seconds(0.05);
+    EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::MainMenu);
+    EXPECT_EQ(MenuManager::Instance()->navigationStack.size(), 1u);
+  }
+}
+
+TEST_F(MainMenuScreenTest, TheMenuShowsBalanceBestScoreAndCharges) {
+  stats().SetCoinsCount(1234);
+  stats().SetHighScore(5678);
+  world.ReloadScene();
+  Seconds(0.1);
+  EXPECT_EQ(menu().lifeTimecoins[0]->text(), "1234");
+  EXPECT_EQ(menu().lifeTimecoins[1]->text(), "5678");
+  EXPECT_EQ(menu().highScoretext->text(), "5678");
+  EXPECT_EQ(menu().vantrelPurchaseNo->text(), "4");
+}
+
+TEST_F(MainMenuScreenTest, TheSoundChoiceIsStoredAndHoldsThroughPlayAgain) {
+  SoundManager& sound = *SoundManager::Instance();
+  ASSERT_TRUE(testsupport::PressVisible(world, "MenuBtnCallBack"));
+  Seconds(0.5);
+  ASSERT_TRUE(testsupport::PressVisible(world, "Sound"));
+  EXPECT_EQ(stats().IsSoundOn(), "False");
+  EXPECT_EQ(menu()._SoundImage->picture, Name("sound_off"));
+  for (auto* ch : {sound.BGM.get(), sound.oneshot.get(), sound.otherLoop.get()}) EXPECT_TRUE(ch->mute);
+
+  // Play again reloads the scene straight into a run: no main menu, still silent.
+  ScriptDontDestory::Instance()->checkFromGameOver = true;
+  world.ReloadScene();
+  Seconds(0.5);
+  ASSERT_EQ(GameManager::Instance()->currentState, ScreenState::HUDController);
+  for (auto* ch : {SoundManager::Instance()->BGM.get(), SoundManager::Instance()->oneshot.get()}) EXPECT_TRUE(ch->mute);
+
+  // Back on the menu the toggle shows off, and one press turns sound on again.
+  ScriptDontDestory::Instance()->checkFromGameOver = false;
+  world.ReloadScene();
+  Seconds(0.1);
+  EXPECT_FALSE(menu()._soundOn);
+  EXPECT_EQ(menu()._SoundImage->picture, Name("sound_off"));
+  menu().Sound();
+  EXPECT_EQ(stats().IsSoundOn(), "True");
+  EXPECT_FALSE(SoundManager::Instance()->BGM->mute);
+}
+
+TEST_F(MainMenuScreenTest, TheSlideOutButtonsComeOutAndGoBackOutOfReach) {
+  EXPECT_FALSE(testsupport::PressVisible(world, "LikeBtnCallBack")) << "tucked in";
+  menu().MenuBtnCallBack();
+  Seconds(0.5);
+  for (const auto& tween : menu().btns) EXPECT_TRUE(tween->object().activeSelf());
+  EXPECT_TRUE(testsupport::PressVisible(world, "MoreGamesBtnCallBack"));
+  Seconds(0.05);
+  EXPECT_TRUE(menu().moreGamesPopup.activeSelf());
+  ASSERT_TRUE(testsupport::PressVisible(world, "OnMoreGamesCross"));
+  Seconds(0.05);
+  EXPECT_FALSE(menu().moreGamesPopup.activeSelf());
+  menu().MenuBtnCallBack();
+  Seconds(0.5);
+  for (const auto& tween : menu().btns) EXPECT_FALSE(tween->object().activeSelf());
+}
+
+TEST_F(MainMenuScreenTest, FreeCoinsWithoutAVideoSaySoAndAWatchedVideoPays) {
+  stats().SetCoinsCount(50);
+  ASSERT_TRUE(testsupport::PressVisible(world, "RewardedBtnClick"));
+  Seconds(0.05);
+  EXPECT_TRUE(menu().videoAdsPopUp.activeSelf()) << "no video is loaded in this scene";
+  ASSERT_TRUE(testsupport::PressVisible(world, "disableAdsPopUp"));
+  Seconds(0.05);
+  EXPECT_FALSE(menu().videoAdsPopUp.activeSelf());
+  menu().RewardAfterVideo();
+  EXPECT_EQ(stats().CoinsCount(), 250);
+  EXPECT_EQ(menu().lifeTimecoins[0]->text(), "250");
+}
+
+TEST_F(MainMenuScreenTest, OnlyAMissionWaitingToBeClaimedPulsesTheMissionsButton) {
+  for (const char* flag : {"locked", "Completed", "Unlocked"}) {
+    SCOPED_TRACE(flag);
+    world.prefs().SetString("Mission3", flag);
+    world.ReloadScene();
+    Seconds(0.1);
+    const bool waiting = std::string(flag) == "Unlocked";
+    EXPECT_EQ(menu().missionCompleteSplash.activeSelf(), waiting);
+    EXPECT_EQ(menu().missionBtn.Get<Tween>()->enabled(), waiting);
+  }
 }

@@ -1,0 +1,130 @@
+// Character selection in the real play scene: browsing, buying, picking and what the run wears.
+#include <gtest/gtest.h>
+
+#include "engine/render/MaterialLibrary.h"
+#include "game/flow/GamePlayManager.h"
+#include "game/menus/MainMenuScreen.h"
+#include "game/store/Character_Selection.h"
+#include "tests/game/store/MenuScene.h"
+
+namespace {
+
+Character_Selection& Chars() { return *Character_Selection::instance(); }
+
+// The texture the runner's material wears now.
+std::string RunnerTexture(eng::World& w) {
+  auto material = eng::MaterialLibrary::Find(w)->Find(GameManager::Instance()->CurrentPlayerActive.str());
+  return material ? std::string(material->texture().str()) : "<none>";
+}
+
+void Browse(MenuScene& s, int look) {
+  for (int i = 0; i < look; ++i) ASSERT_TRUE(s.Press("Next"));
+}
+
+}  // namespace
+
+TEST(CharacterSelectionTest, BrowsingStopsAtBothEndsAndShowsPickOrPrice) {
+  MenuScene s(0);
+  ASSERT_TRUE(s.Press("CharacterSelectCallBack"));
+  ASSERT_EQ(s.screen(), ScreenState::CharacterSelection);
+  EXPECT_TRUE(s.Press("Previous"));
+  EXPECT_EQ(Chars().count, 0);
+  EXPECT_TRUE(Chars().selectBtn.activeSelf());
+  EXPECT_FALSE(Chars().coinBtn.activeSelf());
+  EXPECT_FALSE(Chars().powerUpText.activeSelf());
+
+  struct Case {
+    int look;
+    const char* price;
+    bool coinsPerk, scorePerk;
+  } cases[] = {{1, "1000", false, false}, {2, "2500", false, false}, {3, "5000", true, false}, {4, "7500", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.look);
+    ASSERT_TRUE(s.Press("Next"));
+    EXPECT_EQ(Chars().count, c.look);
+    EXPECT_FALSE(Chars().selectBtn.activeSelf());
+    EXPECT_TRUE(Chars().coinBtn.activeSelf());
+    EXPECT_EQ(Chars().charcCoinText->text(), c.price);
+    EXPECT_EQ(Chars().powerUpText.activeSelf(), c.coinsPerk || c.scorePerk);
+    EXPECT_EQ(Chars().doubleCoinsText.activeSelf(), c.coinsPerk);
+    EXPECT_EQ(Chars().doubleScoreText.activeSelf(), c.scorePerk);
+  }
+  ASSERT_TRUE(s.Press("Next"));
+  EXPECT_EQ(Chars().count, 4) << "a sixth Next stays on the last look";
+  EXPECT_EQ(RunnerTexture(s.world), "runner0") << "browsing does not dress the runner";
+}
+
+TEST(CharacterSelectionTest, BuyingWithExactlyThePriceOwnsPicksAndReturnsToTheSameMenuDepth) {
+  MenuScene s(2500);
+  const size_t depth = s.stackDepth();
+  s.Press("CharacterSelectCallBack");
+  Browse(s, 2);
+  ASSERT_TRUE(s.Press("coinBtn"));
+  EXPECT_EQ(s.stats().CoinsCount(), 0);
+  EXPECT_EQ(s.prefs.GetInt("Purchase2"), 1);
+  EXPECT_EQ(s.stats().PlayerSelect(), 2);
+  EXPECT_EQ(s.screen(), ScreenState::MainMenu);
+  EXPECT_EQ(s.stackDepth(), depth) << "home returns to the menu below instead of stacking a new one";
+  EXPECT_EQ(RunnerTexture(s.world), "runner2");
+  // The look is saved before its coins are taken.
+  EXPECT_LT(s.WriteIndex("Purchase2"), s.WriteIndex("coins", 1));
+
+  // Owned now: picking it again charges nothing.
+  s.stats().SetCoinsCount(10);
+  s.Press("CharacterSelectCallBack");
+  Browse(s, 2);
+  EXPECT_EQ(s.TextAt(ScreenState::CharacterSelection, "selectBtn"), "IN USE");
+  ASSERT_TRUE(s.Press("selectBtn"));
+  EXPECT_EQ(s.stats().CoinsCount(), 10);
+  EXPECT_EQ(s.stackDepth(), depth);
+}
+
+TEST(CharacterSelectionTest, TooFewCoinsChargesSelectsAndSavesNothing) {
+  MenuScene s(999);
+  s.Press("CharacterSelectCallBack");
+  Browse(s, 1);
+  const size_t before = s.written.size();
+  ASSERT_TRUE(s.Press("coinBtn"));
+  EXPECT_EQ(s.screen(), ScreenState::CharacterSelection);
+  EXPECT_EQ(s.written.size(), before) << "nothing saved";
+  EXPECT_TRUE(Chars().notEnoughCoin.activeSelf());
+  EXPECT_EQ(s.TextAt(ScreenState::CharacterSelection, "notEnoughCoin"), "Not enough coins\nYou need 1 more coin");
+}
+
+TEST(CharacterSelectionTest, PlayingFromAnUnownedLookRunsInThePickedOneAndStartsOnce) {
+  MenuScene s(0);
+  s.prefs.SetInt("Purchase3", 1);
+  s.stats().SetPlayerSelect(3);
+  s.Press("CharacterSelectCallBack");
+  Browse(s, 4);  // a look not owned, with the other perk
+  Character_Selection& chars = Chars();
+  chars.GamePlayCallBack();
+  chars.GamePlayCallBack();  // a double tap
+  s.Seconds(0.1);
+  EXPECT_EQ(s.screen(), ScreenState::HUDController);
+  EXPECT_EQ(s.stackDepth(), 3u) << "menu, characters, one HUD";
+  EXPECT_EQ(RunnerTexture(s.world), "runner3");
+  EXPECT_TRUE(s.gm().isSpecialCoinsHorseActive);
+  EXPECT_FALSE(s.gm().isSpecialScoreHorseActive);
+  EXPECT_TRUE(GamePlayManager::Instance()->player.activeSelf());
+}
+
+TEST(CharacterSelectionTest, AChosenLookSetsItsPerkOnTheMenuAndADamagedChoiceReadsAsTheFirst) {
+  struct Case {
+    int saved;
+    const char* texture;
+    bool coins, score;
+  } cases[] = {{0, "runner0", false, false}, {2, "runner2", false, false}, {3, "runner3", true, false},
+               {4, "runner4", false, true},  {9, "runner0", false, false}, {-1, "runner0", false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved);
+    MenuScene s(0);
+    s.stats().SetPlayerSelect(c.saved);
+    s.world.ReloadScene();
+    s.Seconds(0.1);
+    EXPECT_EQ(RunnerTexture(s.world), c.texture);
+    EXPECT_EQ(s.gm().isSpecialCoinsHorseActive, c.coins);
+    EXPECT_EQ(s.gm().isSpecialScoreHorseActive, c.score);
+    EXPECT_EQ(s.stats().PlayerSelect(), c.saved) << "the save is not rewritten";
+  }
+}

@@ -3,7 +3,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MaterialLibrary.h"
 #include "engine/render/RenderSettings.h"
 #include "game/ads/AdsHandler.h"
 #include "game/audio/SoundManager.h"

@@ -16,7 +16,7 @@
 #include "game/store/StorePrices.h"
 #include "game/track/PlatformManager.h"
 
-eng::Ref<Character_Selection> Character_Selection::instance_;
+eng::InstanceCache<Character_Selection> Character_Selection::instance_;
 
 namespace {
 
@@ -43,7 +43,7 @@ Character_Selection::Character_Selection() {
   RegisterOp("disableNotEnoughCoin", [this] { disableNotEnoughCoin(); });
 }
 
-Character_Selection* Character_Selection::instance() { return eng::FindCached(instance_); }
+Character_Selection* Character_Selection::instance() { return instance_.Find(); }
 
 int Character_Selection::Price(int look) const {
   switch (look) {

@@ -45,6 +45,6 @@ class Character_Selection : public BaseMenu {
  private:
   void ShowLook(int k);
   void WearPicked();
-  static eng::Ref<Character_Selection> instance_;
+  static eng::InstanceCache<Character_Selection> instance_;
   bool leaving_ = false;  // home or a run is under way: further presses do nothing
 };

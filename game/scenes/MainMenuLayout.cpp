@@ -155,21 +155,21 @@ void BuildOffer(World& w, MainMenuScreen& menu, ObjectId root) {
   Place(ui::Panel(w, "Picture", card.id(), ui::palette::kText, "vantrel"), 0, 270, 150, 150)
       .Get<Image>()->preserveAspect = true;
   Place(ui::Label(w, "Title", card.id(), "Vantrel run", 52, kVantrel, true).object(), 0, 160, 580, 70);
-  Place(ui::Label(w, "Text", card.id(), "Double tap in a run: a new look, and the next crash is forgiven.", 30,
-                  ui::palette::kSoftText)
+  Place(ui::Styled(w, "Text", card.id(), "Double tap in a run: a new look, and the next crash is forgiven.",
+                   ui::style::kCaption)
             .object(),
-        0, 85, 540, 90);
+        0, 80, 560, 100);
 
   // What is owned and what there is to spend.
   auto& owned = ui::Node(w, "Owned", card.id());
   Place(owned, -140, -20, 240, 80);
-  Place(ui::Label(w, "Caption", owned.id(), "You have", 26, ui::palette::kSoftText).object(), 0, 26, 240, 30);
+  Place(ui::Styled(w, "Caption", owned.id(), "You have", ui::style::kCaption).object(), 0, 26, 240, 40);
   Text& chargeCount = ui::Label(w, "doublePowerText", owned.id(), "0", 48, kVantrel, true);
   Place(chargeCount.object(), 0, -14, 240, 56);
   offer.doublePowerText = &chargeCount;
   auto& balance = ui::Node(w, "Balance", card.id());
   Place(balance, 140, -20, 240, 80);
-  Place(ui::Label(w, "Caption", balance.id(), "Coins", 26, ui::palette::kSoftText).object(), 0, 26, 240, 30);
+  Place(ui::Styled(w, "Caption", balance.id(), "Coins", ui::style::kCaption).object(), 0, 26, 240, 40);
   Text& coinCount = ui::Label(w, "coinsText", balance.id(), "0", 48, kCoinGold, true);
   Place(coinCount.object(), 0, -14, 240, 56);
   offer.coinsText = &coinCount;
@@ -184,9 +184,8 @@ void BuildOffer(World& w, MainMenuScreen& menu, ObjectId root) {
                                  "DoubleTapStoreBtnCallBack");
   toStore.AddOnClick(offer, "StoreBtnCallBack");
   Place(toStore.object(), 0, -160, 440, 110);
-  Place(ui::Label(w, "Hint", toStore.object().id(), "A charge costs " + price + " coins", 24, ui::palette::kSoftText)
-            .object(),
-        0, 80, 440, 36);
+  Place(ui::Styled(w, "Hint", toStore.object().id(), "A charge costs " + price + " coins", ui::style::kCaption).object(),
+        0, 80, 480, 44);
   offer.storeBtn = toStore.object();
   menu.doubleTapStoreBtn = toStore.object();
   Place(ui::MakeButton(w, "closeDoubleTapPopUp", card.id(), "Close", &offer, "closeDoubleTapPopUp", ui::palette::kMuted)
@@ -208,7 +207,7 @@ T& Notice(World& w, ObjectId root, std::string_view name, std::string_view title
   SceneObject& shade = *card.parentObject();
   T& owner = target ? *target : shade.Add<T>();
   Place(ui::Label(w, "Title", card.id(), title, 44, ui::palette::kText, true).object(), 0, 120, 560, 70);
-  Place(ui::Label(w, "Text", card.id(), text, 30, ui::palette::kSoftText).object(), 0, 30, 540, 90);
+  Place(ui::Styled(w, "Text", card.id(), text, ui::style::kCaption).object(), 0, 25, 560, 110);
   Place(ui::MakeButton(w, okOp.str(), card.id(), "OK", &owner, okOp).object(), 0, -120, 260, 96);
   shade.SetActive(false);
   return owner;
@@ -225,7 +224,7 @@ void BuildLoading(World& w, MainMenuScreen& menu, ObjectId root) {
       true;
   Place(ui::Label(w, "Title", offer.id(), "Double the coins of this run?", 34, ui::palette::kText, true).object(), 0, 30,
         580, 60);
-  Place(ui::Label(w, "Hint", offer.id(), "Watch a short video", 28, ui::palette::kSoftText).object(), 0, -20, 580, 44);
+  Place(ui::Styled(w, "Hint", offer.id(), "Watch a short video", ui::style::kCaption).object(), 0, -25, 580, 48);
   Place(ui::MakeButton(w, "YesButton", offer.id(), "Watch", &menu, "OnRewardedVideo2xClicked", ui::palette::kGo).object(),
         -140, -170, 250, 100);
   Place(ui::MakeButton(w, "NoButton", offer.id(), "No thanks", &menu, "OnNoButtonClicked", ui::palette::kMuted).object(),

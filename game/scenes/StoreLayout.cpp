@@ -33,10 +33,10 @@ Header BuildHeader(World& w, Screen*& screen, ScreenState state, std::string_vie
   Place(back, 24 + 50, kHeaderY, 100, 90, anchor::kTopLeft);
   back.Add<Button>().AddOnClick(*screen, backOp);
   Place(ui::Panel(w, "Picture", back.id(), ui::palette::kText, "arrow_left"), 0, 0, 56, 56);
-  Place(ui::Label(w, "Title", root.id(), title, 52, ui::palette::kAccent, true).object(), 0, kHeaderY - 100, 500, 80,
+  Place(ui::Label(w, "Title", root.id(), title, 52, ui::palette::kAccent, true).object(), 0, kHeaderY - 100, 500, 70,
         anchor::kTop);
   auto& pill = ui::Panel(w, "CoinPill", root.id(), ui::palette::kShade, "button");
-  Place(pill, -24 - 100, kHeaderY, 200, 84, anchor::kTopRight);
+  Place(pill, -24 - 100, kHeaderY, 200, 92, anchor::kTopRight);
   h.balance = &store_ui::Pill(w, pill, "coin", kCoinGold);
   h.balancePill = &pill;
   return h;
@@ -46,13 +46,13 @@ Header BuildHeader(World& w, Screen*& screen, ScreenState state, std::string_vie
 void PowerRow(World& w, StoreManagers& store, ObjectId parent, float y, std::string_view name, Name picture,
               Name buyOp, Ref<Image>& bar, Ref<Text>& price, Ref<Button>& button, Ref<Text>& time) {
   auto& card = ui::Panel(w, name, parent, ui::palette::kPanel, "card");
-  Place(card, 0, y, 620, 230);
+  Place(card, 0, y, 620, 210);
   Place(ui::Panel(w, "Picture", card.id(), ui::palette::kText, picture), 80, 20, 110, 110, {0, 0.5f})
       .Get<Image>()->preserveAspect = true;
   Text& title = ui::Label(w, "Name", card.id(), name, 40, ui::palette::kText, true);
   title.alignment.h = HAlign::Left;
   Place(title.object(), 155 + 120, 60, 240, 56, {0, 0.5f});
-  Text& lasts = ui::Label(w, "Lasts", card.id(), "Lasts 7 s", 28, ui::palette::kSoftText);
+  Text& lasts = ui::Styled(w, "Lasts", card.id(), "Lasts 7 s", ui::style::kCaption);
   lasts.alignment.h = HAlign::Left;
   Place(lasts.object(), 155 + 120, 14, 240, 40, {0, 0.5f});
   time = &lasts;
@@ -89,10 +89,10 @@ void BuildCoinsPanel(World& w, StoreManagers& store, ObjectId root) {
   auto& pill = ui::Panel(w, "Balance", card.id(), ui::palette::kShade, "button");
   Place(pill, 0, 110, 260, 90);
   store.lifeTimecoins[1] = &store_ui::Pill(w, pill, "coin", kCoinGold);
-  Place(ui::Label(w, "Text", card.id(),
-                  "Collect coins in your runs, claim missions and the daily word, or watch a video on the main menu "
-                  "for free coins.",
-                  28, ui::palette::kSoftText)
+  Place(ui::Styled(w, "Text", card.id(),
+                   "Collect coins in your runs, claim missions and the daily word, or watch a video on the main menu "
+                   "for free coins.",
+                   ui::style::kCaption)
             .object(),
         0, -20, 520, 150);
   Place(ui::MakeButton(w, "CrossStoreShowCallBack", card.id(), "OK", &store, "CrossStoreShowCallBack").object(), 0,
@@ -110,14 +110,13 @@ ObjectId BuildStoreScreen(World& w) {
   h.balancePill->SetName("StoreShowCallBack");
   h.balancePill->Add<Button>().AddOnClick(*store, "StoreShowCallBack");
 
-  Place(ui::Label(w, "Hint", root, "Each step makes a power last longer in every run.", 28, ui::palette::kSoftText)
-            .object(),
-        0, 350, 600, 50);
-  PowerRow(w, *store, root, 200, "Magnet", "magnet", "BuyMagnet", store->MagnetBar, store->magnetCoinText,
+  Place(ui::Styled(w, "Hint", root, "Each step makes a power last longer in every run.", ui::style::kCaption).object(), 0,
+        325, 600, 70);
+  PowerRow(w, *store, root, 175, "Magnet", "magnet", "BuyMagnet", store->MagnetBar, store->magnetCoinText,
            store->magnetBuy, store->magnetTime);
   PowerRow(w, *store, root, -45, "Jetpack", "jetpack", "BuyFlyingJet", store->fireBar, store->jetCoinText,
            store->jetBuy, store->jetTime);
-  PowerRow(w, *store, root, -290, "Double coins", "2x", "BuyDoubleCoins", store->DoubleCoinsBar,
+  PowerRow(w, *store, root, -265, "Double coins", "2x", "BuyDoubleCoins", store->DoubleCoinsBar,
            store->doubleCoinText, store->doubleCoinsBuy, store->doubleCoinsTime);
 
   auto& star = ui::Panel(w, "doneStarParticle", root, ui::palette::kText, "star_gold");

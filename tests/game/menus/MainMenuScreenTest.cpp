@@ -2,22 +2,20 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Tween.h"
+#include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/MyGame.h"
-#include "game/menus/HudController.h"
-
 #include "game/flow/ScriptDontDestory.h"
-#include "game/audio/SoundManager.h"
-#include "game/menus/MenuManager.h"
-#include "engine/ui/Tween.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "game/menus/HudController.h"
 #include "game/menus/MainMenuScreen.h"
-#include "game/track/PlatformManager.h"
+#include "game/menus/MenuManager.h"
 #include "game/save/GameStats.h"
 #include "game/scenes/GameContent.h"
-
+#include "game/track/PlatformManager.h"
 #include "platform/services/TestAdNetwork.h"
 #include "support/WorldDriver.h"
 

@@ -51,25 +51,32 @@ RewardedVideo::RewardedVideo() {
 
 void RewardedVideo::ReviveVideoCallback() {
   GameManager::CURRMODE = GameManager::CONTINIOUS;
-  RequestVideo();
+  ShowVideoOrNotice();
 }
 
 void RewardedVideo::DoubeTheCoins() {
   GameManager::CURRMODE = GameManager::COINS2X;
-  RequestVideo();
+  ShowVideoOrNotice();
 }
 
-void RewardedVideo::RequestVideo() {
-  object().SetActive(true);
-  CancelInvoke("HidePanel");
+bool RewardedVideo::ShowVideoOrNotice() {
+  if (RewardedVideo* panel = Instance()) {
+    panel->object().SetActive(true);
+    panel->CancelInvoke("HidePanel");
+  }
   if (!AdsManager::IsReady(eGameStates::INCENTIVE)) {
     eng::Log::Info("RewardedVideo: no video ready");
-    // Shown again from the start, so its timer starts again too.
-    VideoNotAvailablePopUp.SetActive(false);
-    VideoNotAvailablePopUp.SetActive(true);
-    return;
+    if (RewardedVideo* panel = Instance()) panel->ShowNotice();
+    return false;
   }
   ShowRewardedAds();
+  return true;
+}
+
+void RewardedVideo::ShowNotice() {
+  // Shown again from the start, so its timer starts again too.
+  VideoNotAvailablePopUp.SetActive(false);
+  VideoNotAvailablePopUp.SetActive(true);
 }
 
 void RewardedVideo::OnRewardedClick() {

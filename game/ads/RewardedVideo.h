@@ -12,6 +12,9 @@ class RewardedVideo : public eng::Component {
   RewardedVideo();
   // The panel of the scene, hidden or not; stored at Init.
   static RewardedVideo* Instance();
+  // Asks for the rewarded video, or, when none is ready, shows the "video not available" notice
+  // of the scene's panel. Every video control goes through here, so none does nothing.
+  static bool ShowVideoOrNotice();
   eng::ObjRef VideoNotAvailablePopUp;  // the "video not available" notice; set with the layout
 
   void ReviveVideoCallback();  // mode CONTINIOUS, then a video
@@ -25,7 +28,6 @@ class RewardedVideo : public eng::Component {
   void Init() override;
 
  private:
-  // Shows the panel and asks for a video, or shows the notice when none is ready.
-  void RequestVideo();
+  void ShowNotice();
   static eng::InstanceCache<RewardedVideo> instance_;
 };

@@ -7,6 +7,7 @@
 #include "engine/physics/CharacterMover.h"
 #include "engine/render/Camera.h"
 #include "game/ads/AdsHandler.h"
+#include "game/ads/RewardedVideo.h"
 #include "game/ads/AdsUtility.h"
 #include "game/ads/CustomAnalytics.h"
 #include "game/audio/SoundManager.h"
@@ -355,7 +356,7 @@ void GameOverPannel::OnNoButtonClicked() {
 void GameOverPannel::OnRewarded2xLoadingCallback() {
   if (leaving_ || reviving_) return;
   GameManager::CURRMODE = GameManager::DOUBEREWARD;
-  if (AdsHandler* ads = Ads()) ads->ShowRewardedAds();
+  RewardedVideo::ShowVideoOrNotice();
 }
 
 void GameOverPannel::AfterLoadingCallbackEvents() {

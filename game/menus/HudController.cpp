@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "game/ads/AdsHandler.h"
+#include "game/ads/RewardedVideo.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
@@ -295,7 +296,7 @@ eng::Sequence HudController::GotoNext() {
 void HudController::OnRewarded2xLoadingCallback() {
   if (leaving_) return;
   GameManager::CURRMODE = GameManager::DOUBEREWARD;
-  if (AdsHandler* ads = Ads()) ads->ShowRewardedAds();
+  RewardedVideo::ShowVideoOrNotice();
 }
 
 void HudController::ApplicationPause(bool paused) {

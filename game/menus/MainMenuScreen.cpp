@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
 #include "game/ads/AdsHandler.h"
+#include "game/ads/RewardedVideo.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/CustomAnalytics.h"
 #include "game/audio/SoundManager.h"
@@ -150,7 +151,7 @@ void MainMenuScreen::OnNoButtonClicked() {
 
 void MainMenuScreen::OnRewardedVideo2xClicked() {
   GameManager::CURRMODE = GameManager::DOUBEREWARD;
-  if (AdsHandler* ads = AdsHandler::Instance()) ads->ShowRewardedAds();
+  RewardedVideo::ShowVideoOrNotice();
 }
 
 void MainMenuScreen::GameStartAfterAnim() {

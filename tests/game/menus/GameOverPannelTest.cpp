@@ -320,6 +320,14 @@ TEST_F(GameOverTest, AVideoControlWithoutAVideoSaysSo) {
   EXPECT_EQ(MyGame::gameState, MyGame::GameState::GameOver) << "no reward without a video";
   Seconds(3);
   EXPECT_FALSE(Shown(panel->VideoNotAvailablePopUp));
+
+  // The double-reward offer of play again says so too, and its "no" still leads on.
+  Seconds(3);
+  ASSERT_TRUE(Press("ReStartButton"));
+  ASSERT_TRUE(Press("YesButton"));
+  EXPECT_TRUE(Shown(panel->VideoNotAvailablePopUp));
+  EXPECT_TRUE(Shown(screen()->popup2xLoading));
+  EXPECT_TRUE(Press("NoButton"));
 }
 
 TEST_F(GameOverTest, NothingSpawnsUnderTheGameOverScreen) {

@@ -25,6 +25,7 @@
 #include "game/save/GameStats.h"
 #include "game/scenes/GameContent.h"
 #include "game/track/PlatformManager.h"
+#include "platform/services/TestAdNetwork.h"
 #include "support/WorldDriver.h"
 
 using namespace eng;
@@ -399,3 +400,88 @@ TEST_F(GraceInTrainTest, ASaveOrAReviveNeverLeavesTheRunnerInsideATrain) {
 }
 
 }  // namespace
+
+namespace {
+// The play scene with the test ad network: the game-over screen's video controls reach a real
+// rewarded video, and its reward comes back through the ad manager as on a phone.
+class GameOverWithAdsTest : public ::testing::Test {
+ protected:
+  GameOverWithAdsTest() : net(TestAdNetwork::Fill::Fill, 0.5, 5.0), world(Config()) {}
+  WorldConfig Config() {
+    services.ads = &net;
+    return WorldConfig{13, nullptr, nullptr, &services};
+  }
+  void SetUp() override {
+    MyGame::gameState = MyGame::GameState::None;
+    world.prefs().SetInt("GDRPEnable", 1);
+    world.prefs().SetInt("ConsentValue", 2);
+    RegisterGame(world);
+    world.LoadSceneNow(kGamePlayScene);
+    Seconds(1);  // the ads load
+    PlatformManager::instance()->gameStartFunction();
+    GamePlayManager::Instance()->player.SetActive(true);
+    MenuManager::Instance()->PushMenu(ScreenState::HUDController);
+    Seconds(0.05);
+    GameManager::Instance()->gameStats->SetHighScore(5000);  // no new best: the results follow the offer
+  }
+  void TearDown() override {
+    MyGame::gameState = MyGame::GameState::None;
+    GameManager::isRewarded2xEnabled = false;
+    GameManager::CURRMODE = -1;
+  }
+  void Seconds(double s) { testsupport::StepSeconds(world, s); }
+  bool Press(const char* name) { return testsupport::PressVisible(world, name); }
+  void Crash() {
+    GamePlayManager::Instance()->GameIsOver();
+    Seconds(1.1);
+    ASSERT_EQ(GameManager::Instance()->currentState, ScreenState::GameOver);
+  }
+  // Watches the video that is up to its end and closes it.
+  void WatchTheVideo() {
+    ASSERT_NE(net.overlay(), 0u) << "a video is up";
+    ASSERT_EQ(net.Find(net.overlay())->kind, TestAdNetwork::Kind::RewardedVideo);
+    Seconds(5.2);
+    EXPECT_TRUE(net.CloseOverlay());
+    Seconds(0.1);
+  }
+  int SavedCoins() { return world.prefs().GetInt("coins", -1); }
+
+  LogCapture log;
+  TestAdNetwork net;
+  Services services;
+  World world;
+};
+}  // namespace
+
+TEST_F(GameOverWithAdsTest, AWatchedReviveVideoContinuesTheSameRun) {
+  const ComponentId runner = PlayerScript::instance()->id();
+  Crash();
+  ASSERT_TRUE(Press("ReviveVideoButton"));
+  Seconds(0.1);
+  WatchTheVideo();
+  Seconds(0.5);
+  EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::HUDController);
+  EXPECT_EQ(MyGame::gameState, MyGame::GameState::Playing);
+  EXPECT_EQ(PlayerScript::instance()->id(), runner) << "the same run goes on, no reload";
+  EXPECT_EQ(log.Count("Analytics: Revived"), 1);
+}
+
+TEST_F(GameOverWithAdsTest, AWatchedDoubleCoinsVideoPaysTheRunsCoinsAgainIntoTheSave) {
+  GamePlayGUI& gui = *GamePlayGUI::Instance();
+  for (int i = 0; i < 25; ++i) gui.OnCoinCollected();  // 25 coins picked up in the run
+  Crash();
+  Seconds(5.1);  // the offer runs out: the results, with an interstitial over them
+  ASSERT_NE(net.overlay(), 0u);
+  ASSERT_EQ(net.Find(net.overlay())->kind, TestAdNetwork::Kind::Interstitial);
+  EXPECT_TRUE(net.CloseOverlay());
+  Seconds(0.1);
+  const int before = SavedCoins();
+  ASSERT_TRUE(Press("Coin2XBtn"));
+  Seconds(0.1);
+  EXPECT_EQ(SavedCoins(), before) << "nothing before the video's end";
+  WatchTheVideo();
+  EXPECT_EQ(SavedCoins(), before + 25);
+  EXPECT_EQ(gui.coinsCollected, 50);
+  EXPECT_EQ(log.Count("Analytics: Revived"), 0) << "a coins video revives nothing";
+  EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::GameOver);
+}

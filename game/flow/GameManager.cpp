@@ -81,6 +81,7 @@ void GameManager::VantrelActiveOnDoubleTap() {
   if (charges >= 1 && !powers->isJetpackEnabled) {
     runner_hud::SetVantrelBarFill(1);
     stats->SetVantrelPurchase(charges - 1);
+    runner_hud::ShowChargeIcon();  // the count left, at once: the save already holds it
     if (SoundManager* sound = SoundManager::Instance()) sound->Play_OneShot(sound->Slide);
     powers->isVantrelRunPower = true;
     if (Colors.size() > 5) SetRunnerLook(CurrentPlayerActive, Colors[5]);

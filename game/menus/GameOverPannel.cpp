@@ -14,6 +14,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/MyGame.h"
+#include "game/flow/RunFeedback.h"
 #include "game/flow/ScriptDontDestory.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/menus/MenuManager.h"
@@ -290,6 +291,7 @@ void GameOverPannel::PlayerSaveFunc() {
     sound->Play_BGM(sound->bgm);
   }
   if (gpm) gpm->PlayerCollider();
+  if (RunFeedback* fx = RunFeedback::Instance()) fx->Revive();
 }
 
 void GameOverPannel::HidePopUp() { notEnoughCoin.SetActive(false); }

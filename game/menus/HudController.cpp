@@ -70,6 +70,9 @@ HudController* HudController::Instance() { return instance.Find(); }
 void HudController::Init() { instance = this; }
 
 void HudController::Begin() {
+  // Banners of the screens before (the loading overlay's) go at once: none sits over the score
+  // while the run starts. The later call still catches one that finishes loading meanwhile.
+  HideBannerAds();
   Invoke(kHideBannerAds, kHideBannerDelay);
   MyGame::gameState = MyGame::GameState::Start;
   MyGame::gameState = MyGame::GameState::Playing;

@@ -102,6 +102,15 @@ TEST_F(HudTest, TheChargeCountShowsForFourSecondsAtTheStartAndOnADoubleTapWithou
   EXPECT_FALSE(Shown(s.hud().vantrelIcon)) << "not over the pause screen";
 }
 
+TEST_F(HudTest, SpendingAChargeShowsTheCountLeftAtOnce) {
+  s.stats().SetVantrelPurchase(3);
+  s.Seconds(4.1);  // the start's showing is over
+  s.gm().VantrelActiveOnDoubleTap();
+  EXPECT_EQ(s.stats().VantrelPurchase(), 2);
+  EXPECT_TRUE(Shown(s.hud().vantrelIcon));
+  EXPECT_EQ(s.hud().iconText->text(), "2") << "the pill says what the save holds";
+}
+
 TEST_F(HudTest, EveryFifteenSecondsALetterOfTheWordOrAPowerPickupAppearsAhead) {
   auto expectAhead = [&](const eng::SceneObject& o, double lift) {
     const eng::Vec3 p = o.position();

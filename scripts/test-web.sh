@@ -19,6 +19,7 @@ fi
 WEB_TEST_FILES=(
   web.test.mjs
   gameover.test.mjs
+  look.test.mjs
 )
 
 failed=0

@@ -55,7 +55,9 @@ struct App {
   double lastMs = 0, pendingSeconds = 0;
   int64_t frame = 0;
   int64_t rendered = 0;
-  bool hidden = false;
+  bool hidden = false;  // the page is hidden or has lost focus
+  bool turned = false;  // a phone held sideways: the page shows its turn-upright card
+  bool paused = false;  // either of them
   bool audioUnlocked = false;
   std::string state;  // the last state() answer, kept so its storage is reused
   std::vector<eng::ButtonInfo> buttons;
@@ -122,13 +124,20 @@ eng::Vec2 ToGame(const App& a, double cssX, double cssY) {
   return {static_cast<float>(cssX * a.dpr - a.vp.x), static_cast<float>(a.drawableH - cssY * a.dpr - a.vp.y)};
 }
 
-void SetPaused(App& a, bool paused) {
-  if (a.hidden == paused) return;
-  a.hidden = paused;
+// The game stands still while the page is hidden or the phone is held sideways.
+void ApplyPause(App& a) {
+  const bool paused = a.hidden || a.turned;
+  if (a.paused == paused) return;
+  a.paused = paused;
   a.world->ApplicationPause(paused);
   if (a.audio) a.audio->SetSilenced(paused);
   a.lastMs = emscripten_get_now();  // no catch-up burst when the page comes back
   a.pendingSeconds = 0;
+}
+
+void SetPaused(App& a, bool hidden) {
+  a.hidden = hidden;
+  ApplyPause(a);
 }
 
 void Unlock(App& a) {
@@ -215,7 +224,7 @@ void Frame() {
   App& a = *gApp;
   Resize(a);
   const double now = emscripten_get_now();
-  if (!a.hidden) {
+  if (!a.paused) {
     a.pendingSeconds += (now - a.lastMs) / 1000.0;
     int steps = 0;
     while (a.pendingSeconds >= kFrameSeconds && steps < kMaxStepsPerFrame && !a.world->quitRequested()) {
@@ -250,6 +259,13 @@ void AppendJsonString(std::string& out, const std::string& s) {
 
 // {screen, runState, lane, height, score, coins, buttons:[{name,label,x,y,w,h}]}, button rects in
 // CSS pixels from the canvas's top-left.
+// The page's turn-upright card calls this as a phone turns sideways (1) and back (0).
+extern "C" EMSCRIPTEN_KEEPALIVE void vantrel_turned(int turned) {
+  if (!gApp) return;
+  gApp->turned = turned != 0;
+  ApplyPause(*gApp);
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE const char* vantrel_state() {
   App& a = *gApp;
   std::string& s = a.state;

@@ -66,6 +66,7 @@ void Autopilot::PlayOnAfter(GameOverPannel& screen) {
   static const eng::Name kPlayAgain("ReStart");
   static const eng::Name kNoThanks("OnNoButtonClicked");
   const eng::ObjectId root = screen.objectId();
+  if (screen.leaving()) return;
   if (PressVisible(kRateNo, root)) return;
   if (screen.reviveOfferOpen()) {
     // Revives with coins while it can pay and the run has revives left; otherwise it waits out

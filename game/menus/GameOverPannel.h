@@ -70,6 +70,8 @@ class GameOverPannel : public BaseMenu {
 
   // The revive offer is open: the countdown runs and no revive is under way.
   bool reviveOfferOpen() const { return offerOpen_ && !reviving_; }
+  // Play again or home is under way: the screen takes no more answers.
+  bool leaving() const { return leaving_; }
   // Whether the rate prompt may be asked: until the player has once said yes.
   bool MayAskRating() const;
 

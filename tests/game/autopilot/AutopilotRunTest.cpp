@@ -7,6 +7,8 @@
 #include "game/autopilot/QuickStart.h"
 #include "game/autopilot/RunRecorder.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/GamePlayManager.h"
+#include "game/save/GameStats.h"
 #include "game/flow/MyGame.h"
 #include "game/menus/GameOverPannel.h"
 #include "game/menus/GamePlayGUI.h"
@@ -99,6 +101,38 @@ TEST(AutopilotRunTest, AfterACrashTheAutopilotPressesPlayAgainOnTheGameOverScree
   EXPECT_GE(gPlayAgains, 1);
   EXPECT_EQ(pilot->playAgainPresses(), gPlayAgains);
   EXPECT_EQ(s.world.prefs().GetInt("ConsentValue", 0), 1);  // the popup over the run was declined
+}
+
+TEST(AutopilotRunTest, TheAutopilotRevivesWithCoinsTwiceARunThenPlaysAgain) {
+  Session s(3, true);
+  Autopilot* pilot = Autopilot::instance();
+  pilot->SetEnabled(false);
+  s.RunUntilCrash(60 * 60);
+  ASSERT_EQ(MyGame::gameState, MyGame::GameState::GameOver);
+  GameStats& stats = *GameManager::Instance()->gameStats.get();
+  stats.SetCoinsCount(10000);
+  stats.SetHighScore(1000000);  // no high-score screen in the way
+  pilot->SetEnabled(true);
+  const ComponentId firstRunner = PlayerScript::instance()->id();
+  auto seconds = [&](double t) {
+    for (int i = 0; i < static_cast<int>(t * 60); ++i) s.world.Step(1.0 / 60);
+  };
+  for (int revive = 1; revive <= 2; ++revive) {
+    seconds(3);
+    EXPECT_EQ(MyGame::gameState, MyGame::GameState::Playing) << "revive " << revive;
+    EXPECT_EQ(RunRecorder::instance()->revives(), revive);
+    seconds(2);  // out of the grace
+    GamePlayManager::Instance()->GameIsOver();
+  }
+  seconds(3);
+  EXPECT_EQ(MyGame::gameState, MyGame::GameState::GameOver) << "two revives a run at most";
+  seconds(12);  // the countdown, play again and "no", the loading overlay
+  EXPECT_NE(PlayerScript::instance()->id(), firstRunner) << "a new run";
+  EXPECT_EQ(MyGame::gameState, MyGame::GameState::Playing);
+  EXPECT_EQ(pilot->playAgainPresses(), 1);
+  EXPECT_EQ(RunRecorder::instance()->runs(), 2);
+  EXPECT_EQ(RunRecorder::instance()->crashes(), 3);
+  EXPECT_EQ(RunRecorder::instance()->revives(), 2) << "play again is not a revive";
 }
 
 class AutopilotSeeds : public ::testing::TestWithParam<uint64_t> {};

@@ -485,3 +485,13 @@ TEST_F(GameOverWithAdsTest, AWatchedDoubleCoinsVideoPaysTheRunsCoinsAgainIntoThe
   EXPECT_EQ(log.Count("Analytics: Revived"), 0) << "a coins video revives nothing";
   EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::GameOver);
 }
+
+TEST_F(GameOverTest, AGameOverUnlocksTheEndOfRunMissionsItReached) {
+  stats().SetHighScore(1000000);
+  gui().coinsCollected = 500;
+  gui().coinsBanked = 500;
+  CrashAt(3000);
+  for (const char* key : {"Mission1", "Mission4", "Mission0"}) EXPECT_EQ(world.prefs().GetString(key), "Unlocked") << key;
+  for (const char* key : {"Mission3", "Mission9"}) EXPECT_EQ(world.prefs().GetString(key), "locked") << key;
+  EXPECT_TRUE(keep().missionCompleteCheck);
+}

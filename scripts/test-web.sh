@@ -20,6 +20,7 @@ WEB_TEST_FILES=(
   web.test.mjs
   gameover.test.mjs
   look.test.mjs
+  missions.test.mjs
 )
 
 failed=0

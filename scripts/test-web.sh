@@ -11,7 +11,7 @@ cd tests/web
 want=$(node -p 'require("./package-lock.json").packages["node_modules/playwright-core"].version')
 have=$(node -p 'try { require("./node_modules/playwright-core/package.json").version } catch { "" }')
 if [ "$want" != "$have" ]; then
-  npm ci --no-audit --no-fund --silent
+  npm ci --no-audit --no-fund --loglevel=error
 fi
 
 # The browser test files, run by name: one missing, failing or running no test fails the run.

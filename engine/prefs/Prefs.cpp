@@ -74,4 +74,6 @@ void Prefs::Put(std::string_view key, PrefValue v) {
   if (backend_) backend_->Write(it->first, it->second);
 }
 
+bool Prefs::Flush() { return backend_ ? backend_->Flush() : true; }
+
 }  // namespace eng

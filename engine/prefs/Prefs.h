@@ -10,7 +10,7 @@
 namespace eng {
 
 // The persistent key-value store: int, float and string values under case-sensitive keys. Values
-// are kept in memory with their type; every change is written through to the backend at once.
+// are kept in memory with their type; every change is handed to the backend at once.
 // Absent keys read as the caller's default.
 class Prefs {
  public:
@@ -36,6 +36,8 @@ class Prefs {
   void SetString(std::string_view key, std::string_view value);
   void DeleteKey(std::string_view key);
   void DeleteAll();
+  // Waits for the backend to store every change so far; false when it could not in time.
+  bool Flush();
 
   // Every entry, sorted by key.
   const std::map<std::string, PrefValue, std::less<>>& Entries() const { return values_; }

@@ -6,8 +6,8 @@
 
 namespace eng {
 
-// Where save data lives between launches. Prefs loads everything once and writes each change
-// through at once.
+// Where save data lives between launches. Prefs loads everything once and hands each change over
+// at once; a backend may store it later (off the frame loop) as long as Flush waits for it.
 class PrefsBackend {
  public:
   virtual ~PrefsBackend() = default;
@@ -15,6 +15,9 @@ class PrefsBackend {
   virtual void Write(const std::string& key, const PrefValue& value) = 0;
   virtual void Erase(const std::string& key) = 0;
   virtual void EraseAll() = 0;
+  // Waits until every change handed over is stored or has failed (and was logged); false when
+  // some could not be stored in time.
+  virtual bool Flush() { return true; }
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/Quote.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -75,11 +77,32 @@ bool MoveSideFiles(const std::string& path, const std::string& aside, std::strin
 
 std::string Quoted(const std::string& s) { return "'" + s + "'"; }
 
+constexpr const char* kSelectSql = "SELECT key, type, value FROM prefs";
+
 }  // namespace
 
 SqlitePrefsBackend::SqlitePrefsBackend(std::string path) : path_(std::move(path)) {}
 
-SqlitePrefsBackend::~SqlitePrefsBackend() { Close(); }
+SqlitePrefsBackend::~SqlitePrefsBackend() {
+  if (writer_.joinable()) {
+    bool stored = false;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stored = gaveUp_;
+    }
+    stored = !stored && Flush();  // no second wait for a lock that already outlasted one
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    writer_.join();
+    if (!stored)
+      Log::Error("prefs: save file " + Quoted(path_) + " stayed locked; the last " +
+                 std::to_string(pending_.changes.size() + (pending_.eraseAll ? 1 : 0)) + " changes were not saved");
+  }
+  Close();
+}
 
 void SqlitePrefsBackend::Close() {
   for (sqlite3_stmt** s : {&select_, &upsert_, &delete_, &deleteAll_}) {
@@ -141,80 +164,105 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::string& 
   return backend;
 }
 
-SqlitePrefsBackend::Outcome SqlitePrefsBackend::Connect(std::string& reason) {
-  auto fail = [&](int rc, const std::string& what) {
-    reason = what + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
-    return IsBadContent(rc) ? Outcome::BadFile : Outcome::Failed;
-  };
-  // Runs a one-column statement to its end; `first` gets the first row's text.
-  auto query = [&](const char* sql, std::string* first) {
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr);
-    for (bool firstRow = true; rc == SQLITE_OK || rc == SQLITE_ROW; firstRow = false) {
-      rc = sqlite3_step(stmt);
-      if (rc == SQLITE_ROW && firstRow && first) {
-        const unsigned char* text = sqlite3_column_text(stmt, 0);
-        *first = text ? reinterpret_cast<const char*>(text) : "";
-      }
+SqlitePrefsBackend::Outcome SqlitePrefsBackend::Fail(int rc, const std::string& what, std::string& reason) const {
+  reason = what + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+  return IsBadContent(rc) ? Outcome::BadFile : Outcome::Failed;
+}
+
+int SqlitePrefsBackend::Query(const char* sql, std::string* first) {
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr);
+  for (bool firstRow = true; rc == SQLITE_OK || rc == SQLITE_ROW; firstRow = false) {
+    rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW && firstRow && first) {
+      const unsigned char* text = sqlite3_column_text(stmt, 0);
+      *first = text ? reinterpret_cast<const char*>(text) : "";
     }
-    sqlite3_finalize(stmt);
-    return rc;
-  };
+  }
+  sqlite3_finalize(stmt);
+  return rc;
+}
 
-  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc != SQLITE_OK) return fail(rc, "open");
-  sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+SqlitePrefsBackend::Outcome SqlitePrefsBackend::Prepare(sqlite3_stmt** stmt, const char* sql, std::string& reason) {
+  int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
+  if (rc == SQLITE_OK) return Outcome::Ok;
+  // A `prefs` table of another shape fails to prepare with SQLITE_ERROR: that, too, is a bad file.
+  Outcome o = Fail(rc, sql, reason);
+  return (rc & 0xff) == SQLITE_ERROR ? Outcome::BadFile : o;
+}
 
+SqlitePrefsBackend::Outcome SqlitePrefsBackend::Check(std::string& reason, bool& hasTable) {
   // Check before changing anything, so a file that gets moved aside is moved as it was found.
   // quick_check is the first read of the header: a file that is not a database fails here. It
   // answers one row "ok", or rows describing the damage.
   std::string check;
-  rc = query("PRAGMA quick_check", &check);
-  if (rc != SQLITE_DONE) return fail(rc, "PRAGMA quick_check");
+  int rc = Query("PRAGMA quick_check", &check);
+  if (rc != SQLITE_DONE) return Fail(rc, "PRAGMA quick_check", reason);
   if (check != "ok") {
     reason = "PRAGMA quick_check: " + check;
     return Outcome::BadFile;
   }
-  std::string hasTable;
-  rc = query("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", &hasTable);
-  if (rc != SQLITE_DONE) return fail(rc, "reading the schema");
+  std::string table;
+  rc = Query("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", &table);
+  if (rc != SQLITE_DONE) return Fail(rc, "reading the schema", reason);
+  hasTable = !table.empty();
+  return hasTable ? Prepare(&select_, kSelectSql, reason) : Outcome::Ok;
+}
 
-  // A `prefs` table of another shape fails to prepare with SQLITE_ERROR: that, too, is a bad file.
-  auto prepare = [&](sqlite3_stmt** stmt, const char* sql) {
-    int prc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
-    if (prc == SQLITE_OK) return Outcome::Ok;
-    Outcome o = fail(prc, sql);
-    return (prc & 0xff) == SQLITE_ERROR ? Outcome::BadFile : o;
-  };
-  const char* selectSql = "SELECT key, type, value FROM prefs";
-  if (!hasTable.empty()) {
-    if (Outcome o = prepare(&select_, selectSql); o != Outcome::Ok) return o;
+std::optional<std::map<std::string, PrefValue>> SqlitePrefsBackend::ReadOnly(const std::string& path,
+                                                                             std::string& reason) {
+  SqlitePrefsBackend b(path);
+  int rc = sqlite3_open_v2(path.c_str(), &b.db_, SQLITE_OPEN_READONLY, nullptr);
+  if (rc != SQLITE_OK) {
+    b.Fail(rc, "open", reason);
+    return std::nullopt;
+  }
+  sqlite3_extended_result_codes(b.db_, 1);
+  sqlite3_busy_timeout(b.db_, kBusyTimeoutMs);
+  bool hasTable = false;
+  std::map<std::string, PrefValue> rows;
+  if (b.Check(reason, hasTable) != Outcome::Ok) return std::nullopt;
+  if (hasTable && b.ReadRows(rows, reason) != Outcome::Ok) return std::nullopt;
+  return rows;
+}
+
+SqlitePrefsBackend::Outcome SqlitePrefsBackend::Connect(std::string& reason) {
+  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) return Fail(rc, "open", reason);
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+
+  bool hasTable = false;
+  if (Outcome o = Check(reason, hasTable); o != Outcome::Ok) return o;
+  if (hasTable) {
     std::map<std::string, PrefValue> rows;
     if (Outcome o = ReadRows(rows, reason); o != Outcome::Ok) return o;
     opened_ = std::move(rows);
   }
 
   std::string mode;
-  rc = query("PRAGMA journal_mode=WAL", &mode);
-  if (rc != SQLITE_DONE) return fail(rc, "PRAGMA journal_mode");
+  rc = Query("PRAGMA journal_mode=WAL", &mode);
+  if (rc != SQLITE_DONE) return Fail(rc, "PRAGMA journal_mode", reason);
   if (mode != "wal") Log::Warning("prefs: save file " + Quoted(path_) + " runs in journal mode " + mode + ", not wal");
   rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return fail(rc, "PRAGMA synchronous");
+  if (rc != SQLITE_OK) return Fail(rc, "PRAGMA synchronous", reason);
   if (sqlite3_db_readonly(db_, "main") == 1)
     Log::Warning("prefs: save file " + Quoted(path_) + " is read-only; changes will not be kept");
 
-  if (hasTable.empty()) {
+  if (!hasTable) {
     rc = sqlite3_exec(db_, "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)", nullptr, nullptr,
                       nullptr);
-    if (rc != SQLITE_OK) return fail(rc, "CREATE TABLE prefs");
-    if (Outcome o = prepare(&select_, selectSql); o != Outcome::Ok) return o;
+    if (rc != SQLITE_OK) return Fail(rc, "CREATE TABLE prefs", reason);
+    if (Outcome o = Prepare(&select_, kSelectSql, reason); o != Outcome::Ok) return o;
     opened_.emplace();
   }
   const char* upsertSql = "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)";
-  if (Outcome o = prepare(&upsert_, upsertSql); o != Outcome::Ok) return o;
-  if (Outcome o = prepare(&delete_, "DELETE FROM prefs WHERE key = ?1"); o != Outcome::Ok) return o;
-  return prepare(&deleteAll_, "DELETE FROM prefs");
+  if (Outcome o = Prepare(&upsert_, upsertSql, reason); o != Outcome::Ok) return o;
+  if (Outcome o = Prepare(&delete_, "DELETE FROM prefs WHERE key = ?1", reason); o != Outcome::Ok) return o;
+  if (Outcome o = Prepare(&deleteAll_, "DELETE FROM prefs", reason); o != Outcome::Ok) return o;
+  // From here on only the writer waits for locks, and it retries: short waits keep it responsive.
+  sqlite3_busy_timeout(db_, kWriteBusyMs);
+  return Outcome::Ok;
 }
 
 SqlitePrefsBackend::Outcome SqlitePrefsBackend::ReadRows(std::map<std::string, PrefValue>& out, std::string& reason) {
@@ -240,7 +288,7 @@ SqlitePrefsBackend::Outcome SqlitePrefsBackend::ReadRows(std::map<std::string, P
     if (value)
       out.insert_or_assign(std::move(key), std::move(*value));
     else
-      Log::Warning("prefs: ignoring key " + Quoted(key) + " in " + Quoted(path_) + ": its value does not fit type " +
+      Log::Warning("prefs: ignoring key " + quote::Quoted(key) + " in " + Quoted(path_) + ": its value does not fit type " +
                    std::to_string(tag));
   }
   reason = rc == SQLITE_DONE ? "" : std::string("read: ") + sqlite3_errmsg(db_);
@@ -265,7 +313,7 @@ std::map<std::string, PrefValue> SqlitePrefsBackend::LoadAll() {
 bool SqlitePrefsBackend::Run(sqlite3_stmt* stmt, const char* what, const std::string* key) {
   int rc = sqlite3_step(stmt);
   bool ok = rc == SQLITE_DONE;
-  if (!ok)
+  if (!ok && (rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED)
     Log::Error(std::string("prefs: cannot ") + what + (key ? " " + Quoted(*key) : std::string()) + " in " +
                Quoted(path_) + ": " + sqlite3_errmsg(db_));
   sqlite3_reset(stmt);
@@ -273,35 +321,125 @@ bool SqlitePrefsBackend::Run(sqlite3_stmt* stmt, const char* what, const std::st
   return ok;
 }
 
-void SqlitePrefsBackend::Write(const std::string& key, const PrefValue& value) {
-  opened_.reset();  // a write makes the rows read at open stale
-  sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  switch (value.type) {
-    case PrefValue::Type::Int:
-      sqlite3_bind_int(upsert_, 2, kTypeInt);
-      sqlite3_bind_int(upsert_, 3, value.i);
-      break;
-    case PrefValue::Type::Float:
-      sqlite3_bind_int(upsert_, 2, kTypeFloat);
-      sqlite3_bind_double(upsert_, 3, static_cast<double>(value.f));
-      break;
-    case PrefValue::Type::String:
-      sqlite3_bind_int(upsert_, 2, kTypeString);
-      sqlite3_bind_text(upsert_, 3, value.s.data(), static_cast<int>(value.s.size()), SQLITE_STATIC);
-      break;
+void SqlitePrefsBackend::Batch::Then(Batch&& later) {
+  if (later.eraseAll) {
+    *this = std::move(later);
+    return;
   }
-  Run(upsert_, "save", &key);
+  for (auto& [key, change] : later.changes) changes.insert_or_assign(key, std::move(change));
+}
+
+void SqlitePrefsBackend::Write(const std::string& key, const PrefValue& value) {
+  Batch b;
+  b.changes.emplace(key, value);
+  Queue(std::move(b));
 }
 
 void SqlitePrefsBackend::Erase(const std::string& key) {
-  opened_.reset();
-  sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  Run(delete_, "delete", &key);
+  Batch b;
+  b.changes.emplace(key, std::nullopt);
+  Queue(std::move(b));
 }
 
 void SqlitePrefsBackend::EraseAll() {
-  opened_.reset();
-  Run(deleteAll_, "delete every key", nullptr);
+  Batch b;
+  b.eraseAll = true;
+  Queue(std::move(b));
+}
+
+void SqlitePrefsBackend::Queue(Batch&& change) {
+  opened_.reset();  // a change makes the rows read at open stale
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    pending_.Then(std::move(change));
+    gaveUp_ = false;
+    if (!writer_.joinable()) writer_ = std::thread([this] { WriterLoop(); });
+  }
+  wake_.notify_one();
+}
+
+bool SqlitePrefsBackend::Flush() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (!writer_.joinable()) return true;
+  wake_.notify_one();
+  const bool stored = stored_.wait_for(lock, std::chrono::duration<double>(kFlushSeconds),
+                                       [this] { return pending_.empty() && !writing_; });
+  gaveUp_ = !stored;
+  return stored;
+}
+
+void SqlitePrefsBackend::WriterLoop() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  auto backoff = std::chrono::milliseconds(10);
+  for (;;) {
+    wake_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
+    if (stopping_) return;  // the destructor flushed first; anything left stays locked out
+    // A frame's changes come in a burst: take them together, in one transaction.
+    wake_.wait_for(lock, std::chrono::milliseconds(kGatherMs), [this] { return stopping_; });
+    Batch batch = std::move(pending_);
+    pending_ = Batch();
+    writing_ = true;
+    lock.unlock();
+    const Store result = StoreBatch(batch);
+    lock.lock();
+    if (result == Store::Busy) {
+      // Kept, with anything newer on top, and tried again a little later.
+      batch.Then(std::move(pending_));
+      pending_ = std::move(batch);
+      writing_ = false;
+      wake_.wait_for(lock, backoff, [this] { return stopping_; });
+      backoff = std::min(backoff * 2, std::chrono::milliseconds(200));
+      continue;
+    }
+    backoff = std::chrono::milliseconds(10);
+    writing_ = false;
+    stored_.notify_all();
+  }
+}
+
+SqlitePrefsBackend::Store SqlitePrefsBackend::StoreBatch(const Batch& batch) {
+  auto busy = [this] {
+    int rc = sqlite3_errcode(db_) & 0xff;
+    return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+  };
+  // IMMEDIATE takes the write lock up front, so a lock held elsewhere is met before any change.
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (busy()) return Store::Busy;
+    Log::Error("prefs: cannot save to " + Quoted(path_) + ": " + sqlite3_errmsg(db_));
+    return Store::Failed;
+  }
+  bool ok = true;
+  if (batch.eraseAll) ok = Run(deleteAll_, "delete every key", nullptr);
+  for (auto it = batch.changes.begin(); ok && it != batch.changes.end(); ++it) {
+    const std::string& key = it->first;
+    if (!it->second) {
+      sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+      ok = Run(delete_, "delete", &key);
+      continue;
+    }
+    const PrefValue& value = *it->second;
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    switch (value.type) {
+      case PrefValue::Type::Int:
+        sqlite3_bind_int(upsert_, 2, kTypeInt);
+        sqlite3_bind_int(upsert_, 3, value.i);
+        break;
+      case PrefValue::Type::Float:
+        sqlite3_bind_int(upsert_, 2, kTypeFloat);
+        sqlite3_bind_double(upsert_, 3, static_cast<double>(value.f));
+        break;
+      case PrefValue::Type::String:
+        sqlite3_bind_int(upsert_, 2, kTypeString);
+        sqlite3_bind_text(upsert_, 3, value.s.data(), static_cast<int>(value.s.size()), SQLITE_STATIC);
+        break;
+    }
+    ok = Run(upsert_, "save", &key);
+  }
+  if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return Store::Done;
+  const bool wasBusy = busy();
+  if (!ok || !wasBusy) Log::Error("prefs: cannot save to " + Quoted(path_) + ": " + sqlite3_errmsg(db_));
+  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return wasBusy ? Store::Busy : Store::Failed;
 }
 
 }  // namespace eng

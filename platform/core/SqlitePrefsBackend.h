@@ -1,8 +1,11 @@
 #pragma once
+#include <condition_variable>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "engine/prefs/PrefsBackend.h"
 
@@ -13,15 +16,21 @@ namespace eng {
 
 // Save data in an SQLite file: one row per key in table `prefs(key, type, value)`, ints stored as
 // INTEGER, floats as REAL (the float widened to double, so it reads back bit for bit), strings as
-// TEXT. WAL journal with synchronous=NORMAL and one implicit transaction per write: killing the
-// process loses at most the write in flight, never an older one.
+// TEXT. WAL journal with synchronous=NORMAL. Changes are stored by a writer thread of the
+// backend's own, so a busy disk or another process holding the file's lock never stalls a frame:
+// what was handed over together goes into one transaction, and a batch that meets a lock is kept
+// and retried until it lands. Killing the process loses at most the changes not yet stored,
+// never an older one, and never leaves a value half written.
 class SqlitePrefsBackend : public PrefsBackend {
  public:
   // Row tags in the `type` column; part of the file format, never renumber.
   static constexpr int kTypeInt = 0;
   static constexpr int kTypeFloat = 1;
   static constexpr int kTypeString = 2;
-  static constexpr int kBusyTimeoutMs = 2000;  // wait for another process's lock, ms
+  static constexpr int kBusyTimeoutMs = 2000;    // opening waits this long for another process's lock, ms
+  static constexpr int kWriteBusyMs = 100;       // one store attempt waits this long for a lock, ms
+  static constexpr int kGatherMs = 4;            // the writer waits this long for a frame's other changes, ms
+  static constexpr double kFlushSeconds = 10;    // Flush and closing wait this long for a held lock, s
 
   // Opens the save file at `path`, creating it and any missing folders. A file that is not a
   // readable save database (not SQLite, fails quick_check, unreadable table) is moved aside to
@@ -30,24 +39,49 @@ class SqlitePrefsBackend : public PrefsBackend {
   // database can be had at `path` (no permission, locked, disk trouble): the game then runs
   // with memory-only save data.
   static std::unique_ptr<SqlitePrefsBackend> Open(const std::string& path);
+  // Reads every row of the save file at `path` without changing anything (no repair, no schema,
+  // no journal mode): nothing, with `reason`, when it is not a readable save database.
+  static std::optional<std::map<std::string, PrefValue>> ReadOnly(const std::string& path, std::string& reason);
   ~SqlitePrefsBackend() override;
   SqlitePrefsBackend(const SqlitePrefsBackend&) = delete;
   SqlitePrefsBackend& operator=(const SqlitePrefsBackend&) = delete;
 
   // Rows whose value does not fit their type are skipped with a warning.
   std::map<std::string, PrefValue> LoadAll() override;
-  // Failures are logged; the in-memory value in Prefs stays as set.
+  // Queued for the writer, never blocking on the file. Failures other than a lock are logged and
+  // the batch is dropped; the in-memory value in Prefs stays as set.
   void Write(const std::string& key, const PrefValue& value) override;
   void Erase(const std::string& key) override;
   void EraseAll() override;
+  // Waits for the writer, at most kFlushSeconds.
+  bool Flush() override;
 
   const std::string& path() const { return path_; }
 
  private:
   enum class Outcome { Ok, BadFile, Failed };
 
+  // Changes not yet stored: an erase of everything (first), then the latest change of each key
+  // (nothing = erased).
+  struct Batch {
+    bool eraseAll = false;
+    std::map<std::string, std::optional<PrefValue>> changes;
+    bool empty() const { return !eraseAll && changes.empty(); }
+    void Then(Batch&& later);  // `later` applied on top of this one
+  };
+  enum class Store { Done, Busy, Failed };
+
+  void Queue(Batch&& change);
+  void WriterLoop();
+  Store StoreBatch(const Batch& batch);
+
   explicit SqlitePrefsBackend(std::string path);
   Outcome Connect(std::string& reason);
+  // quick_check, whether a `prefs` table is there, and select_ prepared when it is.
+  Outcome Check(std::string& reason, bool& hasTable);
+  Outcome Fail(int rc, const std::string& what, std::string& reason) const;
+  int Query(const char* sql, std::string* first);  // runs to the end; `first` gets row 1's text
+  Outcome Prepare(sqlite3_stmt** stmt, const char* sql, std::string& reason);
   Outcome ReadRows(std::map<std::string, PrefValue>& out, std::string& reason);
   // Steps a write statement to its end and resets it; logs "cannot <what> '<key>'" on failure.
   bool Run(sqlite3_stmt* stmt, const char* what, const std::string* key);
@@ -60,6 +94,15 @@ class SqlitePrefsBackend : public PrefsBackend {
   sqlite3_stmt* delete_ = nullptr;                        // DELETE one row
   sqlite3_stmt* deleteAll_ = nullptr;                     // DELETE every row
   std::optional<std::map<std::string, PrefValue>> opened_;  // rows read while checking the file, for the first LoadAll
+
+  std::mutex mutex_;                 // guards the fields below
+  std::condition_variable wake_;     // the writer has work, or must stop
+  std::condition_variable stored_;   // the writer finished a batch
+  Batch pending_;                    // handed over, not yet taken by the writer
+  bool writing_ = false;             // the writer holds a batch it has not stored yet
+  bool stopping_ = false;
+  bool gaveUp_ = false;              // the last Flush timed out and nothing was handed over since
+  std::thread writer_;               // started by the first change
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <optional>
 #include <system_error>
 
@@ -158,11 +159,24 @@ int RunPrefsCommand(const std::vector<std::string>& args, const std::string& def
   }
 
   ErrorEcho echo(err);
-  // Reading a save file that does not exist shows an empty store rather than creating one.
+  // The reading commands only read: whatever the file holds is reported, never repaired. A save
+  // file that does not exist shows an empty store rather than creating one.
   std::error_code ec;
-  bool readOnly = cmd == "dump" || cmd == "get";
+  const bool readOnly = cmd == "dump" || cmd == "get";
   std::unique_ptr<PrefsBackend> backend;
-  if (!readOnly || std::filesystem::exists(path, ec)) {
+  std::map<std::string, PrefValue> rows;
+  if (readOnly) {
+    if (std::filesystem::exists(path, ec)) {
+      std::string reason;
+      std::optional<std::map<std::string, PrefValue>> read = SqlitePrefsBackend::ReadOnly(path, reason);
+      if (!read) {
+        err << "prefs: cannot read save file " << quote::Quoted(path) << ": " << quote::Shortened(reason)
+            << " (the game moves a bad file aside at its next start)\n";
+        return kPrefsExitError;
+      }
+      rows = std::move(*read);
+    }
+  } else {
     backend = SqlitePrefsBackend::Open(path);
     if (!backend) {
       err << "prefs: cannot use save file '" << path << "'\n";
@@ -173,11 +187,11 @@ int RunPrefsCommand(const std::vector<std::string>& args, const std::string& def
   int errorsBefore = echo.errors();  // a write that fails only logs; it must still fail the command
 
   if (cmd == "dump") {
-    for (const auto& [key, v] : prefs.Entries())
+    for (const auto& [key, v] : rows)
       out << quote::Escape(key) << '\t' << PrefValue::TypeName(v.type) << '\t' << quote::Escape(FormatValue(v)) << '\n';
   } else if (cmd == "get") {
-    auto it = prefs.Entries().find(words[1]);
-    if (it == prefs.Entries().end()) {
+    auto it = rows.find(words[1]);
+    if (it == rows.end()) {
       err << "prefs: no key " << quote::Quoted(words[1]) << " in " << quote::Quoted(path) << "\n";
       return kPrefsExitError;
     }
@@ -190,6 +204,10 @@ int RunPrefsCommand(const std::vector<std::string>& args, const std::string& def
     }
   } else {
     prefs.DeleteAll();
+  }
+  if (!prefs.Flush()) {
+    err << "prefs: save file " << quote::Quoted(path) << " stayed locked; nothing was changed\n";
+    return kPrefsExitError;
   }
   return echo.errors() > errorsBefore ? kPrefsExitError : kPrefsExitOk;
 }

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <optional>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -291,6 +293,24 @@ std::string Payload(int n) {
 }
 constexpr int kSlots = 16;
 
+// Holds the save file's write lock from a connection of its own until Release.
+class HeldLock {
+ public:
+  explicit HeldLock(const std::string& path) {
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+  }
+  ~HeldLock() { Release(); }
+  void Release() {
+    if (db_) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
 // Child process: continues the counter from the file and writes until killed (or its parent is
 // gone, or a minute has passed, so a lost child never writes on forever).
 [[noreturn]] void WriteUntilKilled(const std::string& path) {
@@ -310,22 +330,72 @@ constexpr int kSlots = 16;
 
 }  // namespace
 
+TEST_F(SqlitePrefsBackendTest, ALockHeldElsewhereNeverStallsAWriteAndNothingIsLost) {
+  { Prefs(SqlitePrefsBackend::Open(path)).SetInt("ConsentValue", 0); }
+  HeldLock lock(path);
+  Prefs prefs(SqlitePrefsBackend::Open(path));
+  const auto start = std::chrono::steady_clock::now();
+  // About what a frame of a busy run hands over, sixty frames in a row.
+  for (int frame = 0; frame < 60; ++frame) {
+    prefs.SetInt("ConsentValue", 1);
+    prefs.SetInt("frame", frame);
+    prefs.SetString("word", "W" + std::to_string(frame));
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100)) << "the frames waited for the lock";
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));  // longer than any busy timeout
+  EXPECT_EQ(QueryText(path, "SELECT value FROM prefs WHERE key = 'frame'"), "<error>") << "nothing lands while locked";
+  lock.Release();
+  EXPECT_TRUE(prefs.Flush());
+  EXPECT_EQ(QueryText(path, "SELECT value FROM prefs WHERE key = 'ConsentValue'"), "1");
+  EXPECT_EQ(QueryText(path, "SELECT value FROM prefs WHERE key = 'frame'"), "59");
+  EXPECT_EQ(QueryText(path, "SELECT value FROM prefs WHERE key = 'word'"), "W59");
+}
+
+TEST_F(SqlitePrefsBackendTest, ChangesLandInTheOrderTheyWereMade) {
+  {
+    Prefs prefs(SqlitePrefsBackend::Open(path));
+    prefs.SetInt("a", 1);
+    prefs.SetInt("b", 2);
+    prefs.DeleteAll();
+    prefs.SetInt("c", 3);
+    prefs.DeleteKey("c");
+    prefs.SetInt("d", 4);
+    prefs.SetString("d", "four");
+  }
+  Prefs reopened(SqlitePrefsBackend::Open(path));
+  ASSERT_EQ(reopened.Entries().size(), 1u);
+  EXPECT_EQ(reopened.GetString("d"), "four");
+}
+
 TEST_F(SqlitePrefsBackendTest, KillingTheWriterNeverCorruptsOrTearsValues) {
   eng::Random random(20261223);
   int lastCounter = 0;
+  // The odd rounds hold the file's lock while the writer starts.
   for (int round = 0; round < 8; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
+    { Prefs(SqlitePrefsBackend::Open(path)); }  // the file exists before a lock is taken on it
+    std::optional<HeldLock> lock;
+    if (round % 2 == 1) lock.emplace(path);
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) WriteUntilKilled(path);
-    // Killed at a random moment once this round has committed something, however slow the
-    // machine: the wait is on the writer's progress, not on the clock.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (std::atoi(QueryText(path, "SELECT value FROM prefs WHERE key = 'counter'").c_str()) <= lastCounter &&
-           std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    std::this_thread::sleep_for(std::chrono::milliseconds(random.Range(0, 60)));
+    // Rounds 1 and 5 kill the writer while the lock is still held: its queued changes are lost,
+    // and the file must still hold the last round's. The others kill it at a random moment once
+    // this round has committed something, however slow the machine: the wait is on the writer's
+    // progress, not on the clock (rounds 3 and 7 release the lock first).
+    const bool killedLocked = round % 4 == 1;
+    if (killedLocked) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(random.Range(20, 150)));
+    } else {
+      lock.reset();
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+      while (std::atoi(QueryText(path, "SELECT value FROM prefs WHERE key = 'counter'").c_str()) <= lastCounter &&
+             std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      std::this_thread::sleep_for(std::chrono::milliseconds(random.Range(0, 60)));
+    }
     ::kill(child, SIGKILL);
+    lock.reset();
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended on its own, status " << status;
@@ -337,7 +407,10 @@ TEST_F(SqlitePrefsBackendTest, KillingTheWriterNeverCorruptsOrTearsValues) {
     ASSERT_TRUE(AsideFiles().empty());
 
     int counter = prefs.GetInt("counter");
-    EXPECT_GT(counter, lastCounter) << "a committed write was lost, or the writer made no progress";
+    if (killedLocked)
+      EXPECT_EQ(counter, lastCounter) << "nothing lands while the lock is held, and nothing older is lost";
+    else
+      EXPECT_GT(counter, lastCounter) << "a committed write was lost, or the writer made no progress";
     for (const auto& [key, v] : prefs.Entries()) {
       if (key == "counter") continue;
       int slot = std::stoi(key.substr(1));

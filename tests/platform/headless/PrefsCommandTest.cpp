@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
 
 #include <bit>
 #include <charconv>
@@ -182,12 +187,72 @@ TEST_F(PrefsCommandTest, MalformedCommandLinesPrintUsageAndExitTwo) {
   EXPECT_FALSE(fs::exists(path));
 }
 
-TEST_F(PrefsCommandTest, ACorruptFileIsReportedOnStderrAndReplaced) {
+TEST_F(PrefsCommandTest, ReadingCommandsReportWhatTheyFindAndChangeNothing) {
+  auto bytes = [](const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  auto makeForeign = [&] {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "CREATE TABLE prefs(name TEXT, note TEXT)", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    int code;
+    const char* err;  // part of stderr; "" for none
+  } cases[] = {
+      {"not a database", [&] { std::ofstream(path) << "this is no database, just text that happens to be long enough"; },
+       1, "not a database"},
+      {"a foreign prefs table", makeForeign, 1, "no such column"},
+      {"an empty file", [&] { std::ofstream(path).flush(); }, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(path);
+    c.make();
+    const std::string before = bytes(path);
+    for (const char* cmd : {"dump", "get"}) {
+      Outcome r = std::string(cmd) == "dump" ? Run({"dump"}) : Run({"get", "k"});
+      EXPECT_EQ(r.out, "");
+      if (std::string(cmd) == "dump") {
+        EXPECT_EQ(r.code, c.code) << r.err;
+        if (*c.err) {
+          EXPECT_NE(r.err.find("prefs: cannot read save file '" + path + "': "), std::string::npos) << r.err;
+        }
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+      }
+      EXPECT_EQ(bytes(path), before) << cmd << " changed the file";
+      EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << cmd << " left files beside it";
+    }
+  }
+  // Only the writing commands repair: the bad file goes aside and a fresh store takes its place.
   std::ofstream(path) << "this is no database, just text that happens to be long enough";
-  Outcome r = Run({"dump"});
-  EXPECT_EQ(r.code, 0);
-  EXPECT_EQ(r.out, "");
-  EXPECT_NE(r.err.find("error: prefs: save file '" + path + "' is unreadable"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("moved it to '" + path + ".corrupt-"), std::string::npos) << r.err;
-  EXPECT_EQ(Run({"set", "k", "int", "1"}).err, "") << "the fresh file is fine";
+  Outcome set = Run({"set", "k", "int", "1"});
+  EXPECT_EQ(set.code, 0);
+  EXPECT_NE(set.err.find("moved it to '" + path + ".corrupt-"), std::string::npos) << set.err;
+  EXPECT_EQ(Run({"get", "k"}).out, "1\n");
+}
+
+TEST_F(PrefsCommandTest, DumpEscapesControlBytesInKeysAndValues) {
+  ASSERT_EQ(Run({"set", "a\x1b[2Jkey", "string", std::string("bell\a, tab\t, nul-free\x7f")}).code, 0);
+  EXPECT_EQ(Run({"dump"}).out, "a\\x1b[2Jkey\tstring\tbell\\x07, tab\\t, nul-free\\x7f\n");
+}
+
+TEST_F(PrefsCommandTest, SetWaitsForALockHeldElsewhereUntilItLands) {
+  ASSERT_EQ(Run({"set", "k", "int", "1"}).code, 0);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  std::thread release([db] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));  // past the old 2 s busy timeout
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  Outcome r = Run({"set", "k", "int", "2"});
+  release.join();
+  sqlite3_close(db);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(Run({"get", "k"}).out, "2\n");
 }

@@ -203,7 +203,8 @@ TEST_F(SqlitePrefsBackendTest, BadFilesAreMovedAsideWithOneErrorAndAFreshStoreTa
          bytes[static_cast<size_t>((root - 1) * page)] = '\x07';  // no b-tree page has type 7
          WriteBytes(path, bytes);
          ASSERT_EQ(QueryText(path, "SELECT count(*) FROM prefs NOT INDEXED"), "300") << "the rows themselves read";
-         ASSERT_EQ(QueryText(path, "SELECT value FROM prefs WHERE rowid = 300"), std::string(200, 'a' + 299 % 26));
+         ASSERT_EQ(QueryText(path, "SELECT value FROM prefs NOT INDEXED WHERE key = 'key299'"),
+                   std::string(200, 'a' + 299 % 26));
        },
        "PRAGMA quick_check"},
   };
@@ -293,22 +294,43 @@ std::string Payload(int n) {
 }
 constexpr int kSlots = 16;
 
-// Holds the save file's write lock from a connection of its own until Release.
+// Another process holding the save file's write lock until Release. A process of its own, as a
+// connection carried across fork() would confuse SQLite's locks in the forked writer. Release ends
+// it: its transaction wrote nothing, and the system drops its locks.
 class HeldLock {
  public:
   explicit HeldLock(const std::string& path) {
-    EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+    int ready[2];
+    EXPECT_EQ(::pipe(ready), 0);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(ready[0]);
+      sqlite3* db = nullptr;
+      if (sqlite3_open(path.c_str(), &db) != SQLITE_OK ||
+          sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        ::_exit(1);
+      char c = 1;
+      if (::write(ready[1], &c, 1) != 1) ::_exit(1);
+      for (int i = 0; i < 600; ++i) ::sleep(1);  // a lost holder gives up after ten minutes
+      ::_exit(0);
+    }
+    ::close(ready[1]);
+    char c = 0;
+    EXPECT_EQ(::read(ready[0], &c, 1), 1) << "the lock holder could not take the lock";
+    ::close(ready[0]);
   }
   ~HeldLock() { Release(); }
+  HeldLock(const HeldLock&) = delete;
+  HeldLock& operator=(const HeldLock&) = delete;
   void Release() {
-    if (db_) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(db_);
-    db_ = nullptr;
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
   }
 
  private:
-  sqlite3* db_ = nullptr;
+  pid_t pid_ = -1;
 };
 
 // Child process: continues the counter from the file and writes until killed (or its parent is

@@ -93,8 +93,9 @@ TEST_F(DailyWordScreenTest, AnIncompleteWordShowsItsLettersAndTheLock) {
   EXPECT_EQ(panel->rewardText->text(), "2500");
   EXPECT_EQ(Ticks(), 2);
 
-  // The claim under the lock pays nothing.
+  // The claim under the lock pays nothing, pressed or reached some other way.
   Press("rewardBtn");
+  panel->rewardBtnClick();
   Seconds(1.5);
   EXPECT_EQ(Stats().CoinsCount(), 0);
   EXPECT_EQ(Stats().RewardDailyChallenge(), 0);
@@ -124,6 +125,8 @@ TEST_F(DailyWordScreenTest, ClaimingRungThreeAddsEightChargesAndReturnsToTheMenu
   EXPECT_EQ(Stats().RewardDailyChallenge(), 2);
   EXPECT_FALSE(panel->rewardBtn.activeInHierarchy());
   EXPECT_FALSE(Press("rewardBtn")) << "claimed once";
+  panel->rewardBtnClick();  // a press that still arrives
+  EXPECT_EQ(Stats().VantrelPurchase(), 12) << "the rung is not paid again";
   Seconds(0.9);
   EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::DailyChallengePannel);
   Seconds(0.2);

@@ -52,6 +52,8 @@ TEST_F(StartupFlowTest, AcceptingThenOkFillsTheBarAndLoadsThePlayScene) {
   ASSERT_TRUE(Press("AfterOk"));
   EXPECT_FALSE(Visible("GDPR_PopUp"));
   EXPECT_EQ(world.prefs().GetInt("GDRPEnable"), 1);
+  // A second tap that still arrives starts no second fill: the bar still takes its ten seconds.
+  world.FindComponent<AutoLoadNextScene>()->OnOkButtonClicked();
   Seconds(9.9);
   EXPECT_EQ(log.Count("Loading Game Play Scene"), 0);
   Seconds(0.2);

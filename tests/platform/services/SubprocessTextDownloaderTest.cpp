@@ -59,14 +59,18 @@ TEST_F(SubprocessTextDownloaderTest, ADownloadStillRunningAtTheEndIsEndedWithIts
   const std::string pidFile = (dir / "pid").string();
   FakeCurl("echo $$ > '" + pidFile + "'\nexec sleep 60");
   std::shared_ptr<eng::TextRequest> r;
-  const auto start = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point ending;
   {
     eng::SubprocessTextDownloader downloads;
     r = downloads.Get("http://127.0.0.1:9/slow", 60, 1024);
-    for (int i = 0; i < 400 && !fs::exists(pidFile); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // Until curl is up, however busy the machine: a wait on the file, not a count of sleeps.
+    const auto up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!fs::exists(pidFile) && std::chrono::steady_clock::now() < up)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_TRUE(fs::exists(pidFile));
+    ending = std::chrono::steady_clock::now();
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_LT(std::chrono::steady_clock::now() - ending, std::chrono::seconds(5)) << "not the download's minute";
   ASSERT_TRUE(r->done());
   EXPECT_FALSE(r->ok());
   EXPECT_EQ(r->error(), "the game is closing");

@@ -106,7 +106,7 @@ void GameOverPannel::Begin() {
     // During the run the balance got one per coin; the multipliers and the offer are paid now, so
     // the results show what the run paid.
     if (stats && gui->coinsCollected > gui->coinsBanked) {
-      stats->SetCoinsCount(stats->CoinsCount() + (gui->coinsCollected - gui->coinsBanked));
+      stats->AddCoins(int64_t{gui->coinsCollected} - gui->coinsBanked);
       gui->coinsBanked = gui->coinsCollected;
     }
   }
@@ -314,7 +314,7 @@ void GameOverPannel::RewardAfterVideoForSave() {
   const int before = gui->coinsCollected;
   gui->coinsCollected = 2 * before;
   // The balance already holds the run's coins: the video pays the increase it shows.
-  if (stats) stats->SetCoinsCount(stats->CoinsCount() + (gui->coinsCollected - gui->coinsBanked));
+  if (stats) stats->AddCoins(int64_t{gui->coinsCollected} - gui->coinsBanked);
   gui->coinsBanked = gui->coinsCollected;
   SetText(coinText, gui->coinsCollected);
   for (auto& t : coinsNumber) SetText(t, gui->coinsCollected);

@@ -92,7 +92,7 @@ void GamePlayGUI::OnCoinCollected() {
   coinsCollected += doubled && special ? 4 : (doubled || special ? 2 : 1);
   if (eng::Text* t = coinText.get()) t->SetNumber(coinsCollected);
   if (GameStats* stats = Stats()) {
-    stats->SetCoinsCount(stats->CoinsCount() + 1);
+    stats->AddCoins(1);
     coinsBanked += 1;  // the multipliers are paid at game over
   }
 }

@@ -250,7 +250,7 @@ void MainMenuScreen::RewardedBtnClick() {
 void MainMenuScreen::RewardAfterVideo() {
   GameStats* stats = Stats();
   if (!stats) return;
-  stats->SetCoinsCount(stats->CoinsCount() + store_prices::FreeCoins());
+  stats->AddCoins(store_prices::FreeCoins());
   SetNumber(lifeTimecoins[0], stats->CoinsCount());
   if (SoundManager* sound = SoundManager::Instance()) sound->Play_OneShot(sound->alphabetSound);
 }

@@ -121,7 +121,8 @@ void DailyChallengeManager::Init_Challenge() {
   // The flag means "today's word is complete"; a new day's word is not.
   if (ScriptDontDestory* keep = ScriptDontDestory::Instance()) keep->isDailyTaskComplete = false;
   lastDay = currentDay;
-  currentChallenge = Wrap(currentChallenge + 1, static_cast<int>(AllWords.size()));
+  // Wrapped before the step, so a saved index at int's end moves on instead of overflowing.
+  currentChallenge = Wrap(Wrap(currentChallenge, static_cast<int>(AllWords.size())) + 1, static_cast<int>(AllWords.size()));
   // The day is written last: an interruption before it repeats the whole change at the next start.
   if (DataManager* data = DataManager::data.get()) {
     data->SetIsAlphabetPick(AllWords[static_cast<size_t>(currentChallenge)].IsAlphabetPicked);

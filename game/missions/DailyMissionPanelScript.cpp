@@ -86,9 +86,9 @@ void DailyMissionPanelScript::rewardBtnClick() {
   }
   if (const DailyReward* reward = RewardForRung(stats->GetRewardDailyChallenge())) {
     if (reward->vantrel)
-      stats->SetVantrelPurchase(stats->VantrelPurchase() + reward->amount);
+      stats->AddVantrelCharges(reward->amount);
     else
-      stats->SetCoinsCount(stats->CoinsCount() + reward->amount);
+      stats->AddCoins(reward->amount);
     stats->SetRewardDailyChallenge(kClaimed);
     RewardGain();
   }

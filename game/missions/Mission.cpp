@@ -64,7 +64,7 @@ void Mission::MissionClick(int i) {
   }
   SetState(stateText.get(), "Claimed");
   GameManager* gm = GameManager::Instance();
-  if (GameStats* stats = gm ? gm->gameStats.get() : nullptr) stats->SetCoinsCount(stats->CoinsCount() + coinsOnCompletion);
+  if (GameStats* stats = gm ? gm->gameStats.get() : nullptr) stats->AddCoins(coinsOnCompletion);
   menu_marks::RefreshCounts();
   // The menu keeps telling of the missions still waiting.
   if (!mission_rules::AnyWaiting(prefs)) {

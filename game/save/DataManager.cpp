@@ -1,5 +1,9 @@
 #include "game/save/DataManager.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Saturate.h"
 #include "game/save/BoolPrefs.h"
 
 eng::Ref<DataManager> DataManager::data;
@@ -12,13 +16,27 @@ void DataManager::Init() {
   data = this;
 }
 
-int DataManager::LastDayPlay() const { return world().prefs().GetInt(lastDay, 0); }
+int DataManager::ReadInt(const std::string& key, int def, int lo, int hi) const {
+  const int saved = world().prefs().GetInt(key, def);
+  const int v = eng::ClampInt(saved, lo, hi);
+  // The nearest sane value, the file left as it is until the game changes it.
+  if (v != saved && std::find(warned_.begin(), warned_.end(), key) == warned_.end()) {
+    warned_.push_back(key);
+    eng::Log::Warning("DataManager: saved " + key + " " + std::to_string(saved) + " is outside " + std::to_string(lo) +
+                      ".." + std::to_string(hi) + "; reading it as " + std::to_string(v));
+  }
+  return v;
+}
+
+int DataManager::LastDayPlay() const { return ReadInt(lastDay, 0, 0, 366); }
 void DataManager::SetLastDayPlay(int v) { world().prefs().SetInt(lastDay, v); }
 bool DataManager::isChallengeComplete() const { return BoolPrefs::GetBool(isChallengeCompletePrefs, false); }
 void DataManager::SetisChallengeComplete(bool v) { BoolPrefs::SetBool(isChallengeCompletePrefs, v); }
-int DataManager::GetTodaysChallengedIndex() const { return world().prefs().GetInt(GetCurrentChallenge, -1); }
+int DataManager::GetTodaysChallengedIndex() const {
+  return ReadInt(GetCurrentChallenge, -1, -1, std::numeric_limits<int>::max());
+}
 void DataManager::SetGetTodaysChallengedIndex(int v) { world().prefs().SetInt(GetCurrentChallenge, v); }
 std::vector<bool> DataManager::IsAlphabetPick() const { return BoolPrefs::GetBoolArray(_IsAlphabetPick); }
 void DataManager::SetIsAlphabetPick(const std::vector<bool>& v) { BoolPrefs::SetBoolArray(_IsAlphabetPick, v); }
-int DataManager::currentAlphabetIndex() const { return world().prefs().GetInt(_currentAlphabetIndex, 0); }
+int DataManager::currentAlphabetIndex() const { return ReadInt(_currentAlphabetIndex, 0, 0, kMaxWordLetters); }
 void DataManager::SetcurrentAlphabetIndex(int v) { world().prefs().SetInt(_currentAlphabetIndex, v); }

@@ -5,7 +5,8 @@
 #include "engine/Engine.h"
 
 // Accessor of the daily word challenge's saved state. Getters read with a default and write
-// nothing; setters write at once.
+// nothing (a saved int outside its sane range reads as the nearest sane value, with one warning);
+// setters write at once.
 class DataManager : public eng::Component {
  public:
   static eng::Ref<DataManager> data;  // the live instance; reads empty once it is gone
@@ -29,4 +30,9 @@ class DataManager : public eng::Component {
   void SetcurrentAlphabetIndex(int v);
 
   void Init() override;
+
+ private:
+  static constexpr int kMaxWordLetters = 8;  // the longest daily word, letters
+  int ReadInt(const std::string& key, int def, int lo, int hi) const;
+  mutable std::vector<std::string> warned_;  // keys whose saved value was reported out of range
 };

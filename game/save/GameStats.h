@@ -1,15 +1,22 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 
 // Accessor of persisted progress and settings. Every getter writes its default when the key is
-// absent, then reads the key; every setter writes at once. Each property also keeps the value it
+// absent, then reads the key; every setter writes at once. A negative saved balance, best score,
+// price or charge count reads as 0, with one warning, and the file keeps it until the game next
+// changes it. Each property also keeps the value it
 // last read or wrote in the field named like its key (nothing reads those copies).
 class GameStats : public eng::Component {
  public:
   int CoinsCount();                          // "coins", coin balance; default 0
   void SetCoinsCount(int v);
+  // Adds to the balance (a negative delta spends), stopping at 0 and at int's end instead of
+  // wrapping; returns the new balance.
+  int AddCoins(int64_t delta);
   int HighScore();                           // "highScore", best run score; default 0
   void SetHighScore(int v);
   float Magnet_Value();                      // "magnetValue", upgrade level as a fill fraction; int 0
@@ -34,6 +41,7 @@ class GameStats : public eng::Component {
   void SetJetPowerUpClickCount(int v);
   int VantrelPurchase();                     // "vantrelpurchase", Vantrel charges owned; 0
   void SetVantrelPurchase(int v);
+  int AddVantrelCharges(int64_t delta);      // as AddCoins, for the charges
   std::string IsSoundOn();                   // "issoundon", "True" or "False"; "True"
   void SetIsSoundOn(const std::string& v);
   int FirstTimeDoubleTapPower();             // "firstTimedoubletapPower", first-launch grant made; 0
@@ -56,7 +64,8 @@ class GameStats : public eng::Component {
       getRewardDailyChallenge = 0;
 
  private:
-  int ReadInt(const char* key, int& copy);
+  int ReadInt(const char* key, int& copy, int lo, int hi);
+  std::vector<const char*> warned_;  // keys whose saved value was reported out of range
   void WriteInt(const char* key, int v, int& copy);
   float ReadFloat(const char* key, float& copy);
   void WriteFloat(const char* key, float v, float& copy);

@@ -50,7 +50,7 @@ void DoubleTapPowerController::DoubleTapBuyerCallBack() {
     return;
   }
   // The goods before the charge: a crash in between never takes coins for nothing.
-  stats->SetVantrelPurchase(stats->VantrelPurchase() + 1);
+  stats->AddVantrelCharges(1);
   stats->SetCoinsCount(balance - price);
   mission_rules::Advance(world().prefs(), 5, gm->missionSixCounter, 5, 4);
   MainMenuScreen* menu = gm->currentState != ScreenState::HUDController ? MainMenuScreen::Instance() : nullptr;

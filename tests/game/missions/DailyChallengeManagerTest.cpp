@@ -2,6 +2,8 @@
 // and completion. Each start is a fresh world over the same save data and clock.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -250,4 +252,13 @@ TEST(DailyWordListTest, TheDefaultListHasSevenOrMoreWordsOfThreeToSevenLetters) 
     EXPECT_LE(w.size(), 7u) << w;
   }
   EXPECT_EQ(MakeDailyWords(words).size(), words.size());
+}
+
+TEST_F(DailyChallengeManagerTest, ASavedWordIndexAtIntsEndMovesOnToTheNextWordTheNextDay) {
+  Start();
+  prefs.SetInt("GetCurrentDayChellengedPrefs", std::numeric_limits<int>::max());
+  NextDays(1);
+  // INT_MAX is word 1 of three (2147483647 = 3 * 715827882 + 1): the next day is word 2, not an overflow.
+  EXPECT_EQ(Start().currentChallenge, 2);
+  EXPECT_EQ(prefs.GetInt("GetCurrentDayChellengedPrefs"), 2);
 }

@@ -1,6 +1,8 @@
 // Persisted keys: defaults written on read, the bool encodings, the daily-word accessor.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/Engine.h"
 #include "game/save/BoolPrefs.h"
 #include "game/save/DataManager.h"
@@ -60,8 +62,8 @@ TEST_F(SaveDataTest, EveryGameStatsKeyIsExact) {
       {&GameStats::GetRewardDailyChallenge, "getRewardDailyChallenge"},
   };
   for (auto& r : rows) {
-    prefs.SetInt(r.key, 17);
-    EXPECT_EQ((stats.*r.get)(), 17) << r.key;
+    prefs.SetInt(r.key, 1);  // in every key's sane range, and no default
+    EXPECT_EQ((stats.*r.get)(), 1) << r.key;
   }
   struct FloatRow {
     float (GameStats::*get)();
@@ -131,4 +133,45 @@ TEST_F(SaveDataTest, DataManagerReadsWithoutWritingAndStaysSingle) {
   world.Step(1.0 / 60);
   EXPECT_FALSE(world.IsAlive(secondId)) << "a second DataManager removes its own object";
   EXPECT_EQ(DataManager::data.get(), &first);
+}
+
+TEST_F(SaveDataTest, SavedCountersSaturateInsteadOfWrapping) {
+  eng::LogCapture log;
+  prefs.SetInt("coins", std::numeric_limits<int>::max());
+  EXPECT_EQ(stats.AddCoins(1), std::numeric_limits<int>::max()) << "the next coin";
+  EXPECT_EQ(prefs.GetInt("coins"), std::numeric_limits<int>::max());
+  EXPECT_EQ(stats.AddCoins(int64_t{-3}), std::numeric_limits<int>::max() - 3);
+  EXPECT_EQ(stats.AddCoins(-int64_t{5000000000}), 0) << "spending never goes below nothing";
+  prefs.SetInt("vantrelpurchase", std::numeric_limits<int>::max() - 1);
+  EXPECT_EQ(stats.AddVantrelCharges(5), std::numeric_limits<int>::max());
+  EXPECT_EQ(log.CountLevel(eng::LogLevel::Warning), 0);
+}
+
+TEST_F(SaveDataTest, ASavedValueOutsideItsRangeReadsAsTheNearestSaneOneWithoutRewritingTheFile) {
+  struct Case {
+    const char* key;
+    int saved, reads;
+    int (GameStats::*get)();
+  } cases[] = {
+      {"coins", -2147483595, 0, &GameStats::CoinsCount},
+      {"highScore", -7, 0, &GameStats::HighScore},
+      {"vantrelpurchase", -1, 0, &GameStats::VantrelPurchase},
+      {"validBuyMagnetCoins", -250, 0, &GameStats::VALIDBuyMagnetCoins},
+  };
+  for (const Case& c : cases) {
+    eng::LogCapture log;
+    prefs.SetInt(c.key, c.saved);
+    EXPECT_EQ((stats.*c.get)(), c.reads) << c.key;
+    EXPECT_EQ((stats.*c.get)(), c.reads) << c.key;
+    EXPECT_EQ(prefs.GetInt(c.key), c.saved) << c.key << ": reading never rewrites";
+    EXPECT_EQ(log.Count(std::string("saved ") + c.key + " " + std::to_string(c.saved) + " is outside"), 1) << c.key;
+  }
+  auto& data = world.Create("dm").Add<DataManager>();
+  prefs.SetInt("LastDay", 400);
+  prefs.SetInt("GetCurrentDayChellengedPrefs", -9);
+  prefs.SetInt("_currentAlphabetIndex", 50);
+  EXPECT_EQ(data.LastDayPlay(), 366);
+  EXPECT_EQ(data.GetTodaysChallengedIndex(), -1);
+  EXPECT_EQ(data.currentAlphabetIndex(), 8);
+  EXPECT_EQ(prefs.GetInt("_currentAlphabetIndex"), 50);
 }

@@ -21,6 +21,7 @@ WEB_TEST_FILES=(
   gameover.test.mjs
   look.test.mjs
   missions.test.mjs
+  store.test.mjs
 )
 
 failed=0

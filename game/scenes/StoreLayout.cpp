@@ -120,7 +120,7 @@ ObjectId BuildStoreScreen(World& w) {
            store->doubleCoinText, store->doubleCoinsBuy, store->doubleCoinsTime);
 
   auto& star = ui::Panel(w, "doneStarParticle", root, ui::palette::kText, "star_gold");
-  Place(star, 0, 0, 220, 220).Get<Image>()->preserveAspect = true;
+  Place(star, 0, 0, 170, 170).Get<Image>()->preserveAspect = true;
   star.Get<Image>()->raycastTarget = false;
   star.SetActive(false);
   store->doneStarParticle = star;

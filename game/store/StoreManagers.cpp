@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsHandler.h"
 #include "game/audio/SoundManager.h"
@@ -146,6 +147,16 @@ void StoreManagers::Buy(Power p) {
   stats->SetCoinsCount(balance - price);
   UpdatePowerUps();  // the next price, the bar and both balance labels
   prefs.SetInt(k.priceCopy, (stats->*k.price)());
+  // The star bursts over the control that was tapped (its row is a direct child of the screen).
+  eng::Button* button = (this->*k.button).get();
+  eng::SceneObject* row = button ? button->object().parentObject() : nullptr;
+  eng::RectTransform* at = doneStarParticle.Get<eng::RectTransform>();
+  if (row && at && row->parent() == objectId()) {
+    const eng::RectTransform& b = *button->GetComponent<eng::RectTransform>();
+    const eng::RectTransform& r = *row->Get<eng::RectTransform>();
+    at->anchoredPosition = {r.anchoredPosition.x + (b.anchorMin.x - 0.5f) * r.sizeDelta.x + b.anchoredPosition.x,
+                            r.anchoredPosition.y + (b.anchorMin.y - 0.5f) * r.sizeDelta.y + b.anchoredPosition.y};
+  }
   DoneParticleFunc();
 }
 

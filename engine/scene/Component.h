@@ -76,6 +76,11 @@ class Component {
   template <class T>
   T* GetComponent() const;
 
+ protected:
+  // Begin runs again at the next Begin phase, as for a new component: a pooled object handed
+  // out again starts over.
+  void BeginAgain() { begun_ = false; }
+
  private:
   friend class World;
   World* world_ = nullptr;

@@ -5,6 +5,7 @@ namespace eng {
 TemplateId TemplateLibrary::Register(std::string name, Builder builder) {
   if (TemplateId id = Find(name)) {
     entries_[id - 1].builder = std::move(builder);
+    entries_[id - 1].revision += 1;
     return id;
   }
   entries_.push_back({std::move(name), std::move(builder)});
@@ -24,6 +25,10 @@ const std::string& TemplateLibrary::NameOf(TemplateId id) const {
 
 const TemplateLibrary::Builder* TemplateLibrary::BuilderOf(TemplateId id) const {
   return id >= 1 && id <= entries_.size() ? &entries_[id - 1].builder : nullptr;
+}
+
+uint32_t TemplateLibrary::RevisionOf(TemplateId id) const {
+  return id >= 1 && id <= entries_.size() ? entries_[id - 1].revision : 0;
 }
 
 }  // namespace eng

@@ -24,12 +24,16 @@ class TemplateLibrary {
   TemplateId Find(std::string_view name) const;
   const std::string& NameOf(TemplateId id) const;
   const Builder* BuilderOf(TemplateId id) const;
+  // Counts the replacements of the template's builder (0 as first registered): copies kept for
+  // reuse are stale once it changes.
+  uint32_t RevisionOf(TemplateId id) const;
   size_t Count() const { return entries_.size(); }
 
  private:
   struct Entry {
     std::string name;
     Builder builder;
+    uint32_t revision = 0;
   };
   std::vector<Entry> entries_;  // id = index + 1
 };

@@ -249,7 +249,11 @@ ObjectId BuildBlock(World& w, const track::BlockLayout& layout) {
   script.leftLaneItem = track::ParseLane(layout.left);
   script.centerLaneItem = track::ParseLane(layout.center);
   script.rightLaneItem = track::ParseLane(layout.right);
-  root.Add<GenerateCoinsInBlock>();
+  // Room for its copy of the lanes now: a block first used mid-run then copies without allocating.
+  auto& coins = root.Add<GenerateCoinsInBlock>();
+  coins.leftLaneItem.reserve(script.leftLaneItem.size());
+  coins.centerLaneItem.reserve(script.centerLaneItem.size());
+  coins.rightLaneItem.reserve(script.rightLaneItem.size());
   return root.id();
 }
 

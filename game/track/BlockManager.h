@@ -19,13 +19,26 @@ class BlockManager : public eng::Component {
   eng::ObjRef tempBlock;                      // the block created last
   bool isFirstBlock = true;                   // the next block is the run's first
 
-  // Creates one block rooted at a world position (a segment's root).
+  // Lays one block rooted at a world position (a segment's root): a finished block of the chosen
+  // template switched on again, or a new one when all of them are still at work.
   void GenerateBlock(const eng::Vec3& position);
   int blocksGenerated() const { return generated_; }
 
   void Init() override;
+  // Makes one switched-off block of every template the scene set, so the run's recycles find one
+  // ready instead of building it mid-run.
+  void Begin() override;
 
  private:
+  struct Built {
+    eng::TemplateId tpl;
+    uint32_t revision;  // of the template when it was made
+    eng::ObjRef block;
+  };
+  eng::SceneObject* TakeFinished(eng::TemplateId tpl);
+  eng::SceneObject* Make(eng::TemplateId tpl, bool active);
+
   static eng::InstanceCache<BlockManager> instance_;
   int generated_ = 0;
+  std::vector<Built> built_;  // every block made, with its template; a switched-off one is free
 };

@@ -17,6 +17,19 @@ BlockScript* BlockScript::instance() { return instance_.get(); }
 
 void BlockScript::Init() { instance_ = this; }
 
+void BlockScript::Enabled() {
+  if (!shown_) {
+    shown_ = true;
+    return;
+  }
+  // Handed out again: the template's layout, unmirrored, laid at the next Begin as a new block's.
+  instance_ = this;
+  if (swapped_) std::swap(leftLaneItem, rightLaneItem);
+  swapped_ = mirrored_ = placed_ = false;
+  currentTrainType.clear();
+  BeginAgain();
+}
+
 void BlockScript::Begin() {
   MirrorOnce();
   FillLane(leftLaneItem, 0);
@@ -29,7 +42,10 @@ void BlockScript::Begin() {
 void BlockScript::MirrorOnce() {
   if (mirrored_) return;
   mirrored_ = true;
-  if (world().random().Value() < 0.5f) std::swap(leftLaneItem, rightLaneItem);
+  if (world().random().Value() < 0.5f) {
+    std::swap(leftLaneItem, rightLaneItem);
+    swapped_ = true;
+  }
 }
 
 eng::Vec3 BlockScript::RowPosition(int row, int lane) const {
@@ -86,5 +102,5 @@ void BlockScript::ReleaseWhenDone() {
   if (!placed_) return;
   GenerateCoinsInBlock* coins = GetComponent<GenerateCoinsInBlock>();
   if (coins && !coins->coinsPlaced()) return;
-  world().Destroy(objectId());
+  object().SetActive(false);
 }

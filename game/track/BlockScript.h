@@ -9,8 +9,9 @@
 // row and lane by lane. When the block begins it mirrors itself at random and takes its obstacles
 // from the pools; obstacles are placed in world space, not under the block.
 //
-// A block has done its whole job once its obstacles and coin rows are placed, so it then removes
-// its own object: blocks are made at every recycle and would otherwise pile up for the whole run.
+// A block has done its whole job once its obstacles and coin rows are placed, so it then switches
+// its object off and the block manager hands it out again for a later segment: a recycle builds
+// from parts already made instead of making a block.
 class ObjectPooling;
 
 class BlockScript : public eng::Component {
@@ -32,11 +33,12 @@ class BlockScript : public eng::Component {
   void FillLane(const std::vector<ItemType>& items, int lane);
   // World position of row `row` in lane `lane`.
   eng::Vec3 RowPosition(int row, int lane) const;
-  // Removes the block once its obstacles and its coin rows (if it has any) are placed.
+  // Switches the block off once its obstacles and its coin rows (if it has any) are placed.
   void ReleaseWhenDone();
   bool obstaclesPlaced() const { return placed_; }
 
   void Init() override;
+  void Enabled() override;
   void Begin() override;
 
  private:
@@ -44,5 +46,7 @@ class BlockScript : public eng::Component {
   void PlaceFrom(ObjectPooling* pool, const eng::Vec3& at);
   static eng::Ref<BlockScript> instance_;
   bool mirrored_ = false;
+  bool swapped_ = false;  // the side lanes are exchanged from the template's order
   bool placed_ = false;
+  bool shown_ = false;    // it has been handed out before
 };

@@ -4,6 +4,15 @@
 #include "game/track/BlockScript.h"
 #include "game/track/ObjectPoolingManager.h"
 
+void GenerateCoinsInBlock::Enabled() {
+  if (!shown_) {
+    shown_ = true;
+    return;
+  }
+  placed_ = false;  // its block is handed out again: new rows at the next Begin
+  BeginAgain();
+}
+
 void GenerateCoinsInBlock::Begin() {
   BlockScript* block = GetComponent<BlockScript>();
   myBlockScript = block;

@@ -21,8 +21,10 @@ class GenerateCoinsInBlock : public eng::Component {
   void TryCoinRow(int lane, int row);
   bool coinsPlaced() const { return placed_; }
 
+  void Enabled() override;
   void Begin() override;
 
  private:
   bool placed_ = false;
+  bool shown_ = false;  // its block has been handed out before
 };

@@ -128,15 +128,43 @@ TEST_F(BlockTest, TrainRunsKeepOneColourAndRedrawAfterAnyOtherCell) {
   }
 }
 
-TEST_F(BlockTest, BlockRemovesItselfOnceEverythingIsPlaced) {
-  blocks->testBlocks = {Block("coins", "T..", "B.B", "...", true), Block("plain", "T", "", "")};
-  for (int i = 0; i < 50; ++i) Generate({0, 0, 1000.0 * i});
-  Steps(1);
+TEST_F(BlockTest, AFinishedBlockSwitchesOffAndIsHandedOutAgainAsItsTemplate) {
+  blocks->testBlocks = {Block("coins", "T..", "B.B", "...", true), Block("plain", "T", "", "S")};
+  const std::vector<ItemType> plainLeft = track::ParseLane("T"), plainRight = track::ParseLane("S");
+  std::set<ObjectId> made;
+  for (int i = 0; i < 50; ++i) {
+    blocks->GenerateBlock({0, 0, 1000.0 * i});
+    ASSERT_TRUE(blocks->tempBlock);
+    made.insert(blocks->tempBlock.id());
+    auto* script = blocks->tempBlock->Get<BlockScript>();
+    if (blocks->tempBlock->name() == "plain") {
+      // Whatever mirroring did last time, it starts over from the template's lanes.
+      EXPECT_FALSE(script->mirrored());
+      EXPECT_EQ(script->leftLaneItem, plainLeft);
+      EXPECT_EQ(script->rightLaneItem, plainRight);
+    }
+    Steps(1);
+    EXPECT_TRUE(script->obstaclesPlaced());
+    EXPECT_FALSE(blocks->tempBlock->activeSelf()) << "done and switched off";
+  }
+  EXPECT_EQ(made.size(), 2u) << "one block per template, used again and again";
   SceneObject* container = blocks->blockContainer.get();
   ASSERT_NE(container, nullptr);
-  EXPECT_TRUE(container->children().empty());
-  EXPECT_FALSE(blocks->tempBlock);
+  EXPECT_EQ(container->children().size(), 2u);
   EXPECT_EQ(blocks->blocksGenerated(), 50);
+
+  // A block still at work is not handed out; the next one of its template is new.
+  blocks->testBlocks = {blocks->testBlocks[1]};
+  blocks->GenerateBlock({});
+  const ObjectId busy = blocks->tempBlock.id();
+  blocks->GenerateBlock({});
+  EXPECT_NE(blocks->tempBlock.id(), busy);
+  Steps(1);
+
+  // A template registered again makes new blocks from then on.
+  blocks->testBlocks = {Block("plain", "B", "", "")};
+  blocks->GenerateBlock({});
+  EXPECT_EQ(blocks->tempBlock->Get<BlockScript>()->leftLaneItem, track::ParseLane("B"));
 }
 
 TEST_F(BlockTest, CoinRowsSkipTrainsAndStartThreeBeyondTheCell) {

@@ -2,7 +2,7 @@
 #include <ostream>
 
 #include "platform/desktop/DesktopOptions.h"
-#include "platform/headless/CommandLine.h"
+#include "platform/session/CommandLine.h"
 
 namespace desktop {
 

@@ -8,7 +8,7 @@
 
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/DesktopShell.h"
-#include "platform/headless/CommandLine.h"
+#include "platform/session/CommandLine.h"
 #include "platform/headless/HeadlessShell.h"
 #include "platform/headless/Subcommands.h"
 

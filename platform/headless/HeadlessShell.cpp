@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "platform/headless/GameSession.h"
+#include "platform/session/GameSession.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <ostream>
 
-#include "platform/headless/CommandLine.h"
+#include "platform/session/CommandLine.h"
 
 namespace eng {
 

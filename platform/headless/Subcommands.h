@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/headless/CommandLine.h"
+#include "platform/session/CommandLine.h"
 
 namespace eng {
 

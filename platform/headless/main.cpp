@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/CommandLine.h"
+#include "platform/session/CommandLine.h"
 #include "platform/headless/HeadlessShell.h"
 #include "platform/headless/Subcommands.h"
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless/CommandLine.h"
+#include "platform/session/CommandLine.h"
 
 namespace web {
 

@@ -1,4 +1,4 @@
-#include "platform/headless/Script.h"
+#include "platform/session/Script.h"
 
 #include <cctype>
 #include <charconv>

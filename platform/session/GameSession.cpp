@@ -1,4 +1,4 @@
-#include "platform/headless/GameSession.h"
+#include "platform/session/GameSession.h"
 
 #include <atomic>
 
@@ -11,7 +11,7 @@
 #include "platform/core/PlatformPaths.h"
 #include "platform/core/SettingsFile.h"
 #include "platform/core/SqlitePrefsBackend.h"
-#include "platform/headless/Script.h"
+#include "platform/session/Script.h"
 
 namespace eng {
 namespace {

@@ -10,8 +10,8 @@
 #include "engine/scene/World.h"
 #include "platform/core/FileLogSink.h"
 #include "platform/core/SystemClock.h"
-#include "platform/headless/CommandLine.h"
-#include "platform/headless/ScriptPlayer.h"
+#include "platform/session/CommandLine.h"
+#include "platform/session/ScriptPlayer.h"
 #include "platform/services/StandInServices.h"
 
 namespace eng {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/ui/UiSystem.h"
-#include "platform/headless/Script.h"
+#include "platform/session/Script.h"
 
 namespace eng {
 

@@ -6,7 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Ui.h"
-#include "platform/headless/ScriptPlayer.h"
+#include "platform/session/ScriptPlayer.h"
 
 using eng::ButtonInfo;
 using eng::Script;

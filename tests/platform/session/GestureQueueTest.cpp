@@ -1,5 +1,5 @@
 #ifdef VD_HAVE_DESKTOP
-#include "platform/desktop/GestureQueue.h"
+#include "platform/session/GestureQueue.h"
 
 #include <gtest/gtest.h>
 

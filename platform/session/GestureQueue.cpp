@@ -1,4 +1,4 @@
-#include "platform/desktop/GestureQueue.h"
+#include "platform/session/GestureQueue.h"
 
 #include <algorithm>
 

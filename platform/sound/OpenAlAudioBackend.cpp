@@ -1,4 +1,4 @@
-#include "platform/render/OpenAlAudioBackend.h"
+#include "platform/sound/OpenAlAudioBackend.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>

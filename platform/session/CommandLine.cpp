@@ -1,4 +1,4 @@
-#include "platform/headless/CommandLine.h"
+#include "platform/session/CommandLine.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "platform/headless/ScriptPlayer.h"
+#include "platform/session/ScriptPlayer.h"
 
 #include <cctype>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
-#include "platform/headless/CommandLine.h"
+#include "platform/session/CommandLine.h"
 
 namespace eng {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/CommandLine.h"
+#include "platform/session/CommandLine.h"
 
 using eng::CommandLine;
 using eng::ShellOptions;

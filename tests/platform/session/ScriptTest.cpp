@@ -5,7 +5,7 @@
 #include <string>
 
 
-#include "platform/headless/Script.h"
+#include "platform/session/Script.h"
 #include "support/TempDir.h"
 
 using eng::Script;

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace eng {
+namespace platform {
 
 std::unique_ptr<FileLogSink> FileLogSink::Open(const std::string& path, std::string& error) {
   std::FILE* f = std::fopen(path.c_str(), "w");
@@ -11,18 +11,18 @@ std::unique_ptr<FileLogSink> FileLogSink::Open(const std::string& path, std::str
     error = path + ": cannot open log file: " + std::strerror(errno);
     return nullptr;
   }
-  return std::unique_ptr<FileLogSink>(new FileLogSink(f, true, LogLevel::Info));
+  return std::unique_ptr<FileLogSink>(new FileLogSink(f, true, eng::LogLevel::Info));
 }
 
-FileLogSink::FileLogSink(std::FILE* stream, LogLevel minLevel) : FileLogSink(stream, false, minLevel) {}
+FileLogSink::FileLogSink(std::FILE* stream, eng::LogLevel minLevel) : FileLogSink(stream, false, minLevel) {}
 
-FileLogSink::FileLogSink(std::FILE* file, bool owned, LogLevel minLevel)
+FileLogSink::FileLogSink(std::FILE* file, bool owned, eng::LogLevel minLevel)
     : file_(file), owned_(owned), minLevel_(minLevel), lastFlush_(std::chrono::steady_clock::now()) {
-  token_ = Log::AddSink([this](LogLevel level, std::string_view text) { Write(level, text); });
+  token_ = eng::Log::AddSink([this](eng::LogLevel level, std::string_view text) { Write(level, text); });
 }
 
 FileLogSink::~FileLogSink() {
-  Log::RemoveSink(token_);
+  eng::Log::RemoveSink(token_);
   if (owned_) std::fclose(file_);
   else std::fflush(file_);
 }
@@ -32,8 +32,8 @@ void FileLogSink::Flush() {
   lastFlush_ = std::chrono::steady_clock::now();
 }
 
-std::string FileLogSink::FormatLine(LogLevel level, std::string_view text) {
-  std::string line = Log::LevelName(level);
+std::string FileLogSink::FormatLine(eng::LogLevel level, std::string_view text) {
+  std::string line = eng::Log::LevelName(level);
   line += ' ';
   line += text;
   for (size_t i = line.size() - text.size(); i < line.size(); ++i)
@@ -42,11 +42,11 @@ std::string FileLogSink::FormatLine(LogLevel level, std::string_view text) {
   return line;
 }
 
-void FileLogSink::Write(LogLevel level, std::string_view text) {
+void FileLogSink::Write(eng::LogLevel level, std::string_view text) {
   if (static_cast<int>(level) < static_cast<int>(minLevel_)) return;
   std::string line = FormatLine(level, text);
   std::fwrite(line.data(), 1, line.size(), file_);
-  if (level != LogLevel::Info || std::chrono::steady_clock::now() - lastFlush_ >= kFlushInterval) Flush();
+  if (level != eng::LogLevel::Info || std::chrono::steady_clock::now() - lastFlush_ >= kFlushInterval) Flush();
 }
 
-}  // namespace eng
+}  // namespace platform

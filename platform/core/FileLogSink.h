@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 
-namespace eng {
+namespace platform {
 
 // Writes platform log lines to a file or a console stream, one a line as `<level> <text>`, from
 // construction until destruction. Warnings and errors are flushed at once, other lines at least
@@ -19,7 +19,7 @@ class FileLogSink {
   // Creates or empties `path`; nullptr and a reason naming the file when it cannot be opened.
   static std::unique_ptr<FileLogSink> Open(const std::string& path, std::string& error);
   // A stream it does not own (stdout, stderr); lines below `minLevel` are left out.
-  FileLogSink(std::FILE* stream, LogLevel minLevel);
+  FileLogSink(std::FILE* stream, eng::LogLevel minLevel);
   ~FileLogSink();
   FileLogSink(const FileLogSink&) = delete;
   FileLogSink& operator=(const FileLogSink&) = delete;
@@ -27,17 +27,17 @@ class FileLogSink {
   void Flush();
 
   // "warning text"; line breaks inside the text become spaces so each entry stays one line.
-  static std::string FormatLine(LogLevel level, std::string_view text);
+  static std::string FormatLine(eng::LogLevel level, std::string_view text);
 
  private:
-  FileLogSink(std::FILE* file, bool owned, LogLevel minLevel);
-  void Write(LogLevel level, std::string_view text);
+  FileLogSink(std::FILE* file, bool owned, eng::LogLevel minLevel);
+  void Write(eng::LogLevel level, std::string_view text);
 
   std::FILE* file_;
   bool owned_;          // closed on destruction
-  LogLevel minLevel_;   // lines below it are skipped
+  eng::LogLevel minLevel_;   // lines below it are skipped
   int token_ = 0;       // the Log sink registration
   std::chrono::steady_clock::time_point lastFlush_;
 };
 
-}  // namespace eng
+}  // namespace platform

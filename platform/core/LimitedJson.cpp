@@ -4,7 +4,7 @@
 
 #include "engine/core/Quote.h"
 
-namespace eng {
+namespace platform {
 namespace {
 
 using Json = nlohmann::json;
@@ -98,7 +98,7 @@ bool LimitedJson::Parse(std::string_view text, Json& out, JsonError& error) {
 }
 
 std::string LimitedJson::Shown(const Json& value) {
-  return quote::Shortened(value.dump(-1, ' ', false, Json::error_handler_t::replace));
+  return eng::quote::Shortened(value.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
-}  // namespace eng
+}  // namespace platform

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace eng {
+namespace platform {
 
 // Why a JSON text was refused.
 struct JsonError {
@@ -23,4 +23,4 @@ class LimitedJson {
   static std::string Shown(const nlohmann::json& value);
 };
 
-}  // namespace eng
+}  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace eng {
+namespace platform {
 
 std::string DefaultPrefsPath() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -12,4 +12,4 @@ std::string DefaultPrefsPath() {
   return "save.db";
 }
 
-}  // namespace eng
+}  // namespace platform

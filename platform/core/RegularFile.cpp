@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace eng {
+namespace platform {
 namespace {
 
 const char* KindOf(mode_t mode) {
@@ -70,4 +70,4 @@ bool ReadRegularFile(const std::string& path, size_t maxBytes, std::string& out,
   return ok;
 }
 
-}  // namespace eng
+}  // namespace platform

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <string>
 
-namespace eng {
+namespace platform {
 
 // Reads a file the game was pointed at (a script, a settings file, a local remote-config source).
 // Only a regular file of at most `maxBytes` is read, so a FIFO, a device or /dev/zero can neither
@@ -10,4 +10,4 @@ namespace eng {
 // regular file (a FIFO)", "it is larger than N bytes", or the system's words) otherwise.
 bool ReadRegularFile(const std::string& path, size_t maxBytes, std::string& out, std::string& reason);
 
-}  // namespace eng
+}  // namespace platform

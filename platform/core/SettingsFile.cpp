@@ -11,7 +11,7 @@
 #include "platform/core/LimitedJson.h"
 #include "platform/core/RegularFile.h"
 
-namespace eng {
+namespace platform {
 namespace {
 
 using Json = nlohmann::json;
@@ -186,7 +186,7 @@ bool SettingsFile::Apply(std::string_view text, const std::string& fileName, Gam
     for (const FieldSpec& f : kFields)
       if (key == f.name) field = &f;
     if (!field) {
-      Log::Warning(fileName + ": unknown setting " + quote::Quoted(key) + " ignored");
+      eng::Log::Warning(fileName + ": unknown setting " + eng::quote::Quoted(key) + " ignored");
       continue;
     }
     bool outOfRange = false;
@@ -195,11 +195,11 @@ bool SettingsFile::Apply(std::string_view text, const std::string& fileName, Gam
       return false;
     }
     if (outOfRange)
-      Log::Warning(fileName + ": " + key + " " + LimitedJson::Shown(value) + " is outside " + FormatNumber(field->min) +
+      eng::Log::Warning(fileName + ": " + key + " " + LimitedJson::Shown(value) + " is outside " + FormatNumber(field->min) +
                    ".." + FormatNumber(field->max) + "; using the default " + CurrentValue(updated, *field));
   }
   settings = std::move(updated);
   return true;
 }
 
-}  // namespace eng
+}  // namespace platform

@@ -4,7 +4,7 @@
 
 #include "game/settings/GameSettings.h"
 
-namespace eng {
+namespace platform {
 
 // A JSON object whose keys are GameSettings field names, e.g.
 //   {"privacyPolicyUrl": "https://example.org/p", "showDebugLogs": true}
@@ -19,4 +19,4 @@ class SettingsFile {
   static bool Apply(std::string_view json, const std::string& fileName, GameSettings& settings, std::string& error);
 };
 
-}  // namespace eng
+}  // namespace platform

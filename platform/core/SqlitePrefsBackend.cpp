@@ -13,7 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Quote.h"
 
-namespace eng {
+namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
@@ -98,7 +98,7 @@ SqlitePrefsBackend::~SqlitePrefsBackend() {
     wake_.notify_all();
     writer_.join();
     if (!stored)
-      Log::Error("prefs: save file " + Quoted(path_) + " stayed locked; the last " +
+      eng::Log::Error("prefs: save file " + Quoted(path_) + " stayed locked; the last " +
                  std::to_string(pending_.changes.size() + (pending_.eraseAll ? 1 : 0)) + " changes were not saved");
   }
   Close();
@@ -115,14 +115,14 @@ void SqlitePrefsBackend::Close() {
 
 std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::string& path) {
   if (path.empty()) {
-    Log::Error("prefs: no save file path given");
+    eng::Log::Error("prefs: no save file path given");
     return nullptr;
   }
   std::error_code ec;
   fs::path parent = fs::path(path).parent_path();
   if (!parent.empty()) fs::create_directories(parent, ec);
   if (ec) {
-    Log::Error("prefs: cannot create folder " + Quoted(parent.string()) + " for the save file: " + ec.message());
+    eng::Log::Error("prefs: cannot create folder " + Quoted(parent.string()) + " for the save file: " + ec.message());
     return nullptr;
   }
 
@@ -131,7 +131,7 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::string& 
   Outcome outcome = backend->Connect(reason);
   if (outcome == Outcome::Ok) return backend;
   if (outcome == Outcome::Failed) {
-    Log::Error("prefs: cannot open save file " + Quoted(path) + ": " + reason + "; save data will not be kept");
+    eng::Log::Error("prefs: cannot open save file " + Quoted(path) + ": " + reason + "; save data will not be kept");
     return nullptr;
   }
 
@@ -149,16 +149,16 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::string& 
   }
   std::string moveError = ec.message();
   if (!moved || !MoveSideFiles(path, aside, moveError)) {
-    Log::Error("prefs: save file " + Quoted(path) + " is unreadable (" + reason + ") and could not be moved aside (" +
+    eng::Log::Error("prefs: save file " + Quoted(path) + " is unreadable (" + reason + ") and could not be moved aside (" +
                moveError + "); save data will not be kept");
     return nullptr;
   }
-  Log::Error("prefs: save file " + Quoted(path) + " is unreadable (" + reason + "); moved it to " + Quoted(aside) +
+  eng::Log::Error("prefs: save file " + Quoted(path) + " is unreadable (" + reason + "); moved it to " + Quoted(aside) +
              " and started with empty save data");
 
   backend.reset(new SqlitePrefsBackend(path));
   if (backend->Connect(reason) != Outcome::Ok) {
-    Log::Error("prefs: cannot create save file " + Quoted(path) + ": " + reason + "; save data will not be kept");
+    eng::Log::Error("prefs: cannot create save file " + Quoted(path) + ": " + reason + "; save data will not be kept");
     return nullptr;
   }
   return backend;
@@ -209,7 +209,7 @@ SqlitePrefsBackend::Outcome SqlitePrefsBackend::Check(std::string& reason, bool&
   return hasTable ? Prepare(&select_, kSelectSql, reason) : Outcome::Ok;
 }
 
-std::optional<std::map<std::string, PrefValue>> SqlitePrefsBackend::ReadOnly(const std::string& path,
+std::optional<std::map<std::string, eng::PrefValue>> SqlitePrefsBackend::ReadOnly(const std::string& path,
                                                                              std::string& reason) {
   SqlitePrefsBackend b(path);
   int rc = sqlite3_open_v2(path.c_str(), &b.db_, SQLITE_OPEN_READONLY, nullptr);
@@ -220,7 +220,7 @@ std::optional<std::map<std::string, PrefValue>> SqlitePrefsBackend::ReadOnly(con
   sqlite3_extended_result_codes(b.db_, 1);
   sqlite3_busy_timeout(b.db_, kBusyTimeoutMs);
   bool hasTable = false;
-  std::map<std::string, PrefValue> rows;
+  std::map<std::string, eng::PrefValue> rows;
   if (b.Check(reason, hasTable) != Outcome::Ok) return std::nullopt;
   if (hasTable && b.ReadRows(rows, reason) != Outcome::Ok) return std::nullopt;
   return rows;
@@ -235,7 +235,7 @@ SqlitePrefsBackend::Outcome SqlitePrefsBackend::Connect(std::string& reason) {
   bool hasTable = false;
   if (Outcome o = Check(reason, hasTable); o != Outcome::Ok) return o;
   if (hasTable) {
-    std::map<std::string, PrefValue> rows;
+    std::map<std::string, eng::PrefValue> rows;
     if (Outcome o = ReadRows(rows, reason); o != Outcome::Ok) return o;
     opened_ = std::move(rows);
   }
@@ -243,11 +243,11 @@ SqlitePrefsBackend::Outcome SqlitePrefsBackend::Connect(std::string& reason) {
   std::string mode;
   rc = Query("PRAGMA journal_mode=WAL", &mode);
   if (rc != SQLITE_DONE) return Fail(rc, "PRAGMA journal_mode", reason);
-  if (mode != "wal") Log::Warning("prefs: save file " + Quoted(path_) + " runs in journal mode " + mode + ", not wal");
+  if (mode != "wal") eng::Log::Warning("prefs: save file " + Quoted(path_) + " runs in journal mode " + mode + ", not wal");
   rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return Fail(rc, "PRAGMA synchronous", reason);
   if (sqlite3_db_readonly(db_, "main") == 1)
-    Log::Warning("prefs: save file " + Quoted(path_) + " is read-only; changes will not be kept");
+    eng::Log::Warning("prefs: save file " + Quoted(path_) + " is read-only; changes will not be kept");
 
   if (!hasTable) {
     rc = sqlite3_exec(db_, "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)", nullptr, nullptr,
@@ -265,30 +265,30 @@ SqlitePrefsBackend::Outcome SqlitePrefsBackend::Connect(std::string& reason) {
   return Outcome::Ok;
 }
 
-SqlitePrefsBackend::Outcome SqlitePrefsBackend::ReadRows(std::map<std::string, PrefValue>& out, std::string& reason) {
+SqlitePrefsBackend::Outcome SqlitePrefsBackend::ReadRows(std::map<std::string, eng::PrefValue>& out, std::string& reason) {
   int rc;
   while ((rc = sqlite3_step(select_)) == SQLITE_ROW) {
     const char* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select_, 0));
     std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(select_, 0)));
     int tag = sqlite3_column_int(select_, 1);
     int storage = sqlite3_column_type(select_, 2);
-    std::optional<PrefValue> value;
+    std::optional<eng::PrefValue> value;
     if (tag == kTypeInt && storage == SQLITE_INTEGER) {
       sqlite3_int64 v = sqlite3_column_int64(select_, 2);
       if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
-        value = PrefValue::Int(static_cast<int32_t>(v));
+        value = eng::PrefValue::Int(static_cast<int32_t>(v));
     } else if (tag == kTypeFloat && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
       double v = sqlite3_column_double(select_, 2);
       if (std::isinf(v) || std::fabs(v) <= std::numeric_limits<float>::max())
-        value = PrefValue::Float(static_cast<float>(v));
+        value = eng::PrefValue::Float(static_cast<float>(v));
     } else if (tag == kTypeString && storage == SQLITE_TEXT) {
       const char* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 2));
-      value = PrefValue::String(std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(select_, 2))));
+      value = eng::PrefValue::String(std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(select_, 2))));
     }
     if (value)
       out.insert_or_assign(std::move(key), std::move(*value));
     else
-      Log::Warning("prefs: ignoring key " + quote::Quoted(key) + " in " + Quoted(path_) + ": its value does not fit type " +
+      eng::Log::Warning("prefs: ignoring key " + eng::quote::Quoted(key) + " in " + Quoted(path_) + ": its value does not fit type " +
                    std::to_string(tag));
   }
   reason = rc == SQLITE_DONE ? "" : std::string("read: ") + sqlite3_errmsg(db_);
@@ -297,8 +297,8 @@ SqlitePrefsBackend::Outcome SqlitePrefsBackend::ReadRows(std::map<std::string, P
   return IsBadContent(rc) ? Outcome::BadFile : Outcome::Failed;
 }
 
-std::map<std::string, PrefValue> SqlitePrefsBackend::LoadAll() {
-  std::map<std::string, PrefValue> rows;
+std::map<std::string, eng::PrefValue> SqlitePrefsBackend::LoadAll() {
+  std::map<std::string, eng::PrefValue> rows;
   if (opened_) {
     rows = std::move(*opened_);
     opened_.reset();
@@ -306,7 +306,7 @@ std::map<std::string, PrefValue> SqlitePrefsBackend::LoadAll() {
   }
   std::string reason;
   if (ReadRows(rows, reason) != Outcome::Ok)
-    Log::Error("prefs: cannot read save file " + Quoted(path_) + ": " + reason);
+    eng::Log::Error("prefs: cannot read save file " + Quoted(path_) + ": " + reason);
   return rows;
 }
 
@@ -314,7 +314,7 @@ bool SqlitePrefsBackend::Run(sqlite3_stmt* stmt, const char* what, const std::st
   int rc = sqlite3_step(stmt);
   bool ok = rc == SQLITE_DONE;
   if (!ok && (rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED)
-    Log::Error(std::string("prefs: cannot ") + what + (key ? " " + Quoted(*key) : std::string()) + " in " +
+    eng::Log::Error(std::string("prefs: cannot ") + what + (key ? " " + Quoted(*key) : std::string()) + " in " +
                Quoted(path_) + ": " + sqlite3_errmsg(db_));
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
@@ -329,7 +329,7 @@ void SqlitePrefsBackend::Batch::Then(Batch&& later) {
   for (auto& [key, change] : later.changes) changes.insert_or_assign(key, std::move(change));
 }
 
-void SqlitePrefsBackend::Write(const std::string& key, const PrefValue& value) {
+void SqlitePrefsBackend::Write(const std::string& key, const eng::PrefValue& value) {
   Batch b;
   b.changes.emplace(key, value);
   Queue(std::move(b));
@@ -405,7 +405,7 @@ SqlitePrefsBackend::Store SqlitePrefsBackend::StoreBatch(const Batch& batch) {
   // IMMEDIATE takes the write lock up front, so a lock held elsewhere is met before any change.
   if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
     if (busy()) return Store::Busy;
-    Log::Error("prefs: cannot save to " + Quoted(path_) + ": " + sqlite3_errmsg(db_));
+    eng::Log::Error("prefs: cannot save to " + Quoted(path_) + ": " + sqlite3_errmsg(db_));
     return Store::Failed;
   }
   bool ok = true;
@@ -417,18 +417,18 @@ SqlitePrefsBackend::Store SqlitePrefsBackend::StoreBatch(const Batch& batch) {
       ok = Run(delete_, "delete", &key);
       continue;
     }
-    const PrefValue& value = *it->second;
+    const eng::PrefValue& value = *it->second;
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     switch (value.type) {
-      case PrefValue::Type::Int:
+      case eng::PrefValue::Type::Int:
         sqlite3_bind_int(upsert_, 2, kTypeInt);
         sqlite3_bind_int(upsert_, 3, value.i);
         break;
-      case PrefValue::Type::Float:
+      case eng::PrefValue::Type::Float:
         sqlite3_bind_int(upsert_, 2, kTypeFloat);
         sqlite3_bind_double(upsert_, 3, static_cast<double>(value.f));
         break;
-      case PrefValue::Type::String:
+      case eng::PrefValue::Type::String:
         sqlite3_bind_int(upsert_, 2, kTypeString);
         sqlite3_bind_text(upsert_, 3, value.s.data(), static_cast<int>(value.s.size()), SQLITE_STATIC);
         break;
@@ -437,9 +437,9 @@ SqlitePrefsBackend::Store SqlitePrefsBackend::StoreBatch(const Batch& batch) {
   }
   if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return Store::Done;
   const bool wasBusy = busy();
-  if (!ok || !wasBusy) Log::Error("prefs: cannot save to " + Quoted(path_) + ": " + sqlite3_errmsg(db_));
+  if (!ok || !wasBusy) eng::Log::Error("prefs: cannot save to " + Quoted(path_) + ": " + sqlite3_errmsg(db_));
   sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   return wasBusy ? Store::Busy : Store::Failed;
 }
 
-}  // namespace eng
+}  // namespace platform

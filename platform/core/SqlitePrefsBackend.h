@@ -12,7 +12,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace eng {
+namespace platform {
 
 // Save data in an SQLite file: one row per key in table `prefs(key, type, value)`, ints stored as
 // INTEGER, floats as REAL (the float widened to double, so it reads back bit for bit), strings as
@@ -21,7 +21,7 @@ namespace eng {
 // what was handed over together goes into one transaction, and a batch that meets a lock is kept
 // and retried until it lands. Killing the process loses at most the changes not yet stored,
 // never an older one, and never leaves a value half written.
-class SqlitePrefsBackend : public PrefsBackend {
+class SqlitePrefsBackend : public eng::PrefsBackend {
  public:
   // Row tags in the `type` column; part of the file format, never renumber.
   static constexpr int kTypeInt = 0;
@@ -41,16 +41,16 @@ class SqlitePrefsBackend : public PrefsBackend {
   static std::unique_ptr<SqlitePrefsBackend> Open(const std::string& path);
   // Reads every row of the save file at `path` without changing anything (no repair, no schema,
   // no journal mode): nothing, with `reason`, when it is not a readable save database.
-  static std::optional<std::map<std::string, PrefValue>> ReadOnly(const std::string& path, std::string& reason);
+  static std::optional<std::map<std::string, eng::PrefValue>> ReadOnly(const std::string& path, std::string& reason);
   ~SqlitePrefsBackend() override;
   SqlitePrefsBackend(const SqlitePrefsBackend&) = delete;
   SqlitePrefsBackend& operator=(const SqlitePrefsBackend&) = delete;
 
   // Rows whose value does not fit their type are skipped with a warning.
-  std::map<std::string, PrefValue> LoadAll() override;
+  std::map<std::string, eng::PrefValue> LoadAll() override;
   // Queued for the writer, never blocking on the file. Failures other than a lock are logged and
   // the batch is dropped; the in-memory value in Prefs stays as set.
-  void Write(const std::string& key, const PrefValue& value) override;
+  void Write(const std::string& key, const eng::PrefValue& value) override;
   void Erase(const std::string& key) override;
   void EraseAll() override;
   // Waits for the writer, at most kFlushSeconds.
@@ -65,7 +65,7 @@ class SqlitePrefsBackend : public PrefsBackend {
   // (nothing = erased).
   struct Batch {
     bool eraseAll = false;
-    std::map<std::string, std::optional<PrefValue>> changes;
+    std::map<std::string, std::optional<eng::PrefValue>> changes;
     bool empty() const { return !eraseAll && changes.empty(); }
     void Then(Batch&& later);  // `later` applied on top of this one
   };
@@ -82,7 +82,7 @@ class SqlitePrefsBackend : public PrefsBackend {
   Outcome Fail(int rc, const std::string& what, std::string& reason) const;
   int Query(const char* sql, std::string* first);  // runs to the end; `first` gets row 1's text
   Outcome Prepare(sqlite3_stmt** stmt, const char* sql, std::string& reason);
-  Outcome ReadRows(std::map<std::string, PrefValue>& out, std::string& reason);
+  Outcome ReadRows(std::map<std::string, eng::PrefValue>& out, std::string& reason);
   // Steps a write statement to its end and resets it; logs "cannot <what> '<key>'" on failure.
   bool Run(sqlite3_stmt* stmt, const char* what, const std::string* key);
   void Close();
@@ -93,7 +93,7 @@ class SqlitePrefsBackend : public PrefsBackend {
   sqlite3_stmt* upsert_ = nullptr;                        // INSERT OR REPLACE one row
   sqlite3_stmt* delete_ = nullptr;                        // DELETE one row
   sqlite3_stmt* deleteAll_ = nullptr;                     // DELETE every row
-  std::optional<std::map<std::string, PrefValue>> opened_;  // rows read while checking the file, for the first LoadAll
+  std::optional<std::map<std::string, eng::PrefValue>> opened_;  // rows read while checking the file, for the first LoadAll
 
   std::mutex mutex_;                 // guards the fields below
   std::condition_variable wake_;     // the writer has work, or must stop
@@ -105,4 +105,4 @@ class SqlitePrefsBackend : public PrefsBackend {
   std::thread writer_;               // started by the first change
 };
 
-}  // namespace eng
+}  // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/core/SystemClock.h"
 
-namespace eng {
+namespace platform {
 namespace {
 
 std::tm LocalTm(int64_t utcSeconds) {
@@ -11,18 +11,18 @@ std::tm LocalTm(int64_t utcSeconds) {
 }
 
 int64_t FieldsAsEpoch(const std::tm& tm) {
-  return ManualClock::ToEpoch(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+  return eng::ManualClock::ToEpoch(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
 }
 
 }  // namespace
 
 int64_t SystemClock::UtcSeconds() const { return static_cast<int64_t>(std::time(nullptr)); }
-LocalDateTime SystemClock::Local() const { return LocalAt(UtcSeconds()); }
+eng::LocalDateTime SystemClock::Local() const { return LocalAt(UtcSeconds()); }
 int SystemClock::UtcOffsetSeconds() const { return UtcOffsetAt(UtcSeconds()); }
 
-LocalDateTime SystemClock::LocalAt(int64_t utcSeconds) {
+eng::LocalDateTime SystemClock::LocalAt(int64_t utcSeconds) {
   std::tm tm = LocalTm(utcSeconds);
-  LocalDateTime out;
+  eng::LocalDateTime out;
   out.year = tm.tm_year + 1900;
   out.month = tm.tm_mon + 1;
   out.day = tm.tm_mday;
@@ -43,4 +43,4 @@ int SystemClock::UtcOffsetAt(int64_t utcSeconds) {
   return static_cast<int>(FieldsAsEpoch(LocalTm(utcSeconds)) - FieldsAsEpoch(utc));
 }
 
-}  // namespace eng
+}  // namespace platform

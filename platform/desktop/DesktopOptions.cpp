@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace desktop {
+namespace platform::desktop {
 namespace {
 
 constexpr int kMinSide = 64, kMaxSide = 8192;
@@ -64,4 +64,4 @@ std::string DesktopUsage() {
          "  keys: arrows or WASD swipe, space double-taps, Escape is the back key\n";
 }
 
-}  // namespace desktop
+}  // namespace platform::desktop

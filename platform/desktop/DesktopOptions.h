@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-namespace desktop {
+namespace platform::desktop {
 
 // The options only the windowed build knows, taken out of the command line before the shared
 // parser reads the rest: `--screenshot FILE.png` (render off-screen, no display needed, and write
@@ -24,4 +24,4 @@ DesktopParse ParseDesktopOptions(const std::vector<std::string>& args);
 // The lines --help adds for these options.
 std::string DesktopUsage();
 
-}  // namespace desktop
+}  // namespace platform::desktop

@@ -19,12 +19,12 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
 
-namespace desktop {
+namespace platform::desktop {
 namespace {
 
-constexpr int kExitOk = eng::HeadlessShell::kExitOk;
-constexpr int kExitFailure = eng::HeadlessShell::kExitFailure;
-constexpr int kExitUsage = eng::HeadlessShell::kExitUsage;
+constexpr int kExitOk = platform::HeadlessShell::kExitOk;
+constexpr int kExitFailure = platform::HeadlessShell::kExitFailure;
+constexpr int kExitUsage = platform::HeadlessShell::kExitUsage;
 constexpr int kMaxStepsPerFrame = 5;  // a stalled window catches up at most this many logic frames
 
 // Window pixels (top-left origin, in points) to game pixels (bottom-left of the viewport).
@@ -38,7 +38,7 @@ struct PointerMap {
   }
 };
 
-using eng::GameSession;
+using platform::GameSession;
 
 void KeyGesture(SDL_Keycode key, GameSession& game, GestureQueue& gestures, const render::Viewport& vp) {
   using S = GestureQueue::Swipe;
@@ -56,7 +56,7 @@ void KeyGesture(SDL_Keycode key, GameSession& game, GestureQueue& gestures, cons
 
 }  // namespace
 
-int DesktopShell::RunWindow(const eng::ShellOptions& options, const DesktopOptions& desk, std::ostream& err) {
+int DesktopShell::RunWindow(const platform::ShellOptions& options, const DesktopOptions& desk, std::ostream& err) {
   // SDL would fall back to a driver with no screen at all; a desktop game needs X11 or Wayland.
   const char* x11 = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -93,10 +93,10 @@ int DesktopShell::RunWindow(const eng::ShellOptions& options, const DesktopOptio
     GestureQueue gestures;
     if (game) game->extraInput = [&gestures](eng::World& w, int64_t frame) { gestures.BeforeFrame(w.input(), frame); };
     render::Renderer renderer;
-    std::unique_ptr<render::OpenAlAudioBackend> audio;
+    std::unique_ptr<sound::OpenAlAudioBackend> audio;
     if (game && !renderer.Init(render::Renderer::ReadFile(render::Renderer::kFontPath))) code = kExitFailure;
     if (game && code == kExitOk) {
-      audio = render::OpenAlAudioBackend::Create();
+      audio = sound::OpenAlAudioBackend::Create();
       eng::AudioBackend::Set(audio.get());
     }
     bool running = game && code == kExitOk;
@@ -176,9 +176,9 @@ int DesktopShell::RunWindow(const eng::ShellOptions& options, const DesktopOptio
   return code;
 }
 
-int DesktopShell::RunScreenshot(const eng::ShellOptions& optionsIn, const DesktopOptions& desk, std::ostream& err) {
-  eng::ShellOptions options = optionsIn;
-  if (!options.frames) options.frames = eng::CommandLine::kFramesPerSecond;
+int DesktopShell::RunScreenshot(const platform::ShellOptions& optionsIn, const DesktopOptions& desk, std::ostream& err) {
+  platform::ShellOptions options = optionsIn;
+  if (!options.frames) options.frames = platform::CommandLine::kFramesPerSecond;
   std::string error;
   std::unique_ptr<render::EglOffscreen> surface = render::EglOffscreen::Create(desk.width, desk.height, error);
   if (!surface) {
@@ -209,4 +209,4 @@ int DesktopShell::RunScreenshot(const eng::ShellOptions& optionsIn, const Deskto
   return kExitOk;
 }
 
-}  // namespace desktop
+}  // namespace platform::desktop

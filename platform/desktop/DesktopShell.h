@@ -4,7 +4,7 @@
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/session/CommandLine.h"
 
-namespace desktop {
+namespace platform::desktop {
 
 // The game in an SDL2 window with GL ES 3 and OpenAL, or rendered off-screen into a screenshot.
 class DesktopShell {
@@ -13,10 +13,10 @@ class DesktopShell {
 
   // A resizable portrait window: mouse as the finger, arrows/WASD swipe, space double-taps, Escape
   // is the back key; losing focus pauses the application and silences it.
-  static int RunWindow(const eng::ShellOptions& options, const DesktopOptions& desktop, std::ostream& err);
+  static int RunWindow(const platform::ShellOptions& options, const DesktopOptions& desktop, std::ostream& err);
   // Fixed frames for --seconds (1 s when not given), the last one rendered off-screen and written
   // as a PNG; needs no display.
-  static int RunScreenshot(const eng::ShellOptions& options, const DesktopOptions& desktop, std::ostream& err);
+  static int RunScreenshot(const platform::ShellOptions& options, const DesktopOptions& desktop, std::ostream& err);
 };
 
-}  // namespace desktop
+}  // namespace platform::desktop

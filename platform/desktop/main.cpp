@@ -14,37 +14,37 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const desktop::DesktopParse desk = desktop::ParseDesktopOptions(args);
+  const platform::desktop::DesktopParse desk = platform::desktop::ParseDesktopOptions(args);
   if (!desk.ok) {
     std::cerr << "vantrel-dash: " << desk.error << " (see --help)\n";
-    return eng::HeadlessShell::kExitUsage;
+    return platform::HeadlessShell::kExitUsage;
   }
-  eng::CommandLineResult parsed = eng::CommandLine::Parse(desk.rest);
+  platform::CommandLineResult parsed = platform::CommandLine::Parse(desk.rest);
   if (!parsed.ok) {
     std::cerr << "vantrel-dash: " << parsed.error << " (see --help)\n";
-    return eng::HeadlessShell::kExitUsage;
+    return platform::HeadlessShell::kExitUsage;
   }
-  const eng::ShellOptions& options = parsed.options;
+  const platform::ShellOptions& options = parsed.options;
 
   try {
-    if (std::optional<int> code = eng::RunSubcommand(options, std::cout, std::cerr, desktop::DesktopUsage()))
+    if (std::optional<int> code = platform::RunSubcommand(options, std::cout, std::cerr, platform::desktop::DesktopUsage()))
       return *code;
-    eng::StopRunsOnSignals();
+    platform::StopRunsOnSignals();
     if (options.headless) {
       if (!desk.options.screenshotPath.empty()) {
         std::cerr << "vantrel-dash: --screenshot draws the game and cannot be combined with --headless\n";
-        return eng::HeadlessShell::kExitUsage;
+        return platform::HeadlessShell::kExitUsage;
       }
-      return eng::HeadlessShell::Run(options, std::cerr);
+      return platform::HeadlessShell::Run(options, std::cerr);
     }
-    if (!desk.options.screenshotPath.empty()) return desktop::DesktopShell::RunScreenshot(options, desk.options, std::cerr);
-    const int code = desktop::DesktopShell::RunWindow(options, desk.options, std::cerr);
-    if (code != desktop::DesktopShell::kExitNoDisplay) return code;
+    if (!desk.options.screenshotPath.empty()) return platform::desktop::DesktopShell::RunScreenshot(options, desk.options, std::cerr);
+    const int code = platform::desktop::DesktopShell::RunWindow(options, desk.options, std::cerr);
+    if (code != platform::desktop::DesktopShell::kExitNoDisplay) return code;
     std::cerr << "vantrel-dash: no display: the desktop window is not available in this build environment; "
                  "running headless with the log on stdout\n";
-    return eng::HeadlessShell::Run(options, std::cerr, /*echoLog=*/true);
+    return platform::HeadlessShell::Run(options, std::cerr, /*echoLog=*/true);
   } catch (const std::exception& e) {
     std::cerr << "vantrel-dash: fatal: " << e.what() << "\n";
-    return eng::HeadlessShell::kExitFailure;
+    return platform::HeadlessShell::kExitFailure;
   }
 }

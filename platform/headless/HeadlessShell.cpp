@@ -8,7 +8,7 @@
 #include "engine/input/Input.h"
 #include "platform/session/GameSession.h"
 
-namespace eng {
+namespace platform {
 
 void HeadlessShell::RequestStop() { GameSession::RequestStop(); }
 
@@ -35,8 +35,8 @@ int HeadlessShell::Run(const ShellOptions& options, std::ostream& err, bool echo
     std::fputs((summary + "\n").c_str(), stdout);
     std::fflush(stdout);
   }
-  Log::Info("Vantrel Dash headless: " + reason + " after " + std::to_string(session->frame()) + " frames");
+  eng::Log::Info("Vantrel Dash headless: " + reason + " after " + std::to_string(session->frame()) + " frames");
   return kExitOk;  // the session shuts the world down and flushes the log as it goes
 }
 
-}  // namespace eng
+}  // namespace platform

@@ -3,7 +3,7 @@
 
 #include "platform/session/CommandLine.h"
 
-namespace eng {
+namespace platform {
 
 // Runs the game without a window: options -> settings -> save file -> world -> the game's scenes
 // -> fixed 1/60 s frames, each preceded by the script's input, as fast as the machine allows ->
@@ -29,4 +29,4 @@ class HeadlessShell {
   static void RequestStop();
 };
 
-}  // namespace eng
+}  // namespace platform

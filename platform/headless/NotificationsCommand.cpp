@@ -12,7 +12,7 @@
 
 extern char** environ;
 
-namespace eng {
+namespace platform {
 namespace {
 
 const char* kUsage = "usage: vantrel-dash notifications list|due [--prefs FILE]\n";
@@ -25,7 +25,7 @@ std::string Flat(std::string s) {
 }
 
 // Runs `notify-send TITLE MESSAGE` directly (no shell); false when there is no desktop or program.
-bool ShowOnDesktop(const LocalNotification& n) {
+bool ShowOnDesktop(const eng::LocalNotification& n) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
   std::string program = "notify-send", title = n.title, message = n.message, dashes = "--";
   char* argv[] = {program.data(), dashes.data(), title.data(), message.data(), nullptr};
@@ -44,7 +44,7 @@ int RunNotificationsCommand(const std::vector<std::string>& args, std::ostream& 
 }
 
 int RunNotificationsCommand(const std::vector<std::string>& args, const std::string& defaultPrefsPath,
-                            const Clock& clock, bool showOnDesktop, std::ostream& out, std::ostream& err) {
+                            const eng::Clock& clock, bool showOnDesktop, std::ostream& out, std::ostream& err) {
   std::string prefsPath = defaultPrefsPath;
   std::string verb;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -81,4 +81,4 @@ int RunNotificationsCommand(const std::vector<std::string>& args, const std::str
   return kNotificationsExitOk;
 }
 
-}  // namespace eng
+}  // namespace platform

@@ -5,7 +5,7 @@
 
 #include "engine/core/Clock.h"
 
-namespace eng {
+namespace platform {
 
 // `vantrel-dash notifications list|due [--prefs FILE]`: the reminders the game scheduled, kept in
 // notifications.json beside the save file.
@@ -20,6 +20,6 @@ int RunNotificationsCommand(const std::vector<std::string>& args, std::ostream& 
 // Same, with the save file defaulting to `defaultPrefsPath` and time from `clock`; `showOnDesktop`
 // false never runs a notification program.
 int RunNotificationsCommand(const std::vector<std::string>& args, const std::string& defaultPrefsPath,
-                            const Clock& clock, bool showOnDesktop, std::ostream& out, std::ostream& err);
+                            const eng::Clock& clock, bool showOnDesktop, std::ostream& out, std::ostream& err);
 
-}  // namespace eng
+}  // namespace platform

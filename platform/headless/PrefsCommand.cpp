@@ -14,66 +14,66 @@
 #include "platform/core/PlatformPaths.h"
 #include "platform/core/SqlitePrefsBackend.h"
 
-namespace eng {
+namespace platform {
 
 namespace {
 
-std::string FormatValue(const PrefValue& v) {
+std::string FormatValue(const eng::PrefValue& v) {
   switch (v.type) {
-    case PrefValue::Type::Int: return std::to_string(v.i);
-    case PrefValue::Type::Float: {
+    case eng::PrefValue::Type::Int: return std::to_string(v.i);
+    case eng::PrefValue::Type::Float: {
       char buf[64];
       auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v.f);  // shortest text that reads back exactly
       return ec == std::errc() ? std::string(buf, end) : std::string("?");
     }
-    case PrefValue::Type::String: return v.s;
+    case eng::PrefValue::Type::String: return v.s;
   }
   return {};
 }
 
-std::optional<PrefValue::Type> ParseType(const std::string& word) {
-  for (auto t : {PrefValue::Type::Int, PrefValue::Type::Float, PrefValue::Type::String})
-    if (word == PrefValue::TypeName(t)) return t;
+std::optional<eng::PrefValue::Type> ParseType(const std::string& word) {
+  for (auto t : {eng::PrefValue::Type::Int, eng::PrefValue::Type::Float, eng::PrefValue::Type::String})
+    if (word == eng::PrefValue::TypeName(t)) return t;
   return std::nullopt;
 }
 
 // The whole of `text` as a value of `type`, or an error message.
-std::optional<PrefValue> ParseValue(PrefValue::Type type, const std::string& text, std::string& error) {
+std::optional<eng::PrefValue> ParseValue(eng::PrefValue::Type type, const std::string& text, std::string& error) {
   const char* first = text.data();
   const char* last = first + text.size();
   switch (type) {
-    case PrefValue::Type::Int: {
+    case eng::PrefValue::Type::Int: {
       int32_t v = 0;
       auto [end, ec] = std::from_chars(first, last, v);
       if (ec == std::errc::result_out_of_range) {
-        error = quote::Quoted(text) + " is out of int range (" + std::to_string(std::numeric_limits<int32_t>::min()) + ".." +
+        error = eng::quote::Quoted(text) + " is out of int range (" + std::to_string(std::numeric_limits<int32_t>::min()) + ".." +
                 std::to_string(std::numeric_limits<int32_t>::max()) + ")";
         return std::nullopt;
       }
       if (ec != std::errc() || end != last || text.empty()) {
-        error = quote::Quoted(text) + " is not an int";
+        error = eng::quote::Quoted(text) + " is not an int";
         return std::nullopt;
       }
-      return PrefValue::Int(v);
+      return eng::PrefValue::Int(v);
     }
-    case PrefValue::Type::Float: {
+    case eng::PrefValue::Type::Float: {
       float v = 0;
       auto [end, ec] = std::from_chars(first, last, v);
       if (ec == std::errc::result_out_of_range) {
-        error = quote::Quoted(text) + " is out of float range";
+        error = eng::quote::Quoted(text) + " is out of float range";
         return std::nullopt;
       }
       if (ec != std::errc() || end != last || text.empty()) {
-        error = quote::Quoted(text) + " is not a float";
+        error = eng::quote::Quoted(text) + " is not a float";
         return std::nullopt;
       }
       if (!std::isfinite(v)) {
-        error = quote::Quoted(text) + " is not a finite float";
+        error = eng::quote::Quoted(text) + " is not a finite float";
         return std::nullopt;
       }
-      return PrefValue::Float(v);
+      return eng::PrefValue::Float(v);
     }
-    case PrefValue::Type::String: return PrefValue::String(text);
+    case eng::PrefValue::Type::String: return eng::PrefValue::String(text);
   }
   return std::nullopt;
 }
@@ -82,12 +82,12 @@ std::optional<PrefValue> ParseValue(PrefValue::Type type, const std::string& tex
 class ErrorEcho {
  public:
   explicit ErrorEcho(std::ostream& err)
-      : token_(Log::AddSink([this, &err](LogLevel level, std::string_view line) {
-          if (level == LogLevel::Info) return;
-          if (level == LogLevel::Error) ++errors_;
-          err << Log::LevelName(level) << ": " << line << "\n";
+      : token_(eng::Log::AddSink([this, &err](eng::LogLevel level, std::string_view line) {
+          if (level == eng::LogLevel::Info) return;
+          if (level == eng::LogLevel::Error) ++errors_;
+          err << eng::Log::LevelName(level) << ": " << line << "\n";
         })) {}
-  ~ErrorEcho() { Log::RemoveSink(token_); }
+  ~ErrorEcho() { eng::Log::RemoveSink(token_); }
   ErrorEcho(const ErrorEcho&) = delete;
   ErrorEcho& operator=(const ErrorEcho&) = delete;
 
@@ -142,18 +142,18 @@ int RunPrefsCommand(const std::vector<std::string>& args, const std::string& def
 
   const std::string& cmd = words[0];
   size_t wanted = cmd == "dump" || cmd == "reset" ? 1 : cmd == "get" ? 2 : cmd == "set" ? 4 : 0;
-  if (wanted == 0) return usage("unknown sub-command " + quote::Quoted(cmd));
+  if (wanted == 0) return usage("unknown sub-command " + eng::quote::Quoted(cmd));
   if (words.size() < wanted) return usage("missing arguments to " + cmd);
-  if (words.size() > wanted) return usage("unexpected " + quote::Quoted(words[wanted]) + " after " + cmd);
+  if (words.size() > wanted) return usage("unexpected " + eng::quote::Quoted(words[wanted]) + " after " + cmd);
 
-  std::optional<PrefValue> value;
+  std::optional<eng::PrefValue> value;
   if (cmd == "set") {
     auto type = ParseType(words[2]);
-    if (!type) return usage("unknown type " + quote::Quoted(words[2]) + " (int, float or string)");
+    if (!type) return usage("unknown type " + eng::quote::Quoted(words[2]) + " (int, float or string)");
     std::string error;
     value = ParseValue(*type, words[3], error);
     if (!value) {
-      err << "prefs: set " << quote::Shortened(words[1]) << ": " << error << "\n";
+      err << "prefs: set " << eng::quote::Shortened(words[1]) << ": " << error << "\n";
       return kPrefsExitError;
     }
   }
@@ -163,14 +163,14 @@ int RunPrefsCommand(const std::vector<std::string>& args, const std::string& def
   // file that does not exist shows an empty store rather than creating one.
   std::error_code ec;
   const bool readOnly = cmd == "dump" || cmd == "get";
-  std::unique_ptr<PrefsBackend> backend;
-  std::map<std::string, PrefValue> rows;
+  std::unique_ptr<eng::PrefsBackend> backend;
+  std::map<std::string, eng::PrefValue> rows;
   if (readOnly) {
     if (std::filesystem::exists(path, ec)) {
       std::string reason;
-      std::optional<std::map<std::string, PrefValue>> read = SqlitePrefsBackend::ReadOnly(path, reason);
+      std::optional<std::map<std::string, eng::PrefValue>> read = SqlitePrefsBackend::ReadOnly(path, reason);
       if (!read) {
-        err << "prefs: cannot read save file " << quote::Quoted(path) << ": " << quote::Shortened(reason)
+        err << "prefs: cannot read save file " << eng::quote::Quoted(path) << ": " << eng::quote::Shortened(reason)
             << " (the game moves a bad file aside at its next start)\n";
         return kPrefsExitError;
       }
@@ -183,33 +183,33 @@ int RunPrefsCommand(const std::vector<std::string>& args, const std::string& def
       return kPrefsExitError;
     }
   }
-  Prefs prefs(std::move(backend));
+  eng::Prefs prefs(std::move(backend));
   int errorsBefore = echo.errors();  // a write that fails only logs; it must still fail the command
 
   if (cmd == "dump") {
     for (const auto& [key, v] : rows)
-      out << quote::Escape(key) << '\t' << PrefValue::TypeName(v.type) << '\t' << quote::Escape(FormatValue(v)) << '\n';
+      out << eng::quote::Escape(key) << '\t' << eng::PrefValue::TypeName(v.type) << '\t' << eng::quote::Escape(FormatValue(v)) << '\n';
   } else if (cmd == "get") {
     auto it = rows.find(words[1]);
     if (it == rows.end()) {
-      err << "prefs: no key " << quote::Quoted(words[1]) << " in " << quote::Quoted(path) << "\n";
+      err << "prefs: no key " << eng::quote::Quoted(words[1]) << " in " << eng::quote::Quoted(path) << "\n";
       return kPrefsExitError;
     }
     out << FormatValue(it->second) << '\n';
   } else if (cmd == "set") {
     switch (value->type) {
-      case PrefValue::Type::Int: prefs.SetInt(words[1], value->i); break;
-      case PrefValue::Type::Float: prefs.SetFloat(words[1], value->f); break;
-      case PrefValue::Type::String: prefs.SetString(words[1], value->s); break;
+      case eng::PrefValue::Type::Int: prefs.SetInt(words[1], value->i); break;
+      case eng::PrefValue::Type::Float: prefs.SetFloat(words[1], value->f); break;
+      case eng::PrefValue::Type::String: prefs.SetString(words[1], value->s); break;
     }
   } else {
     prefs.DeleteAll();
   }
   if (!prefs.Flush()) {
-    err << "prefs: save file " << quote::Quoted(path) << " stayed locked; nothing was changed\n";
+    err << "prefs: save file " << eng::quote::Quoted(path) << " stayed locked; nothing was changed\n";
     return kPrefsExitError;
   }
   return echo.errors() > errorsBefore ? kPrefsExitError : kPrefsExitOk;
 }
 
-}  // namespace eng
+}  // namespace platform

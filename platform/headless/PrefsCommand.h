@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace eng {
+namespace platform {
 
 // `vantrel-dash prefs ...`: read and edit a save file from the command line.
 //   dump                            every key, sorted: KEY<TAB>TYPE<TAB>VALUE, one per line
@@ -27,4 +27,4 @@ int RunPrefsCommand(const std::vector<std::string>& args, const std::string& def
 
 std::string PrefsCommandUsage(const std::string& defaultPath);
 
-}  // namespace eng
+}  // namespace platform

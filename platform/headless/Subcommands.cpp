@@ -6,7 +6,7 @@
 #include "platform/headless/NotificationsCommand.h"
 #include "platform/headless/PrefsCommand.h"
 
-namespace eng {
+namespace platform {
 namespace {
 // The first signal quits cleanly (the save is written as on any quit); a second one, should that
 // ever hang, ends the program at once.
@@ -37,4 +37,4 @@ void StopRunsOnSignals() {
   std::signal(SIGTERM, OnStopSignal);
 }
 
-}  // namespace eng
+}  // namespace platform

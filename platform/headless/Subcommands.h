@@ -5,7 +5,7 @@
 
 #include "platform/session/CommandLine.h"
 
-namespace eng {
+namespace platform {
 
 // The commands that run no game (help, prefs, notifications), shared by every native main.
 // Returns their exit code, or nothing when the options ask for a game run. `moreUsage` follows the
@@ -17,4 +17,4 @@ std::optional<int> RunSubcommand(const ShellOptions& options, std::ostream& out,
 // clean quit as --seconds.
 void StopRunsOnSignals();
 
-}  // namespace eng
+}  // namespace platform

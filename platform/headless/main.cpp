@@ -11,23 +11,23 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  eng::CommandLineResult parsed = eng::CommandLine::Parse(args);
+  platform::CommandLineResult parsed = platform::CommandLine::Parse(args);
   if (!parsed.ok) {
     std::cerr << "vantrel-dash: " << parsed.error << " (see --help)\n";
-    return eng::HeadlessShell::kExitUsage;
+    return platform::HeadlessShell::kExitUsage;
   }
-  const eng::ShellOptions& options = parsed.options;
+  const platform::ShellOptions& options = parsed.options;
 
   try {
-    if (std::optional<int> code = eng::RunSubcommand(options, std::cout, std::cerr)) return *code;
-    eng::StopRunsOnSignals();
+    if (std::optional<int> code = platform::RunSubcommand(options, std::cout, std::cerr)) return *code;
+    platform::StopRunsOnSignals();
     if (!options.headless) {
       std::cerr << "vantrel-dash: the desktop window is not available in this build; running headless "
                    "with the log on stdout\n";
     }
-    return eng::HeadlessShell::Run(options, std::cerr, /*echoLog=*/!options.headless);
+    return platform::HeadlessShell::Run(options, std::cerr, /*echoLog=*/!options.headless);
   } catch (const std::exception& e) {
     std::cerr << "vantrel-dash: fatal: " << e.what() << "\n";
-    return eng::HeadlessShell::kExitFailure;
+    return platform::HeadlessShell::kExitFailure;
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Math.h"
 
-namespace render {
+namespace platform::render {
 
 // The curved world: every vertex is pushed by the material's "_QOffset" (x, y, z) times the square
 // of its distance ahead of the camera over kCurveDistance, so {0, -4, 0, 0} drops the track 4 units
@@ -15,4 +15,4 @@ inline eng::Vec3 CurveOffset(const eng::Vec4& q, double distanceAhead) {
   return {q.x * k * k, q.y * k * k, q.z * k * k};
 }
 
-}  // namespace render
+}  // namespace platform::render

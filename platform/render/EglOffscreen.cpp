@@ -5,7 +5,7 @@
 
 #include "platform/render/Gl.h"
 
-namespace render {
+namespace platform::render {
 
 EglOffscreen::~EglOffscreen() {
   auto dpy = static_cast<EGLDisplay>(display_);
@@ -86,4 +86,4 @@ std::unique_ptr<EglOffscreen> EglOffscreen::Create(int width, int height, std::s
 
 void EglOffscreen::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, fbo_); }
 
-}  // namespace render
+}  // namespace platform::render

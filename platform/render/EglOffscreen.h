@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-namespace render {
+namespace platform::render {
 
 // A GL ES 3 context with no window, drawing into its own framebuffer of a fixed size: for
 // screenshots and render tests on machines without a display (Mesa's software rasteriser).
@@ -25,4 +25,4 @@ class EglOffscreen {
   int width_ = 0, height_ = 0;
 };
 
-}  // namespace render
+}  // namespace platform::render

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace render {
+namespace platform::render {
 
 // What the last frame cost the GPU side.
 struct FrameStats {
@@ -10,4 +10,4 @@ struct FrameStats {
   int uiTriangles = 0;
 };
 
-}  // namespace render
+}  // namespace platform::render

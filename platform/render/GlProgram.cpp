@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 
-namespace render {
+namespace platform::render {
 namespace {
 
 GLuint Compile(GLenum type, const char* source, const char* what) {
@@ -54,4 +54,4 @@ GLuint BuildProgram(const char* vs, const char* fs, const char* what) {
   return p;
 }
 
-}  // namespace render
+}  // namespace platform::render

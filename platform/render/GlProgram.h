@@ -3,9 +3,9 @@
 
 #include "platform/render/Gl.h"
 
-namespace render {
+namespace platform::render {
 
 // A linked shader program; 0 when it failed (the reason is logged).
 GLuint BuildProgram(const char* vertexSource, const char* fragmentSource, const char* what);
 
-}  // namespace render
+}  // namespace platform::render

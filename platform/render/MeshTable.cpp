@@ -4,7 +4,7 @@
 #include "game/content/MeshCatalog.h"
 #include "game/content/MeshLibrary.h"
 
-namespace render {
+namespace platform::render {
 
 int MeshTable::Add(content::MeshData&& mesh) {
   Entry e;
@@ -59,4 +59,4 @@ int MeshTable::RunnerClipIndex(eng::Name clip) const {
   return -1;
 }
 
-}  // namespace render
+}  // namespace platform::render

@@ -5,7 +5,7 @@
 #include "engine/core/Name.h"
 #include "game/content/MeshData.h"
 
-namespace render {
+namespace platform::render {
 
 // Every procedural mesh of the catalogue, and the runner's baked poses, laid end to end in one
 // vertex array, each known by an index. Built once on the CPU; the scene renderer uploads it.
@@ -41,4 +41,4 @@ class MeshTable {
   eng::Name clipNames_[4];
 };
 
-}  // namespace render
+}  // namespace platform::render

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 
-namespace render {
+namespace platform::render {
 
 std::vector<uint8_t> Renderer::ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -37,4 +37,4 @@ void Renderer::Render(eng::World& world, const Viewport& vp, int drawableWidth, 
   ui_.Draw(*batch_, vp, stats_);
 }
 
-}  // namespace render
+}  // namespace platform::render

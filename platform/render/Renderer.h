@@ -14,7 +14,7 @@ namespace eng {
 class World;
 }
 
-namespace render {
+namespace platform::render {
 
 // The one renderer of the desktop and web shells: the 3D scene through the main camera, then the
 // UI on top, inside the game's viewport; letterbox bars around it.
@@ -41,4 +41,4 @@ class Renderer {
   FrameStats stats_;
 };
 
-}  // namespace render
+}  // namespace platform::render

@@ -18,7 +18,7 @@
 #include "platform/render/CurvedWorld.h"
 #include "platform/render/GlProgram.h"
 
-namespace render {
+namespace platform::render {
 namespace {
 
 const char* kVertexShader = R"(#version 300 es
@@ -355,4 +355,4 @@ void SceneRenderer::Draw(const Viewport& vp, FrameStats& stats) {
   glDisable(GL_DEPTH_TEST);
 }
 
-}  // namespace render
+}  // namespace platform::render

@@ -16,7 +16,7 @@ class ParticleEffect;
 class World;
 }  // namespace eng
 
-namespace render {
+namespace platform::render {
 
 // Per-instance data as the shader reads it: the model placement relative to the camera (three rows
 // of a 3 x 4 matrix), the material tint, the look's two colours and the curve offset.
@@ -88,4 +88,4 @@ class SceneRenderer {
   size_t instanceCapacity_ = 0;
 };
 
-}  // namespace render
+}  // namespace platform::render

@@ -10,7 +10,7 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
-namespace render {
+namespace platform::render {
 
 bool WriteScreenshot(const std::string& path, int width, int height, std::string& error) {
   if (width <= 0 || height <= 0) {
@@ -33,4 +33,4 @@ bool WriteScreenshot(const std::string& path, int width, int height, std::string
   return true;
 }
 
-}  // namespace render
+}  // namespace platform::render

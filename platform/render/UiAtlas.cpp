@@ -9,7 +9,7 @@
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
 
-namespace render {
+namespace platform::render {
 namespace {
 
 constexpr uint32_t kFirstKerned = 32, kLastKerned = 126;
@@ -158,4 +158,4 @@ const AtlasPicture* UiAtlas::Picture(eng::Name name) const {
   return p.width > 0 ? &p : nullptr;
 }
 
-}  // namespace render
+}  // namespace platform::render

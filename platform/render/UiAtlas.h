@@ -5,7 +5,7 @@
 
 #include "engine/core/Name.h"
 
-namespace render {
+namespace platform::render {
 
 // A region of the atlas, in texture coordinates (v grows downwards, as the pixels are stored).
 struct AtlasRect {
@@ -69,4 +69,4 @@ class UiAtlas {
   int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
 };
 
-}  // namespace render
+}  // namespace platform::render

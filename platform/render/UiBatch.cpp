@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-namespace render {
+namespace platform::render {
 namespace {
 
 constexpr float kRegularEdge = 0.74f;  // distance-field cut for regular text (the font is bold)
@@ -291,4 +291,4 @@ void UiBatch::Build(eng::World& world) {
   });
 }
 
-}  // namespace render
+}  // namespace platform::render

@@ -15,7 +15,7 @@ class Text;
 class World;
 }  // namespace eng
 
-namespace render {
+namespace platform::render {
 
 // A corner of a UI triangle: screen px (origin bottom-left of the game's viewport), atlas uv, tint
 // and how to read the texel: `smooth` 0 takes the picture's colour; above 0 the alpha is a distance
@@ -67,4 +67,4 @@ class UiBatch {
   std::vector<bool> warned_;  // picture names (by Name id) already reported missing
 };
 
-}  // namespace render
+}  // namespace platform::render

@@ -5,7 +5,7 @@
 
 #include "platform/render/GlProgram.h"
 
-namespace render {
+namespace platform::render {
 namespace {
 
 const char* kVertexShader = R"(#version 300 es
@@ -110,4 +110,4 @@ void UiRenderer::Draw(const UiBatch& batch, const Viewport& vp, FrameStats& stat
   glDisable(GL_BLEND);
 }
 
-}  // namespace render
+}  // namespace platform::render

@@ -4,7 +4,7 @@
 #include "platform/render/UiBatch.h"
 #include "platform/render/Viewport.h"
 
-namespace render {
+namespace platform::render {
 
 // Draws a UiBatch in one call: one atlas texture, one dynamic buffer, alpha blended on top.
 class UiRenderer {
@@ -19,4 +19,4 @@ class UiRenderer {
   size_t capacity_ = 0;  // vertices the buffer holds
 };
 
-}  // namespace render
+}  // namespace platform::render

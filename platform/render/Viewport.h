@@ -1,6 +1,6 @@
 #pragma once
 
-namespace render {
+namespace platform::render {
 
 // Where the game is drawn inside a drawable (window or canvas), in drawable pixels with the origin at
 // the bottom-left. A portrait game: a drawable wider than the reference aspect is letterboxed to it
@@ -25,4 +25,4 @@ inline Viewport FitViewport(int drawableWidth, int drawableHeight) {
   return v;
 }
 
-}  // namespace render
+}  // namespace platform::render

@@ -10,7 +10,7 @@
 
 extern char** environ;
 
-namespace eng {
+namespace platform {
 
 bool DesktopLinkOpener::IsOpenable(std::string_view url) {
   if (url.find_first_of("\n\r") != std::string_view::npos) return false;
@@ -20,7 +20,7 @@ bool DesktopLinkOpener::IsOpenable(std::string_view url) {
 void DesktopLinkOpener::Open(std::string_view url) {
   std::string u(url);
   if (!IsOpenable(url)) {
-    Log::Warning("Open URL refused (only http, https and mailto): " + u);
+    eng::Log::Warning("Open URL refused (only http, https and mailto): " + u);
     return;
   }
   std::string program = "xdg-open";
@@ -28,13 +28,13 @@ void DesktopLinkOpener::Open(std::string_view url) {
   pid_t pid = 0;
   int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
   if (rc != 0) {
-    Log::Warning("Open URL: cannot run xdg-open (" + std::string(std::strerror(rc)) + "): " + u);
+    eng::Log::Warning("Open URL: cannot run xdg-open (" + std::string(std::strerror(rc)) + "): " + u);
     return;
   }
-  Log::Info("Open URL: " + u);
+  eng::Log::Info("Open URL: " + u);
   // xdg-open hands over to the browser and returns at once; reap it so no zombie stays behind.
   int status = 0;
   waitpid(pid, &status, 0);
 }
 
-}  // namespace eng
+}  // namespace platform

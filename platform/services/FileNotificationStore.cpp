@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-namespace eng {
+namespace platform {
 
 using Json = nlohmann::json;
 
@@ -16,15 +16,15 @@ namespace {
 
 constexpr size_t kMaxFileBytes = 1 << 20;  // a store larger than this is not ours
 
-Json ColorJson(const Color& c) { return Json::array({c.r, c.g, c.b, c.a}); }
-Color ColorFrom(const Json& j) {
-  Color c;
+Json ColorJson(const eng::Color& c) { return Json::array({c.r, c.g, c.b, c.a}); }
+eng::Color ColorFrom(const Json& j) {
+  eng::Color c;
   if (j.is_array() && j.size() == 4) c = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()};
   return c;
 }
 
 Json ToJson(const FileNotificationStore::Entry& e) {
-  const LocalNotification& n = e.notification;
+  const eng::LocalNotification& n = e.notification;
   return Json{{"id", n.id},
               {"dueUtc", e.dueUtc},
               {"delaySeconds", n.delaySeconds},
@@ -50,7 +50,7 @@ Json ToJson(const FileNotificationStore::Entry& e) {
 
 FileNotificationStore::Entry FromJson(const Json& j) {
   FileNotificationStore::Entry e;
-  LocalNotification& n = e.notification;
+  eng::LocalNotification& n = e.notification;
   n.id = j.value("id", 0);
   e.dueUtc = j.value("dueUtc", int64_t{0});
   n.delaySeconds = j.value("delaySeconds", int64_t{0});
@@ -67,8 +67,8 @@ FileNotificationStore::Entry FromJson(const Json& j) {
   n.smallIcon = j.value("smallIcon", "");
   n.smallIconColor = ColorFrom(j.value("smallIconColor", Json()));
   n.largeIcon = j.value("largeIcon", "");
-  n.execution = static_cast<LocalNotification::Execution>(j.value("execution", 1));
-  n.importance = static_cast<LocalNotification::Importance>(j.value("importance", 2));
+  n.execution = static_cast<eng::LocalNotification::Execution>(j.value("execution", 1));
+  n.importance = static_cast<eng::LocalNotification::Importance>(j.value("importance", 2));
   n.callbackData = j.value("callbackData", "");
   n.repeat = j.value("repeat", false);
   n.repeatSeconds = j.value("repeatSeconds", int64_t{0});
@@ -136,7 +136,7 @@ bool FileNotificationStore::Save(const std::vector<Entry>& entries, std::string&
   return true;
 }
 
-bool FileNotificationStore::Schedule(const LocalNotification& n, std::string& error) {
+bool FileNotificationStore::Schedule(const eng::LocalNotification& n, std::string& error) {
   std::vector<Entry> entries;
   if (!List(entries, error)) return false;
   entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.notification.id == n.id; }),
@@ -155,4 +155,4 @@ bool FileNotificationStore::Cancel(int id, std::string& error) {
   return Save(entries, error);
 }
 
-}  // namespace eng
+}  // namespace platform

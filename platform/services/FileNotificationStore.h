@@ -5,22 +5,22 @@
 #include "engine/core/Clock.h"
 #include "engine/services/LocalNotifications.h"
 
-namespace eng {
+namespace platform {
 
 // Local notifications on the desktop and headless shells: pending notifications kept in a small
 // JSON file (by default notifications.json beside the save file) with their due time. Nothing
 // fires by itself; `vantrel-dash notifications due` lists and shows those whose time has passed.
 // The platform's notification service replaces this class behind LocalNotifications.
-class FileNotificationStore : public LocalNotifications {
+class FileNotificationStore : public eng::LocalNotifications {
  public:
   struct Entry {
-    LocalNotification notification;
+    eng::LocalNotification notification;
     int64_t dueUtc = 0;  // UTC seconds
   };
 
-  FileNotificationStore(std::string path, const Clock& clock) : path_(std::move(path)), clock_(clock) {}
+  FileNotificationStore(std::string path, const eng::Clock& clock) : path_(std::move(path)), clock_(clock) {}
 
-  bool Schedule(const LocalNotification& n, std::string& error) override;
+  bool Schedule(const eng::LocalNotification& n, std::string& error) override;
   bool Cancel(int id, std::string& error) override;
 
   // Every pending notification, soonest first; false with a reason when the file is unreadable.
@@ -32,7 +32,7 @@ class FileNotificationStore : public LocalNotifications {
  private:
   bool Save(const std::vector<Entry>& entries, std::string& error) const;
   std::string path_;
-  const Clock& clock_;
+  const eng::Clock& clock_;
 };
 
-}  // namespace eng
+}  // namespace platform

@@ -8,35 +8,35 @@
 #include "platform/core/RegularFile.h"
 #include "platform/services/SubprocessTextDownloader.h"
 
-namespace eng {
+namespace platform {
 
 using Json = nlohmann::json;
 
 namespace {
 
-class ReadyFetch : public RemoteFetch {
+class ReadyFetch : public eng::RemoteFetch {
  public:
-  explicit ReadyFetch(RemoteFetchStatus s) : status_(s) {}
-  RemoteFetchStatus status() const override { return status_; }
+  explicit ReadyFetch(eng::RemoteFetchStatus s) : status_(s) {}
+  eng::RemoteFetchStatus status() const override { return status_; }
 
  private:
-  RemoteFetchStatus status_;
+  eng::RemoteFetchStatus status_;
 };
 
 // An http(s) fetch: finished when its download is, on the first poll after that.
-class DownloadFetch : public RemoteFetch {
+class DownloadFetch : public eng::RemoteFetch {
  public:
-  DownloadFetch(std::shared_ptr<TextRequest> request, std::weak_ptr<FileRemoteConfig::Shared> shared)
+  DownloadFetch(std::shared_ptr<eng::TextRequest> request, std::weak_ptr<FileRemoteConfig::Shared> shared)
       : request_(std::move(request)), shared_(std::move(shared)) {}
-  RemoteFetchStatus status() const override {
-    if (status_ == RemoteFetchStatus::Pending && request_->done()) {
+  eng::RemoteFetchStatus status() const override {
+    if (status_ == eng::RemoteFetchStatus::Pending && request_->done()) {
       std::shared_ptr<FileRemoteConfig::Shared> shared = shared_.lock();
       if (!shared) {
-        status_ = RemoteFetchStatus::Failure;
+        status_ = eng::RemoteFetchStatus::Failure;
       } else if (!request_->ok()) {
-        Log::Warning("Remote config: cannot fetch " + shared->source + ": " + request_->error() +
+        eng::Log::Warning("Remote config: cannot fetch " + shared->source + ": " + request_->error() +
                      "; earlier values stay in force");
-        status_ = RemoteFetchStatus::Failure;
+        status_ = eng::RemoteFetchStatus::Failure;
       } else {
         shared->Accept(request_->text(), status_);
       }
@@ -45,38 +45,38 @@ class DownloadFetch : public RemoteFetch {
   }
 
  private:
-  std::shared_ptr<TextRequest> request_;
+  std::shared_ptr<eng::TextRequest> request_;
   std::weak_ptr<FileRemoteConfig::Shared> shared_;
-  mutable RemoteFetchStatus status_ = RemoteFetchStatus::Pending;
+  mutable eng::RemoteFetchStatus status_ = eng::RemoteFetchStatus::Pending;
 };
 
 }  // namespace
 
-void FileRemoteConfig::Shared::Accept(const std::string& text, RemoteFetchStatus& status) {
+void FileRemoteConfig::Shared::Accept(const std::string& text, eng::RemoteFetchStatus& status) {
   std::map<std::string, std::string> values;
   std::string error;
   if (text.size() > maxBytes) {
-    Log::Warning("Remote config: " + source + " is larger than " + std::to_string(maxBytes) +
+    eng::Log::Warning("Remote config: " + source + " is larger than " + std::to_string(maxBytes) +
                  " bytes; earlier values stay in force");
-    status = RemoteFetchStatus::Failure;
+    status = eng::RemoteFetchStatus::Failure;
     return;
   }
   int line = 0;
   if (!ParseValues(text, values, error, &line)) {
-    Log::Warning("Remote config: " + source + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + error +
+    eng::Log::Warning("Remote config: " + source + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + error +
                  "; earlier values stay in force");
-    status = RemoteFetchStatus::Failure;
+    status = eng::RemoteFetchStatus::Failure;
     return;
   }
   fetched = std::move(values);
   hasFetched = true;
   prefs->SetString(kFetchedKey, DumpValues(fetched));
   prefs->SetString(kFetchTimeKey, std::to_string(clock->UtcSeconds()));
-  Log::Info("Remote config: fetched " + std::to_string(fetched.size()) + " values from " + source);
-  status = RemoteFetchStatus::Success;
+  eng::Log::Info("Remote config: fetched " + std::to_string(fetched.size()) + " values from " + source);
+  status = eng::RemoteFetchStatus::Success;
 }
 
-FileRemoteConfig::FileRemoteConfig(std::string source, Prefs& prefs, const Clock& clock, TextDownloader* downloads,
+FileRemoteConfig::FileRemoteConfig(std::string source, eng::Prefs& prefs, const eng::Clock& clock, eng::TextDownloader* downloads,
                                    size_t maxBytes, double timeoutSeconds)
     : shared_(std::make_shared<Shared>()), downloads_(downloads), timeoutSeconds_(timeoutSeconds) {
   shared_->prefs = &prefs;
@@ -85,14 +85,14 @@ FileRemoteConfig::FileRemoteConfig(std::string source, Prefs& prefs, const Clock
   shared_->maxBytes = maxBytes;
   std::string error;
   if (prefs.HasKey(kActiveKey) && !ParseValues(prefs.GetString(kActiveKey), active_, error)) {
-    Log::Warning("Remote config: saved values unreadable (" + error + "); starting from the defaults");
+    eng::Log::Warning("Remote config: saved values unreadable (" + error + "); starting from the defaults");
     active_.clear();
   }
 }
 
 void FileRemoteConfig::SetDefaults(const std::map<std::string, std::string>& defaults) { defaults_ = defaults; }
 
-std::shared_ptr<RemoteFetch> FileRemoteConfig::Fetch(int64_t maxCacheAgeSeconds) {
+std::shared_ptr<eng::RemoteFetch> FileRemoteConfig::Fetch(int64_t maxCacheAgeSeconds) {
   Shared& s = *shared_;
   // Cached values young enough are served without reading the source.
   if (s.prefs->HasKey(kFetchedKey) && s.prefs->HasKey(kFetchTimeKey)) {
@@ -106,24 +106,24 @@ std::shared_ptr<RemoteFetch> FileRemoteConfig::Fetch(int64_t maxCacheAgeSeconds)
         ParseValues(s.prefs->GetString(kFetchedKey), cached, error)) {
       s.fetched = std::move(cached);
       s.hasFetched = true;
-      Log::Info("Remote config: using values fetched " + std::to_string(age) + " s ago");
-      return std::make_shared<ReadyFetch>(RemoteFetchStatus::Success);
+      eng::Log::Info("Remote config: using values fetched " + std::to_string(age) + " s ago");
+      return std::make_shared<ReadyFetch>(eng::RemoteFetchStatus::Success);
     }
   }
   if (SubprocessTextDownloader::IsHttpUrl(s.source)) {
     if (!downloads_) {
-      Log::Warning("Remote config: no downloader for " + s.source + "; earlier values stay in force");
-      return std::make_shared<ReadyFetch>(RemoteFetchStatus::Failure);
+      eng::Log::Warning("Remote config: no downloader for " + s.source + "; earlier values stay in force");
+      return std::make_shared<ReadyFetch>(eng::RemoteFetchStatus::Failure);
     }
     return std::make_shared<DownloadFetch>(downloads_->Get(s.source, timeoutSeconds_, s.maxBytes), shared_);
   }
   std::string text;
   std::string error;
   if (!ReadRegularFile(s.source, s.maxBytes, text, error)) {
-    Log::Warning("Remote config: cannot read " + s.source + ": " + error + "; earlier values stay in force");
-    return std::make_shared<ReadyFetch>(RemoteFetchStatus::Failure);
+    eng::Log::Warning("Remote config: cannot read " + s.source + ": " + error + "; earlier values stay in force");
+    return std::make_shared<ReadyFetch>(eng::RemoteFetchStatus::Failure);
   }
-  RemoteFetchStatus status = RemoteFetchStatus::Failure;
+  eng::RemoteFetchStatus status = eng::RemoteFetchStatus::Failure;
   s.Accept(text, status);
   return std::make_shared<ReadyFetch>(status);
 }
@@ -133,11 +133,11 @@ bool FileRemoteConfig::Activate() {
   active_ = shared_->fetched;
   shared_->hasFetched = false;
   shared_->prefs->SetString(kActiveKey, DumpValues(active_));
-  Log::Info("Remote config: activated " + std::to_string(active_.size()) + " values");
+  eng::Log::Info("Remote config: activated " + std::to_string(active_.size()) + " values");
   return true;
 }
 
-RemoteValue FileRemoteConfig::GetValue(std::string_view key) const {
+eng::RemoteValue FileRemoteConfig::GetValue(std::string_view key) const {
   const std::string k(key);
   if (auto it = active_.find(k); it != active_.end()) return {it->second, true};
   if (auto it = defaults_.find(k); it != defaults_.end()) return {it->second, true};
@@ -162,7 +162,7 @@ bool FileRemoteConfig::ParseValues(const std::string& json, std::map<std::string
     if (v.is_string()) values[key] = v.get<std::string>();
     else if (v.is_boolean()) values[key] = v.get<bool>() ? "true" : "false";
     else if (v.is_number()) values[key] = v.dump();
-    else Log::Warning("Remote config: value of " + quote::Quoted(key) + " is not text, a number or true/false; skipped");
+    else eng::Log::Warning("Remote config: value of " + eng::quote::Quoted(key) + " is not text, a number or true/false; skipped");
   }
   out = std::move(values);
   return true;
@@ -174,4 +174,4 @@ std::string FileRemoteConfig::DumpValues(const std::map<std::string, std::string
   return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-}  // namespace eng
+}  // namespace platform

@@ -8,7 +8,7 @@
 #include "engine/services/RemoteConfig.h"
 #include "engine/services/TextDownload.h"
 
-namespace eng {
+namespace platform {
 
 // Remote configuration on the desktop and headless shells. The source is a JSON object of values
 // ({"ShowBanner": 1, "AdDelay": 30}): a local file shipped with the game or an http(s) address.
@@ -17,20 +17,20 @@ namespace eng {
 // the next start on, as a real service keeps them on the device. A malformed, oversized or
 // unreachable source fails the fetch with a log line, leaving defaults and activated values as they
 // were. A real remote-config SDK replaces this class behind RemoteConfig.
-class FileRemoteConfig : public RemoteConfig {
+class FileRemoteConfig : public eng::RemoteConfig {
  public:
   // Save-data keys of the cache.
   static constexpr const char* kFetchedKey = "RemoteConfigFetched";      // JSON object text
   static constexpr const char* kFetchTimeKey = "RemoteConfigFetchTime";  // UTC seconds as text
   static constexpr const char* kActiveKey = "RemoteConfigActive";        // JSON object text
 
-  FileRemoteConfig(std::string source, Prefs& prefs, const Clock& clock, TextDownloader* downloads,
+  FileRemoteConfig(std::string source, eng::Prefs& prefs, const eng::Clock& clock, eng::TextDownloader* downloads,
                    size_t maxBytes = 64 * 1024, double timeoutSeconds = 10);
 
   void SetDefaults(const std::map<std::string, std::string>& defaults) override;
-  std::shared_ptr<RemoteFetch> Fetch(int64_t maxCacheAgeSeconds) override;
+  std::shared_ptr<eng::RemoteFetch> Fetch(int64_t maxCacheAgeSeconds) override;
   bool Activate() override;
-  RemoteValue GetValue(std::string_view key) const override;
+  eng::RemoteValue GetValue(std::string_view key) const override;
 
   // A JSON object of plain values (text, numbers, true/false) as texts; false with a reason, and
   // the line of the fault in `line` where one is known.
@@ -40,21 +40,21 @@ class FileRemoteConfig : public RemoteConfig {
 
   // Where the outcome of a fetch lands; shared with fetches in flight.
   struct Shared {
-    Prefs* prefs = nullptr;
-    const Clock* clock = nullptr;
+    eng::Prefs* prefs = nullptr;
+    const eng::Clock* clock = nullptr;
     std::string source;
     size_t maxBytes = 0;
     bool hasFetched = false;
     std::map<std::string, std::string> fetched;
-    void Accept(const std::string& text, RemoteFetchStatus& status);
+    void Accept(const std::string& text, eng::RemoteFetchStatus& status);
   };
 
  private:
   std::shared_ptr<Shared> shared_;
-  TextDownloader* downloads_;
+  eng::TextDownloader* downloads_;
   double timeoutSeconds_;
   std::map<std::string, std::string> defaults_;
   std::map<std::string, std::string> active_;
 };
 
-}  // namespace eng
+}  // namespace platform

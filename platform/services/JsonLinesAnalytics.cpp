@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 
-namespace eng {
+namespace platform {
 
 using Json = nlohmann::ordered_json;  // keys in the order written: time, event, params
 
@@ -22,7 +22,7 @@ std::string JsonLinesAnalytics::IsoUtc(int64_t utcSeconds) {
 }
 
 namespace {
-Json Line(const Clock& clock, std::string_view name, Json params) {
+Json Line(const eng::Clock& clock, std::string_view name, Json params) {
   Json j = Json::object();
   j["time"] = JsonLinesAnalytics::IsoUtc(clock.UtcSeconds());
   j["event"] = std::string(name);
@@ -36,7 +36,7 @@ bool JsonLinesAnalytics::Append(const std::string& line, std::string& error) {
   if (out) out << line << '\n';
   if (!out) {
     error = path_ + ": cannot write analytics: " + std::strerror(errno);
-    Log::Warning("Analytics: " + error);
+    eng::Log::Warning("Analytics: " + error);
     return false;
   }
   return true;
@@ -58,4 +58,4 @@ bool JsonLinesAnalytics::Event(std::string_view name, std::string_view param, in
   return Append(Line(clock_, name, std::move(p)).dump(-1, ' ', false, Json::error_handler_t::replace), error);
 }
 
-}  // namespace eng
+}  // namespace platform

@@ -4,14 +4,14 @@
 #include "engine/core/Clock.h"
 #include "engine/services/AnalyticsService.h"
 
-namespace eng {
+namespace platform {
 
 // Analytics on the desktop and headless shells: each event appended to a file as one JSON line,
 //   {"time":"2026-01-01T12:00:00Z","event":"Loading","params":{}}
 // A real analytics SDK replaces this class behind AnalyticsService.
-class JsonLinesAnalytics : public AnalyticsService {
+class JsonLinesAnalytics : public eng::AnalyticsService {
  public:
-  JsonLinesAnalytics(std::string path, const Clock& clock) : path_(std::move(path)), clock_(clock) {}
+  JsonLinesAnalytics(std::string path, const eng::Clock& clock) : path_(std::move(path)), clock_(clock) {}
 
   bool Event(std::string_view name, std::string& error) override;
   bool Event(std::string_view name, std::string_view param, std::string_view value, std::string& error) override;
@@ -24,7 +24,7 @@ class JsonLinesAnalytics : public AnalyticsService {
  private:
   bool Append(const std::string& line, std::string& error);
   std::string path_;
-  const Clock& clock_;
+  const eng::Clock& clock_;
 };
 
-}  // namespace eng
+}  // namespace platform

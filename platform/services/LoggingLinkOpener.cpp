@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 
-namespace eng {
+namespace platform {
 
-void LoggingLinkOpener::Open(std::string_view url) { Log::Info("Open URL: " + std::string(url)); }
+void LoggingLinkOpener::Open(std::string_view url) { eng::Log::Info("Open URL: " + std::string(url)); }
 
-}  // namespace eng
+}  // namespace platform

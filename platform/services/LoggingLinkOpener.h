@@ -1,12 +1,12 @@
 #pragma once
 #include "engine/services/LinkOpener.h"
 
-namespace eng {
+namespace platform {
 
 // Where no browser exists (headless runs, tests): each address is logged as "Open URL: <url>".
-class LoggingLinkOpener : public LinkOpener {
+class LoggingLinkOpener : public eng::LinkOpener {
  public:
   void Open(std::string_view url) override;
 };
 
-}  // namespace eng
+}  // namespace platform

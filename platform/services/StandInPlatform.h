@@ -4,10 +4,10 @@
 #include "engine/services/AndroidBridge.h"
 #include "engine/services/AppInfo.h"
 
-namespace eng {
+namespace platform {
 
 // The application's identity from the game settings, with the running shell's platform name.
-class SettingsAppInfo : public AppInfo {
+class SettingsAppInfo : public eng::AppInfo {
  public:
   explicit SettingsAppInfo(std::string platformName) : platform_(std::move(platformName)) {}
   std::string Identifier() const override;
@@ -20,9 +20,9 @@ class SettingsAppInfo : public AppInfo {
 
 // Away from Android no Java class exists: every call is refused (and logged), so the game falls
 // back to its own screens, e.g. its quit confirmation for "showExitDialog".
-class NoAndroidBridge : public AndroidBridge {
+class NoAndroidBridge : public eng::AndroidBridge {
  public:
   bool CallStatic(std::string_view className, std::string_view method, std::string& error) override;
 };
 
-}  // namespace eng
+}  // namespace platform

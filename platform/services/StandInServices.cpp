@@ -14,7 +14,7 @@
 #include "platform/services/SystemReachability.h"
 #include "platform/services/TestAdNetwork.h"
 
-namespace eng {
+namespace platform {
 
 namespace {
 std::string Beside(const std::string& prefsPath, const char* file) {
@@ -35,11 +35,11 @@ std::string ShippedSource(const std::string& source) {
 }
 }  // namespace
 
-StandInServices::StandInServices(const Options& options, Prefs& prefs, const Clock& clock) {
+StandInServices::StandInServices(const Options& options, eng::Prefs& prefs, const eng::Clock& clock) {
   const GameSettings& s = Settings();
   TestAdNetwork::Fill fill = TestAdNetwork::Fill::Fill;
   if (!TestAdNetwork::ParseFill(s.testAdFill, fill))
-    Log::Warning("Test ads: unknown fill mode '" + s.testAdFill + "'; using fill");
+    eng::Log::Warning("Test ads: unknown fill mode '" + s.testAdFill + "'; using fill");
   ads_ = std::make_unique<TestAdNetwork>(fill, s.testAdLoadSeconds, s.testAdVideoSeconds);
   analytics_ = std::make_unique<JsonLinesAnalytics>(
       options.analyticsPath.empty() ? Beside(options.prefsPath, "analytics.jsonl") : options.analyticsPath, clock);
@@ -53,7 +53,7 @@ StandInServices::StandInServices(const Options& options, Prefs& prefs, const Clo
                                                      s.downloadTimeoutSeconds);
   // Headless runs stay offline so they play out the same on every machine.
   if (options.desktop) reachability_ = std::make_unique<SystemReachability>();
-  else reachability_ = std::make_unique<FixedReachability>(NetworkReachability::NotReachable);
+  else reachability_ = std::make_unique<FixedReachability>(eng::NetworkReachability::NotReachable);
   app_ = std::make_unique<SettingsAppInfo>(options.desktop ? "LinuxPlayer" : "Headless");
   android_ = std::make_unique<NoAndroidBridge>();
 
@@ -66,7 +66,7 @@ StandInServices::StandInServices(const Options& options, Prefs& prefs, const Clo
   services_.reachability = reachability_.get();
   services_.app = app_.get();
   services_.android = android_.get();
-  Log::Info("Services: analytics to " + analytics_->path() + ", notifications in " + notifications_->path() +
+  eng::Log::Info("Services: analytics to " + analytics_->path() + ", notifications in " + notifications_->path() +
             ", remote config from " + remoteSource + ", test ads " + TestAdNetwork::FillName(fill));
 }
 
@@ -75,4 +75,4 @@ StandInServices::~StandInServices() = default;
 const std::string& StandInServices::analyticsPath() const { return analytics_->path(); }
 const std::string& StandInServices::notificationsPath() const { return notifications_->path(); }
 
-}  // namespace eng
+}  // namespace platform

@@ -6,7 +6,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/services/Services.h"
 
-namespace eng {
+namespace platform {
 
 class TestAdNetwork;
 class FileNotificationStore;
@@ -23,27 +23,27 @@ class StandInServices {
     bool desktop = false;       // links open in the desktop's browser and the network is asked; else logged / offline
   };
 
-  StandInServices(const Options& options, Prefs& prefs, const Clock& clock);
+  StandInServices(const Options& options, eng::Prefs& prefs, const eng::Clock& clock);
   ~StandInServices();
   StandInServices(const StandInServices&) = delete;
   StandInServices& operator=(const StandInServices&) = delete;
 
-  Services& services() { return services_; }
+  eng::Services& services() { return services_; }
   TestAdNetwork& ads() { return *ads_; }
   const std::string& analyticsPath() const;
   const std::string& notificationsPath() const;
 
  private:
-  Services services_;
+  eng::Services services_;
   std::unique_ptr<TestAdNetwork> ads_;
   std::unique_ptr<JsonLinesAnalytics> analytics_;
   std::unique_ptr<FileNotificationStore> notifications_;
-  std::unique_ptr<LinkOpener> links_;
-  std::unique_ptr<TextDownloader> downloads_;
-  std::unique_ptr<RemoteConfig> remoteConfig_;
-  std::unique_ptr<Reachability> reachability_;
-  std::unique_ptr<AppInfo> app_;
-  std::unique_ptr<AndroidBridge> android_;
+  std::unique_ptr<eng::LinkOpener> links_;
+  std::unique_ptr<eng::TextDownloader> downloads_;
+  std::unique_ptr<eng::RemoteConfig> remoteConfig_;
+  std::unique_ptr<eng::Reachability> reachability_;
+  std::unique_ptr<eng::AppInfo> app_;
+  std::unique_ptr<eng::AndroidBridge> android_;
 };
 
-}  // namespace eng
+}  // namespace platform

@@ -21,7 +21,7 @@
 
 extern char** environ;
 
-namespace eng {
+namespace platform {
 
 struct SubprocessTextDownloader::Children {
   std::mutex mutex;
@@ -33,7 +33,7 @@ namespace {
 
 using Children = SubprocessTextDownloader::Children;
 
-class Request : public TextRequest {
+class Request : public eng::TextRequest {
  public:
   bool done() const override { return done_.load(std::memory_order_acquire); }
   bool ok() const override { return ok_; }
@@ -160,7 +160,7 @@ bool SubprocessTextDownloader::IsHttpUrl(std::string_view url) {
   return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
 }
 
-std::shared_ptr<TextRequest> SubprocessTextDownloader::Get(std::string_view url, double timeoutSeconds, size_t maxBytes) {
+std::shared_ptr<eng::TextRequest> SubprocessTextDownloader::Get(std::string_view url, double timeoutSeconds, size_t maxBytes) {
   auto request = std::make_shared<Request>();
   if (!IsHttpUrl(url)) {
     request->Finish(false, {}, "not an http(s) address: " + std::string(url));
@@ -173,4 +173,4 @@ std::shared_ptr<TextRequest> SubprocessTextDownloader::Get(std::string_view url,
   return request;
 }
 
-}  // namespace eng
+}  // namespace platform

@@ -4,17 +4,17 @@
 #include <fstream>
 #include <string>
 
-namespace eng {
+namespace platform {
 
-NetworkReachability SystemReachability::Status() const {
+eng::NetworkReachability SystemReachability::Status() const {
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator("/sys/class/net", ec)) {
     if (entry.path().filename() == "lo") continue;
     std::ifstream state(entry.path() / "operstate");
     std::string s;
-    if (state >> s && s == "up") return NetworkReachability::ReachableViaLocalArea;
+    if (state >> s && s == "up") return eng::NetworkReachability::ReachableViaLocalArea;
   }
-  return NetworkReachability::NotReachable;
+  return eng::NetworkReachability::NotReachable;
 }
 
-}  // namespace eng
+}  // namespace platform

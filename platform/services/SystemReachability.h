@@ -1,22 +1,22 @@
 #pragma once
 #include "engine/services/Reachability.h"
 
-namespace eng {
+namespace platform {
 
 // Linux: reachable via the local network when any interface but the loopback is up.
-class SystemReachability : public Reachability {
+class SystemReachability : public eng::Reachability {
  public:
-  NetworkReachability Status() const override;
+  eng::NetworkReachability Status() const override;
 };
 
 // A fixed answer, for runs that must not touch the network (headless by default) and for tests.
-class FixedReachability : public Reachability {
+class FixedReachability : public eng::Reachability {
  public:
-  explicit FixedReachability(NetworkReachability status) : status_(status) {}
-  NetworkReachability Status() const override { return status_; }
+  explicit FixedReachability(eng::NetworkReachability status) : status_(status) {}
+  eng::NetworkReachability Status() const override { return status_; }
 
  private:
-  NetworkReachability status_;
+  eng::NetworkReachability status_;
 };
 
-}  // namespace eng
+}  // namespace platform

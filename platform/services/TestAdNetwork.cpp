@@ -7,7 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "platform/services/TestAdView.h"
 
-namespace eng {
+namespace platform {
 
 TestAdNetwork::TestAdNetwork(Fill fill, double loadSeconds, double videoSeconds)
     : fill_(fill), loadSeconds_(std::max(0.0, loadSeconds)), videoSeconds_(std::max(0.0, videoSeconds)) {
@@ -67,12 +67,12 @@ bool TestAdNetwork::Fills(const std::string& unit) const {
 
 void TestAdNetwork::EnsureView() {
   if (view_) return;
-  World* w = World::CurrentOrNull();
+  eng::World* w = eng::World::CurrentOrNull();
   if (!w) return;
   auto& obj = w->Create("TestAdNetwork");
   // A tag of its own: screens go under the object tagged "Canvas", never under the ads' canvas.
   obj.SetTag("AdCanvas");
-  obj.Add<Canvas>().sortOrder = TestAdView::kSortOrder;
+  obj.Add<eng::Canvas>().sortOrder = TestAdView::kSortOrder;
   auto& view = obj.Add<TestAdView>();
   view.network = this;
   w->KeepAlive(obj.id());
@@ -83,12 +83,12 @@ void TestAdNetwork::Initialize(std::function<void()> done) {
   EnsureView();
   if (!initialized_) {
     initialized_ = true;
-    Log::Info(std::string("Test ads: network initialised, fill mode ") + FillName(fill_));
+    eng::Log::Info(std::string("Test ads: network initialised, fill mode ") + FillName(fill_));
   }
   if (done) initDone_.push_back(std::move(done));
 }
 
-AdHandle TestAdNetwork::Add(Kind kind, std::string_view unit, AdSize size, AdPosition position) {
+eng::AdHandle TestAdNetwork::Add(Kind kind, std::string_view unit, eng::AdSize size, eng::AdPosition position) {
   EnsureView();
   Ad ad;
   ad.handle = nextHandle_++;
@@ -97,100 +97,100 @@ AdHandle TestAdNetwork::Add(Kind kind, std::string_view unit, AdSize size, AdPos
   ad.size = size;
   ad.position = position;
   ads_.push_back(std::move(ad));
-  Log::Info("Test ads: " + Describe(ads_.back()) + " created");
+  eng::Log::Info("Test ads: " + Describe(ads_.back()) + " created");
   return ads_.back().handle;
 }
 
-AdHandle TestAdNetwork::CreateBanner(std::string_view unitId, AdSize size, AdPosition position) {
+eng::AdHandle TestAdNetwork::CreateBanner(std::string_view unitId, eng::AdSize size, eng::AdPosition position) {
   return Add(Kind::Banner, unitId, size, position);
 }
 
-AdHandle TestAdNetwork::CreateInterstitial(std::string_view unitId) {
-  return Add(Kind::Interstitial, unitId, AdSize{720, 1280}, AdPosition::Center);
+eng::AdHandle TestAdNetwork::CreateInterstitial(std::string_view unitId) {
+  return Add(Kind::Interstitial, unitId, eng::AdSize{720, 1280}, eng::AdPosition::Center);
 }
 
-AdHandle TestAdNetwork::RewardedVideo() {
-  if (!Find(rewarded_)) rewarded_ = Add(Kind::RewardedVideo, "", AdSize{720, 1280}, AdPosition::Center);
+eng::AdHandle TestAdNetwork::RewardedVideo() {
+  if (!Find(rewarded_)) rewarded_ = Add(Kind::RewardedVideo, "", eng::AdSize{720, 1280}, eng::AdPosition::Center);
   return rewarded_;
 }
 
-TestAdNetwork::Ad* TestAdNetwork::FindMutable(AdHandle h) {
+TestAdNetwork::Ad* TestAdNetwork::FindMutable(eng::AdHandle h) {
   for (Ad& ad : ads_)
     if (ad.handle == h) return &ad;
   return nullptr;
 }
 
-const TestAdNetwork::Ad* TestAdNetwork::Find(AdHandle h) const {
+const TestAdNetwork::Ad* TestAdNetwork::Find(eng::AdHandle h) const {
   for (const Ad& ad : ads_)
     if (ad.handle == h) return &ad;
   return nullptr;
 }
 
-void TestAdNetwork::Load(AdHandle h, std::string_view unitId) {
+void TestAdNetwork::Load(eng::AdHandle h, std::string_view unitId) {
   EnsureView();
   Ad* ad = FindMutable(h);
   if (!ad) {
-    Log::Warning("Test ads: load of unknown ad " + std::to_string(h) + " ignored");
+    eng::Log::Warning("Test ads: load of unknown ad " + std::to_string(h) + " ignored");
     return;
   }
   if (ad->state == State::Showing) {
-    Log::Warning("Test ads: " + Describe(*ad) + " is showing; load ignored");
+    eng::Log::Warning("Test ads: " + Describe(*ad) + " is showing; load ignored");
     return;
   }
   if (!unitId.empty()) ad->unit = std::string(unitId);
   ad->state = State::Loading;
   ad->loadLeft = loadSeconds_ * (fill_ == Fill::Slow ? kSlowFactor : 1.0);
-  Log::Info("Test ads: " + Describe(*ad) + " loading");
+  eng::Log::Info("Test ads: " + Describe(*ad) + " loading");
 }
 
-bool TestAdNetwork::IsLoaded(AdHandle h) const {
+bool TestAdNetwork::IsLoaded(eng::AdHandle h) const {
   const Ad* ad = Find(h);
   return ad && ad->state == State::Loaded;
 }
 
-void TestAdNetwork::Show(AdHandle h) {
+void TestAdNetwork::Show(eng::AdHandle h) {
   Ad* ad = FindMutable(h);
   if (!ad) return;
   if (ad->kind == Kind::Banner) {
     ad->visible = true;
-    Log::Info("Test ads: " + Describe(*ad) + (ad->state == State::Loaded ? " shown" : " shown, still empty"));
+    eng::Log::Info("Test ads: " + Describe(*ad) + (ad->state == State::Loaded ? " shown" : " shown, still empty"));
     return;
   }
   if (ad->state != State::Loaded) {
-    Log::Info("Test ads: " + Describe(*ad) + " not loaded; nothing shown");
+    eng::Log::Info("Test ads: " + Describe(*ad) + " not loaded; nothing shown");
     return;
   }
   if (overlay_) {
-    Log::Info("Test ads: " + Describe(*ad) + " not shown; another ad is on screen");
+    eng::Log::Info("Test ads: " + Describe(*ad) + " not shown; another ad is on screen");
     return;
   }
   ad->state = State::Showing;
   ad->rewarded = false;
   ad->rewardLeft = videoSeconds_;
   overlay_ = h;
-  Log::Info("Test ads: " + Describe(*ad) + " opened");
-  Queue(h, {AdEventType::Opening, {}, 0, {}});
-  if (ad->kind == Kind::RewardedVideo) Queue(h, {AdEventType::Started, {}, 0, {}});
+  eng::Log::Info("Test ads: " + Describe(*ad) + " opened");
+  Queue(h, {eng::AdEventType::Opening, {}, 0, {}});
+  if (ad->kind == Kind::RewardedVideo) Queue(h, {eng::AdEventType::Started, {}, 0, {}});
 }
 
-void TestAdNetwork::Hide(AdHandle h) {
+void TestAdNetwork::Hide(eng::AdHandle h) {
   Ad* ad = FindMutable(h);
   if (!ad || ad->kind != Kind::Banner || !ad->visible) return;
   ad->visible = false;
-  Log::Info("Test ads: " + Describe(*ad) + " hidden");
+  eng::Log::Info("Test ads: " + Describe(*ad) + " hidden");
 }
 
-void TestAdNetwork::Destroy(AdHandle h) {
+void TestAdNetwork::Destroy(eng::AdHandle h) {
   if (h == rewarded_) return;  // the shared video lives as long as the network
   auto it = std::find_if(ads_.begin(), ads_.end(), [h](const Ad& a) { return a.handle == h; });
   if (it == ads_.end()) return;
-  Log::Info("Test ads: " + Describe(*it) + " destroyed");
+  eng::Log::Info("Test ads: " + Describe(*it) + " destroyed");
   if (overlay_ == h) overlay_ = 0;
   ads_.erase(it);
   queue_.erase(std::remove_if(queue_.begin(), queue_.end(), [h](const auto& q) { return q.first == h; }), queue_.end());
 }
 
-uint32_t TestAdNetwork::Subscribe(AdHandle h, Listener listener) {
+uint32_t TestAdNetwork::Subscribe(eng::AdHandle h, Listener listener) {
   Ad* ad = FindMutable(h);
   if (!ad || !listener) return 0;
   uint32_t token = nextToken_++;
@@ -198,26 +198,26 @@ uint32_t TestAdNetwork::Subscribe(AdHandle h, Listener listener) {
   return token;
 }
 
-void TestAdNetwork::Unsubscribe(AdHandle h, uint32_t token) {
+void TestAdNetwork::Unsubscribe(eng::AdHandle h, uint32_t token) {
   if (Ad* ad = FindMutable(h))
     ad->listeners.erase(std::remove_if(ad->listeners.begin(), ad->listeners.end(),
                                        [token](const Ad::Sub& s) { return s.token == token; }),
                         ad->listeners.end());
 }
 
-void TestAdNetwork::Queue(AdHandle ad, AdEvent e) { queue_.emplace_back(ad, std::move(e)); }
+void TestAdNetwork::Queue(eng::AdHandle ad, eng::AdEvent e) { queue_.emplace_back(ad, std::move(e)); }
 
 bool TestAdNetwork::CloseOverlay() {
   Ad* ad = FindMutable(overlay_);
   if (!ad) return false;
   if (ad->kind == Kind::RewardedVideo && !ad->rewarded) {
-    Log::Info("Test ads: " + Describe(*ad) + " cannot be closed before its reward");
+    eng::Log::Info("Test ads: " + Describe(*ad) + " cannot be closed before its reward");
     return false;
   }
   overlay_ = 0;
   ad->state = State::Idle;  // a shown ad must be loaded again
-  Log::Info("Test ads: " + Describe(*ad) + " closed");
-  Queue(ad->handle, {AdEventType::Closed, {}, 0, {}});
+  eng::Log::Info("Test ads: " + Describe(*ad) + " closed");
+  Queue(ad->handle, {eng::AdEventType::Closed, {}, 0, {}});
   return true;
 }
 
@@ -228,12 +228,12 @@ void TestAdNetwork::Advance(double realSeconds) {
       if (ad.loadLeft <= 0) {
         if (Fills(ad.unit)) {
           ad.state = State::Loaded;
-          Log::Info("Test ads: " + Describe(ad) + " loaded");
-          Queue(ad.handle, {AdEventType::Loaded, {}, 0, {}});
+          eng::Log::Info("Test ads: " + Describe(ad) + " loaded");
+          Queue(ad.handle, {eng::AdEventType::Loaded, {}, 0, {}});
         } else {
           ad.state = State::Failed;
-          Log::Info("Test ads: " + Describe(ad) + " failed to load: No fill");
-          Queue(ad.handle, {AdEventType::FailedToLoad, "No fill", 0, {}});
+          eng::Log::Info("Test ads: " + Describe(ad) + " failed to load: No fill");
+          Queue(ad.handle, {eng::AdEventType::FailedToLoad, "No fill", 0, {}});
         }
       }
     } else if (ad.state == State::Showing && ad.kind == Kind::RewardedVideo && !ad.rewarded) {
@@ -241,8 +241,8 @@ void TestAdNetwork::Advance(double realSeconds) {
       if (ad.rewardLeft <= 0) {
         ad.rewardLeft = 0;
         ad.rewarded = true;
-        Log::Info("Test ads: " + Describe(ad) + " finished; reward earned");
-        Queue(ad.handle, {AdEventType::Rewarded, {}, 1, "coins"});
+        eng::Log::Info("Test ads: " + Describe(ad) + " finished; reward earned");
+        Queue(ad.handle, {eng::AdEventType::Rewarded, {}, 1, "coins"});
       }
     }
   }
@@ -270,4 +270,4 @@ void TestAdNetwork::Deliver() {
   }
 }
 
-}  // namespace eng
+}  // namespace platform

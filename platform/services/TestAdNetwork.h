@@ -5,7 +5,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/services/AdNetwork.h"
 
-namespace eng {
+namespace platform {
 
 class TestAdView;
 
@@ -15,18 +15,18 @@ class TestAdView;
 // the current world on first use and kept across scene loads; that view also drives its clock,
 // in real seconds, so events arrive on the frame loop. Every state change is logged as
 // "Test ads: ...". A real SDK replaces this class behind AdNetwork.
-class TestAdNetwork : public AdNetwork {
+class TestAdNetwork : public eng::AdNetwork {
  public:
   enum class Fill { Fill, NoFill, Slow };
   enum class Kind { Banner, Interstitial, RewardedVideo };
   enum class State { Idle, Loading, Loaded, Failed, Showing };
 
   struct Ad {
-    AdHandle handle = 0;
+    eng::AdHandle handle = 0;
     Kind kind = Kind::Banner;
     std::string unit;
-    AdSize size;
-    AdPosition position = AdPosition::Bottom;
+    eng::AdSize size;
+    eng::AdPosition position = eng::AdPosition::Bottom;
     State state = State::Idle;
     bool visible = false;     // banners: shown by the game
     double loadLeft = 0;      // real seconds until the load answers
@@ -55,31 +55,31 @@ class TestAdNetwork : public AdNetwork {
 
   // ---- AdNetwork
   void Initialize(std::function<void()> done) override;
-  AdHandle CreateBanner(std::string_view unitId, AdSize size, AdPosition position) override;
-  AdHandle CreateInterstitial(std::string_view unitId) override;
-  AdHandle RewardedVideo() override;
-  void Load(AdHandle ad, std::string_view unitId = {}) override;
-  bool IsLoaded(AdHandle ad) const override;
-  void Show(AdHandle ad) override;
-  void Hide(AdHandle ad) override;
-  void Destroy(AdHandle ad) override;
-  uint32_t Subscribe(AdHandle ad, Listener listener) override;
-  void Unsubscribe(AdHandle ad, uint32_t token) override;
+  eng::AdHandle CreateBanner(std::string_view unitId, eng::AdSize size, eng::AdPosition position) override;
+  eng::AdHandle CreateInterstitial(std::string_view unitId) override;
+  eng::AdHandle RewardedVideo() override;
+  void Load(eng::AdHandle ad, std::string_view unitId = {}) override;
+  bool IsLoaded(eng::AdHandle ad) const override;
+  void Show(eng::AdHandle ad) override;
+  void Hide(eng::AdHandle ad) override;
+  void Destroy(eng::AdHandle ad) override;
+  uint32_t Subscribe(eng::AdHandle ad, Listener listener) override;
+  void Unsubscribe(eng::AdHandle ad, uint32_t token) override;
 
   // ---- for the view and for tests
   // Moves the network's clock on and delivers the events that are due.
   void Advance(double realSeconds);
   // The player's close control of the open overlay; a video closes only after its reward.
   bool CloseOverlay();
-  const Ad* Find(AdHandle ad) const;
+  const Ad* Find(eng::AdHandle ad) const;
   // The ad shown full-screen now; 0 when none.
-  AdHandle overlay() const { return overlay_; }
+  eng::AdHandle overlay() const { return overlay_; }
   const std::vector<Ad>& ads() const { return ads_; }
 
  private:
-  Ad* FindMutable(AdHandle ad);
-  AdHandle Add(Kind kind, std::string_view unit, AdSize size, AdPosition position);
-  void Queue(AdHandle ad, AdEvent e);
+  Ad* FindMutable(eng::AdHandle ad);
+  eng::AdHandle Add(Kind kind, std::string_view unit, eng::AdSize size, eng::AdPosition position);
+  void Queue(eng::AdHandle ad, eng::AdEvent e);
   void Deliver();
   bool Fills(const std::string& unit) const;
   void EnsureView();
@@ -93,13 +93,13 @@ class TestAdNetwork : public AdNetwork {
   std::vector<std::function<void()>> initDone_;  // called at the next Advance
   std::vector<std::pair<std::string, bool>> unitFills_;
   std::vector<Ad> ads_;
-  std::vector<std::pair<AdHandle, AdEvent>> queue_;
-  std::vector<std::pair<AdHandle, AdEvent>> delivering_;
-  AdHandle nextHandle_ = 1;
-  AdHandle rewarded_ = 0;
-  AdHandle overlay_ = 0;
+  std::vector<std::pair<eng::AdHandle, eng::AdEvent>> queue_;
+  std::vector<std::pair<eng::AdHandle, eng::AdEvent>> delivering_;
+  eng::AdHandle nextHandle_ = 1;
+  eng::AdHandle rewarded_ = 0;
+  eng::AdHandle overlay_ = 0;
   uint32_t nextToken_ = 1;
-  Ref<TestAdView> view_;
+  eng::Ref<TestAdView> view_;
 };
 
-}  // namespace eng
+}  // namespace platform

@@ -5,19 +5,19 @@
 #include "engine/ui/Canvas.h"
 #include "game/scenes/UiKit.h"
 
-namespace eng {
+namespace platform {
 
 namespace {
 
-Vec2 AnchorOf(AdPosition p) {
+eng::Vec2 AnchorOf(eng::AdPosition p) {
   switch (p) {
-    case AdPosition::Top: return {0.5f, 1};
-    case AdPosition::Bottom: return {0.5f, 0};
-    case AdPosition::TopLeft: return {0, 1};
-    case AdPosition::TopRight: return {1, 1};
-    case AdPosition::BottomLeft: return {0, 0};
-    case AdPosition::BottomRight: return {1, 0};
-    case AdPosition::Center: return {0.5f, 0.5f};
+    case eng::AdPosition::Top: return {0.5f, 1};
+    case eng::AdPosition::Bottom: return {0.5f, 0};
+    case eng::AdPosition::TopLeft: return {0, 1};
+    case eng::AdPosition::TopRight: return {1, 1};
+    case eng::AdPosition::BottomLeft: return {0, 0};
+    case eng::AdPosition::BottomRight: return {1, 0};
+    case eng::AdPosition::Center: return {0.5f, 0.5f};
   }
   return {0.5f, 0.5f};
 }
@@ -31,7 +31,7 @@ TestAdView::TestAdView() {
 
 // Banners and full-screen ads each have a layer of their own, made together, banners first, so
 // a full-screen ad is drawn above every banner whatever order they were asked for in.
-ObjectId TestAdView::Layer(ObjRef& layer, const char*) {
+eng::ObjectId TestAdView::Layer(eng::ObjRef& layer, const char*) {
   if (!banners_) banners_ = ui::Node(world(), "Banners", objectId());
   if (!overlays_) overlays_ = ui::Node(world(), "Overlays", objectId());
   return layer.id();
@@ -46,16 +46,16 @@ void TestAdView::Tick() {
 
 void TestAdView::SyncBanners() {
   // Banner sizes are device-independent pixels: one screen pixel each, whatever the UI's scale.
-  const Canvas* canvas = GetComponent<Canvas>();
+  const eng::Canvas* canvas = GetComponent<eng::Canvas>();
   const float perRef = canvas ? canvas->ScaleFactor() : 1;
   // Drop boxes of banners that are gone, hidden or not loaded.
   for (size_t i = 0; i < boxes_.size();) {
     const TestAdNetwork::Ad* ad = network->Find(boxes_[i].ad);
     if (!ad || !ad->visible || ad->state != TestAdNetwork::State::Loaded) {
-      if (SceneObject* o = boxes_[i].object.get()) world().Destroy(o->id());
+      if (eng::SceneObject* o = boxes_[i].object.get()) world().Destroy(o->id());
       boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(i));
     } else {
-      if (RectTransform* rt = boxes_[i].object.get() ? boxes_[i].object.get()->Get<RectTransform>() : nullptr)
+      if (eng::RectTransform* rt = boxes_[i].object.get() ? boxes_[i].object.get()->Get<eng::RectTransform>() : nullptr)
         rt->SetSize({static_cast<float>(ad->size.width) / perRef, static_cast<float>(ad->size.height) / perRef});
       ++i;
     }
@@ -65,20 +65,20 @@ void TestAdView::SyncBanners() {
     bool have = false;
     for (const Box& b : boxes_) have = have || b.ad == ad.handle;
     if (have) continue;
-    auto& box = ui::Panel(world(), "AdBanner " + ad.unit, Layer(banners_, "Banners"), Color::Rgb(0xE8E8E8));
-    Vec2 anchor = AnchorOf(ad.position);
-    box.Get<RectTransform>()->SetAnchor(anchor).SetPivot(anchor).SetAnchoredPosition({0, 0}).SetSize(
+    auto& box = ui::Panel(world(), "AdBanner " + ad.unit, Layer(banners_, "Banners"), eng::Color::Rgb(0xE8E8E8));
+    eng::Vec2 anchor = AnchorOf(ad.position);
+    box.Get<eng::RectTransform>()->SetAnchor(anchor).SetPivot(anchor).SetAnchoredPosition({0, 0}).SetSize(
         {static_cast<float>(ad.size.width) / perRef, static_cast<float>(ad.size.height) / perRef});
     ui::Label(world(), "Label", box.id(), "Test ad " + std::to_string(ad.size.width) + "x" + std::to_string(ad.size.height),
-              std::min(34.0f, static_cast<float>(ad.size.height) * 0.45f / perRef), Color::Rgb(0x333333));
+              std::min(34.0f, static_cast<float>(ad.size.height) * 0.45f / perRef), eng::Color::Rgb(0x333333));
     boxes_.push_back({ad.handle, box});
   }
 }
 
 void TestAdView::SyncOverlay() {
-  AdHandle shown = network->overlay();
+  eng::AdHandle shown = network->overlay();
   if (shown != overlayAd_) {
-    if (SceneObject* o = overlay_.get()) world().Destroy(o->id());
+    if (eng::SceneObject* o = overlay_.get()) world().Destroy(o->id());
     overlay_.Reset();
     countdown_.Reset();
     closeButton_.Reset();
@@ -91,7 +91,7 @@ void TestAdView::SyncOverlay() {
   int seconds = static_cast<int>(std::ceil(ad->rewardLeft));
   if (seconds != shownSeconds_) {
     shownSeconds_ = seconds;
-    if (Text* t = countdown_.get()) t->SetText(ad->rewarded ? "Reward earned!" : "Reward in " + std::to_string(seconds) + " s");
+    if (eng::Text* t = countdown_.get()) t->SetText(ad->rewarded ? "Reward earned!" : "Reward in " + std::to_string(seconds) + " s");
   }
   closeButton_.SetActive(ad->rewarded);
 }
@@ -99,20 +99,20 @@ void TestAdView::SyncOverlay() {
 void TestAdView::BuildOverlay(const TestAdNetwork::Ad& ad) {
   bool video = ad.kind == TestAdNetwork::Kind::RewardedVideo;
   auto& root = ui::Panel(world(), video ? "AdRewardedVideo" : "AdInterstitial", Layer(overlays_, "Overlays"),
-                         Color::Rgb(0x101010, 0.96f));
+                         eng::Color::Rgb(0x101010, 0.96f));
   overlay_ = root;
   auto& title = ui::Label(world(), "Title", root.id(), video ? "Test rewarded video" : "Test interstitial", 54,
                           ui::palette::kText, true);
-  title.object().Get<RectTransform>()->SetRect(0, 220, 640, 100);
+  title.object().Get<eng::RectTransform>()->SetRect(0, 220, 640, 100);
   auto& unit = ui::Label(world(), "Unit", root.id(), ad.unit, 30, ui::palette::kSoftText);
-  unit.object().Get<RectTransform>()->SetRect(0, 140, 640, 60);
+  unit.object().Get<eng::RectTransform>()->SetRect(0, 140, 640, 60);
   if (video) {
     auto& count = ui::Label(world(), "AdCountdown", root.id(), "", 44, ui::palette::kAccent, true);
-    count.object().Get<RectTransform>()->SetRect(0, 0, 640, 80);
+    count.object().Get<eng::RectTransform>()->SetRect(0, 0, 640, 80);
     countdown_ = &count;
   }
   auto& close = ui::MakeButton(world(), "AdCloseButton", root.id(), "Close", this, "CloseAd", ui::palette::kMuted);
-  close.object().Get<RectTransform>()->SetRect(-110, -70, 180, 100, {1, 1});
+  close.object().Get<eng::RectTransform>()->SetRect(-110, -70, 180, 100, {1, 1});
   closeButton_ = close.object();
   if (video) close.object().SetActive(false);
 }
@@ -122,4 +122,4 @@ void TestAdView::Close() {
   SyncOverlay();
 }
 
-}  // namespace eng
+}  // namespace platform

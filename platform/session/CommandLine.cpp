@@ -7,7 +7,7 @@
 
 #include "engine/core/Quote.h"
 
-namespace eng {
+namespace platform {
 namespace {
 
 // Sets the option from its value; returns an error reason, empty when the value is good.
@@ -43,9 +43,9 @@ const std::vector<OptionSpec>& Options() {
       {"--seconds", "S", "stop cleanly after S logic seconds (frames / 60)",
        [](ShellOptions& o, const std::string& v) {
          double s = 0;
-         if (!ParseDouble(v, s)) return quote::Quoted(v) + " is not a number of seconds";
-         if (s < 0) return quote::Quoted(v) + " is negative";
-         if (s > 1e9) return quote::Quoted(v) + " is too large";
+         if (!ParseDouble(v, s)) return eng::quote::Quoted(v) + " is not a number of seconds";
+         if (s < 0) return eng::quote::Quoted(v) + " is negative";
+         if (s > 1e9) return eng::quote::Quoted(v) + " is too large";
          // A little slack so 0.1 * 60 is 6 frames, not 7.
          o.frames = static_cast<int64_t>(std::ceil(s * CommandLine::kFramesPerSecond - 1e-6));
          return std::string();
@@ -56,7 +56,7 @@ const std::vector<OptionSpec>& Options() {
        [](ShellOptions& o, const std::string& v) {
          const char* end = v.data() + v.size();
          auto [ptr, ec] = std::from_chars(v.data(), end, o.seed);
-         if (v.empty() || ec != std::errc() || ptr != end) return quote::Quoted(v) + " is not a whole number from 0";
+         if (v.empty() || ec != std::errc() || ptr != end) return eng::quote::Quoted(v) + " is not a whole number from 0";
          return std::string();
        }},
       {"--log", "FILE", "write every log line to FILE",
@@ -67,7 +67,7 @@ const std::vector<OptionSpec>& Options() {
        [](ShellOptions& o, const std::string& v) { return NeedFile(v, o.settingsPath); }},
       {"--ads", "MODE", "test ad network: fill, nofill or slow (default the setting, fill)",
        [](ShellOptions& o, const std::string& v) {
-         if (v != "fill" && v != "nofill" && v != "slow") return quote::Quoted(v) + " is not fill, nofill or slow";
+         if (v != "fill" && v != "nofill" && v != "slow") return eng::quote::Quoted(v) + " is not fill, nofill or slow";
          o.adsFill = v;
          return std::string();
        }},
@@ -136,8 +136,8 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
     if (!option) {
       if (arg == "prefs") return Fail("prefs: the sub-command must come first");
       if (arg == "notifications") return Fail("notifications: the sub-command must come first");
-      if (arg.empty() || arg[0] != '-') return Fail(quote::Shortened(arg) + ": unexpected argument");
-      return Fail(quote::Shortened(name) + ": unknown option");
+      if (arg.empty() || arg[0] != '-') return Fail(eng::quote::Shortened(arg) + ": unexpected argument");
+      return Fail(eng::quote::Shortened(name) + ": unknown option");
     }
     std::string value;
     if (option->argument) {
@@ -180,4 +180,4 @@ std::string CommandLine::Usage() {
   return text;
 }
 
-}  // namespace eng
+}  // namespace platform

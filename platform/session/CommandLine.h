@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace eng {
+namespace platform {
 
 // What the command line asked for. The desktop and web shells read the same struct; an option
 // they do not support they simply ignore.
@@ -43,4 +43,4 @@ class CommandLine {
   static std::string Usage();
 };
 
-}  // namespace eng
+}  // namespace platform

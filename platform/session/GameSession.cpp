@@ -13,7 +13,7 @@
 #include "platform/core/SqlitePrefsBackend.h"
 #include "platform/session/Script.h"
 
-namespace eng {
+namespace platform {
 namespace {
 
 std::atomic<bool> gStopRequested{false};
@@ -39,9 +39,9 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& options, std:
     }
   }
   if (echoLog)
-    s->console_.emplace(stdout, LogLevel::Info);
+    s->console_.emplace(stdout, eng::LogLevel::Info);
   else if (!s->fileLog_)
-    s->console_.emplace(stderr, LogLevel::Warning);
+    s->console_.emplace(stderr, eng::LogLevel::Warning);
 
   // Everything the run is given is checked before the first frame; the settings first, as they
   // cap the script's size.
@@ -64,22 +64,22 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& options, std:
   if (!options.adsFill.empty()) Settings().testAdFill = options.adsFill;
 
   const std::string prefsPath = options.prefsPath.empty() ? DefaultPrefsPath() : options.prefsPath;
-  Log::Info(std::string("Vantrel Dash ") + (desktop ? "desktop" : "headless") + ": seed " +
+  eng::Log::Info(std::string("Vantrel Dash ") + (desktop ? "desktop" : "headless") + ": seed " +
             std::to_string(options.seed) + ", save file " + prefsPath);
   // A corrupt file is moved aside by the backend itself; no backend at all means memory-only saves.
   if (auto backend = SqlitePrefsBackend::Open(prefsPath))
-    s->prefs_ = std::make_unique<Prefs>(std::move(backend));
+    s->prefs_ = std::make_unique<eng::Prefs>(std::move(backend));
   else
-    s->prefs_ = std::make_unique<Prefs>();
+    s->prefs_ = std::make_unique<eng::Prefs>();
   s->services_ = std::make_unique<StandInServices>(
       StandInServices::Options{prefsPath, options.analyticsPath, desktop}, *s->prefs_, s->clock_);
 
-  WorldConfig config;
+  eng::WorldConfig config;
   config.seed = options.seed;
   config.prefs = s->prefs_.get();
   config.clock = &s->clock_;
   config.services = &s->services_->services();
-  s->world_ = std::make_unique<World>(config);
+  s->world_ = std::make_unique<eng::World>(config);
   RegisterGame(*s->world_);
   autopilot::AddSessionObjects(*s->world_, options.autopilot);
   if (options.quickStart)
@@ -116,4 +116,4 @@ void GameSession::FlushLog() {
   if (fileLog_) fileLog_->Flush();
 }
 
-}  // namespace eng
+}  // namespace platform

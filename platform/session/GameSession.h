@@ -14,7 +14,7 @@
 #include "platform/session/ScriptPlayer.h"
 #include "platform/services/StandInServices.h"
 
-namespace eng {
+namespace platform {
 
 // The game as every native shell runs it: log sinks, script, settings, save file, services, the
 // world with the game's scenes (or a quick start), and fixed 1/60 s logic frames each preceded by
@@ -33,10 +33,10 @@ class GameSession {
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
-  World& world() { return *world_; }
+  eng::World& world() { return *world_; }
   int64_t frame() const { return frame_; }
   // Input of the shell's own (keys as gestures), fed before each frame after the script's.
-  std::function<void(World&, int64_t frame)> extraInput;
+  std::function<void(eng::World&, int64_t frame)> extraInput;
 
   // One logic frame: scripted and extra input due now, then World::Step.
   void Step();
@@ -54,12 +54,12 @@ class GameSession {
   std::unique_ptr<FileLogSink> fileLog_;
   std::optional<FileLogSink> console_;
   ScriptPlayer player_;
-  std::unique_ptr<Prefs> prefs_;
+  std::unique_ptr<eng::Prefs> prefs_;
   SystemClock clock_;
   std::unique_ptr<StandInServices> services_;
-  std::unique_ptr<World> world_;
+  std::unique_ptr<eng::World> world_;
   std::optional<int64_t> frames_;
   int64_t frame_ = 0;
 };
 
-}  // namespace eng
+}  // namespace platform

@@ -4,7 +4,7 @@
 
 #include "engine/input/Input.h"
 
-namespace desktop {
+namespace platform {
 
 void GestureQueue::Push(int64_t frame, Event::Kind kind, eng::Vec2 pos) {
   if (count_ >= kCapacity) return;
@@ -64,4 +64,4 @@ void GestureQueue::BeforeFrame(eng::Input& input, int64_t frame) {
   count_ -= done;
 }
 
-}  // namespace desktop
+}  // namespace platform

@@ -8,7 +8,7 @@ namespace eng {
 class Input;
 }
 
-namespace desktop {
+namespace platform {
 
 // Keys as gestures: a key press becomes the pointer events a finger would make (a swipe over a few
 // frames, or two quick taps), fed to Input frame by frame, exactly as scripted gestures are. Used by
@@ -44,4 +44,4 @@ class GestureQueue {
   int64_t busyUntil_ = 0;
 };
 
-}  // namespace desktop
+}  // namespace platform

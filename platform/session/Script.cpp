@@ -9,7 +9,7 @@
 #include "game/settings/GameSettings.h"
 #include "platform/core/RegularFile.h"
 
-namespace eng {
+namespace platform {
 namespace {
 
 using Kind = ScriptCommand::Kind;
@@ -54,7 +54,7 @@ std::string ParseCommand(std::string_view rest, ScriptCommand& cmd) {
 
   auto noArgs = [&](Kind kind) -> std::string {
     cmd.kind = kind;
-    if (!rest.empty()) return word + ": unexpected argument " + quote::Quoted(NextWord(rest));
+    if (!rest.empty()) return word + ": unexpected argument " + eng::quote::Quoted(NextWord(rest));
     return {};
   };
 
@@ -69,12 +69,12 @@ std::string ParseCommand(std::string_view rest, ScriptCommand& cmd) {
     std::string_view xs = NextWord(rest), ys = NextWord(rest);
     if (ys.empty()) return "tap: needs X and Y";
     double x = 0, y = 0;
-    if (!ParseNumber(xs, x)) return "tap: bad number " + quote::Quoted(xs);
-    if (!ParseNumber(ys, y)) return "tap: bad number " + quote::Quoted(ys);
+    if (!ParseNumber(xs, x)) return "tap: bad number " + eng::quote::Quoted(xs);
+    if (!ParseNumber(ys, y)) return "tap: bad number " + eng::quote::Quoted(ys);
     // Screen pixels: anything past this is no place on a screen, and would not fit a float.
     constexpr double kMaxPixels = 1e6;
     if (std::fabs(x) > kMaxPixels || std::fabs(y) > kMaxPixels) return "tap: X and Y must lie within -1e6..1e6 pixels";
-    if (!rest.empty()) return "tap: unexpected argument " + quote::Quoted(NextWord(rest));
+    if (!rest.empty()) return "tap: unexpected argument " + eng::quote::Quoted(NextWord(rest));
     cmd.x = static_cast<float>(x);
     cmd.y = static_cast<float>(y);
     return {};
@@ -87,23 +87,23 @@ std::string ParseCommand(std::string_view rest, ScriptCommand& cmd) {
     else if (dir == "right") cmd.direction = Direction::Right;
     else if (dir == "up") cmd.direction = Direction::Up;
     else if (dir == "down") cmd.direction = Direction::Down;
-    else return "swipe: bad direction " + quote::Quoted(dir) + " (left, right, up or down)";
-    if (!rest.empty()) return "swipe: unexpected argument " + quote::Quoted(NextWord(rest));
+    else return "swipe: bad direction " + eng::quote::Quoted(dir) + " (left, right, up or down)";
+    if (!rest.empty()) return "swipe: unexpected argument " + eng::quote::Quoted(NextWord(rest));
     return {};
   }
   if (word == "key") {
     cmd.kind = Kind::KeyBack;
     std::string key = Lower(NextWord(rest));
     if (key.empty()) return "key: missing key name (back)";
-    if (key != "back") return "key: unknown key " + quote::Quoted(key) + " (back)";
-    if (!rest.empty()) return "key: unexpected argument " + quote::Quoted(NextWord(rest));
+    if (key != "back") return "key: unknown key " + eng::quote::Quoted(key) + " (back)";
+    if (!rest.empty()) return "key: unexpected argument " + eng::quote::Quoted(NextWord(rest));
     return {};
   }
   if (word == "doubletap") return noArgs(Kind::DoubleTap);
   if (word == "pause") return noArgs(Kind::Pause);
   if (word == "resume") return noArgs(Kind::Resume);
   if (word == "quit") return noArgs(Kind::Quit);
-  return "unknown command " + quote::Quoted(word);
+  return "unknown command " + eng::quote::Quoted(word);
 }
 
 std::string FormatSeconds(double s) {
@@ -131,19 +131,19 @@ std::optional<Script> Script::Parse(std::string_view text, ScriptError& error) {
     cmd.line = lineNo;
     std::string_view time = NextWord(rest);
     if (!ParseNumber(time, cmd.seconds)) {
-      error = {lineNo, "bad time " + quote::Quoted(time) + " (seconds, e.g. 1.5)"};
+      error = {lineNo, "bad time " + eng::quote::Quoted(time) + " (seconds, e.g. 1.5)"};
       return std::nullopt;
     }
     if (cmd.seconds < 0) {
-      error = {lineNo, "time " + quote::Shortened(time) + " is negative"};
+      error = {lineNo, "time " + eng::quote::Shortened(time) + " is negative"};
       return std::nullopt;
     }
     if (cmd.seconds > kMaxSeconds) {
-      error = {lineNo, "time " + quote::Shortened(time) + " is past the longest run (1e9 s)"};
+      error = {lineNo, "time " + eng::quote::Shortened(time) + " is past the longest run (1e9 s)"};
       return std::nullopt;
     }
     if (cmd.seconds < previous) {
-      error = {lineNo, "time " + quote::Shortened(time) + " is before the previous command's " + FormatSeconds(previous)};
+      error = {lineNo, "time " + eng::quote::Shortened(time) + " is before the previous command's " + FormatSeconds(previous)};
       return std::nullopt;
     }
     if (std::string reason = ParseCommand(rest, cmd); !reason.empty()) {
@@ -168,4 +168,4 @@ std::optional<Script> Script::Load(const std::string& path, std::string& message
   return script;
 }
 
-}  // namespace eng
+}  // namespace platform

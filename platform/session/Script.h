@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace eng {
+namespace platform {
 
 // One line of a script: what to do and when.
 struct ScriptCommand {
@@ -41,4 +41,4 @@ class Script {
   std::vector<ScriptCommand> commands_;
 };
 
-}  // namespace eng
+}  // namespace platform

@@ -7,7 +7,7 @@
 #include "engine/scene/World.h"
 #include "platform/session/CommandLine.h"
 
-namespace eng {
+namespace platform {
 namespace {
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
@@ -22,7 +22,7 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 
 ScriptPlayer::ScriptPlayer(Script script) : script_(std::move(script)) {}
 
-void ScriptPlayer::BeforeFrame(World& world, int64_t frame) {
+void ScriptPlayer::BeforeFrame(eng::World& world, int64_t frame) {
   const auto& commands = script_.commands();
   // Exact frame arithmetic: a command at 0.5 s runs before frame 30 is stepped.
   while (next_ < commands.size() &&
@@ -31,7 +31,7 @@ void ScriptPlayer::BeforeFrame(World& world, int64_t frame) {
     ++next_;
   }
 
-  Input& input = world.input();
+  eng::Input& input = world.input();
   while (!pending_.empty() && pending_.begin()->first <= frame) {
     const PointerEvent& e = pending_.begin()->second;
     switch (e.kind) {
@@ -43,28 +43,28 @@ void ScriptPlayer::BeforeFrame(World& world, int64_t frame) {
   }
 }
 
-void ScriptPlayer::Run(World& world, const ScriptCommand& cmd, int64_t frame) {
-  const Input& input = world.input();
-  const Vec2 centre(static_cast<float>(input.screenWidth()) / 2, static_cast<float>(input.screenHeight()) / 2);
+void ScriptPlayer::Run(eng::World& world, const ScriptCommand& cmd, int64_t frame) {
+  const eng::Input& input = world.input();
+  const eng::Vec2 centre(static_cast<float>(input.screenWidth()) / 2, static_cast<float>(input.screenHeight()) / 2);
   switch (cmd.kind) {
     case ScriptCommand::Kind::Press:
       Press(world, cmd.name);
       break;
     case ScriptCommand::Kind::Tap:
       // Authors read positions off a screenshot, top-left first; input counts from the bottom.
-      Tap(Vec2(cmd.x, static_cast<float>(input.screenHeight()) - cmd.y), frame);
+      Tap(eng::Vec2(cmd.x, static_cast<float>(input.screenHeight()) - cmd.y), frame);
       break;
     case ScriptCommand::Kind::DoubleTap:
       Tap(centre, frame);
       Tap(centre, frame + kDoubleTapGap);
       break;
     case ScriptCommand::Kind::Swipe: {
-      Vec2 dir;
+      eng::Vec2 dir;
       switch (cmd.direction) {
-        case ScriptCommand::Direction::Left: dir = Vec2(-1, 0); break;
-        case ScriptCommand::Direction::Right: dir = Vec2(1, 0); break;
-        case ScriptCommand::Direction::Up: dir = Vec2(0, 1); break;  // towards the top: larger y
-        case ScriptCommand::Direction::Down: dir = Vec2(0, -1); break;
+        case ScriptCommand::Direction::Left: dir = eng::Vec2(-1, 0); break;
+        case ScriptCommand::Direction::Right: dir = eng::Vec2(1, 0); break;
+        case ScriptCommand::Direction::Up: dir = eng::Vec2(0, 1); break;  // towards the top: larger y
+        case ScriptCommand::Direction::Down: dir = eng::Vec2(0, -1); break;
       }
       At(frame, PointerEvent::Down, centre);
       for (int i = 1; i <= kSwipeFrames; ++i)
@@ -82,43 +82,43 @@ void ScriptPlayer::Run(World& world, const ScriptCommand& cmd, int64_t frame) {
       world.ApplicationPause(false);
       break;
     case ScriptCommand::Kind::Quit:
-      Log::Info("script: quit at " + std::to_string(cmd.seconds) + " s (line " + std::to_string(cmd.line) + ")");
+      eng::Log::Info("script: quit at " + std::to_string(cmd.seconds) + " s (line " + std::to_string(cmd.line) + ")");
       world.RequestQuit();
       break;
   }
 }
 
-void ScriptPlayer::Press(World& world, const std::string& name) {
+void ScriptPlayer::Press(eng::World& world, const std::string& name) {
   world.ui().CollectVisibleButtons(buttons_);
-  const ButtonInfo* button = FindButton(buttons_, name);
+  const eng::ButtonInfo* button = FindButton(buttons_, name);
   if (!button) {
-    Log::Error("press: no visible button named '" + name + "' (visible: " + DescribeButtons(buttons_) + ")");
+    eng::Log::Error("press: no visible button named '" + name + "' (visible: " + DescribeButtons(buttons_) + ")");
     return;
   }
   if (!world.ui().Press(button->button))
-    Log::Error("press: button '" + button->name + "' did not take the press");
+    eng::Log::Error("press: button '" + button->name + "' did not take the press");
 }
 
-void ScriptPlayer::Tap(Vec2 pos, int64_t frame) {
+void ScriptPlayer::Tap(eng::Vec2 pos, int64_t frame) {
   At(frame, PointerEvent::Down, pos);
   At(frame + kTapUpFrames, PointerEvent::Up, pos);
 }
 
-const ButtonInfo* ScriptPlayer::FindButton(const std::vector<ButtonInfo>& buttons, std::string_view name) {
-  for (const ButtonInfo& b : buttons)
+const eng::ButtonInfo* ScriptPlayer::FindButton(const std::vector<eng::ButtonInfo>& buttons, std::string_view name) {
+  for (const eng::ButtonInfo& b : buttons)
     if (SameIgnoringCase(b.name, name)) return &b;
   // Scripts may name what a control does rather than how it is laid out.
-  for (const ButtonInfo& b : buttons)
+  for (const eng::ButtonInfo& b : buttons)
     if (!b.operation.empty() && SameIgnoringCase(b.operation, name)) return &b;
-  for (const ButtonInfo& b : buttons)
+  for (const eng::ButtonInfo& b : buttons)
     if (!b.label.empty() && SameIgnoringCase(b.label, name)) return &b;
   return nullptr;
 }
 
-std::string ScriptPlayer::DescribeButtons(const std::vector<ButtonInfo>& buttons) {
+std::string ScriptPlayer::DescribeButtons(const std::vector<eng::ButtonInfo>& buttons) {
   if (buttons.empty()) return "none";
   std::string out;
-  for (const ButtonInfo& b : buttons) {
+  for (const eng::ButtonInfo& b : buttons) {
     if (!out.empty()) out += ", ";
     out += b.name;
     if (!b.label.empty() && !SameIgnoringCase(b.label, b.name)) out += " (\"" + b.label + "\")";
@@ -126,4 +126,4 @@ std::string ScriptPlayer::DescribeButtons(const std::vector<ButtonInfo>& buttons
   return out;
 }
 
-}  // namespace eng
+}  // namespace platform

@@ -10,8 +10,10 @@
 #include "platform/session/Script.h"
 
 namespace eng {
-
 class World;
+}
+
+namespace platform {
 
 // Plays a script into a world, the way a person would touch the screen. The shell calls
 // BeforeFrame before every World::Step; commands run when the logic clock (frames / 60) reaches
@@ -28,32 +30,32 @@ class ScriptPlayer {
 
   // `frame` is the number of frames stepped so far (0 before the first). Runs due commands and
   // feeds the input events due now. A `quit` asks the world to quit.
-  void BeforeFrame(World& world, int64_t frame);
+  void BeforeFrame(eng::World& world, int64_t frame);
 
   // Every command has run and every pointer event is fed.
   bool finished() const { return next_ >= script_.commands().size() && pending_.empty(); }
 
   // The button `press NAME` means: the first whose object name matches (ignoring case), else the
   // first whose label does; nullptr when none.
-  static const ButtonInfo* FindButton(const std::vector<ButtonInfo>& buttons, std::string_view name);
+  static const eng::ButtonInfo* FindButton(const std::vector<eng::ButtonInfo>& buttons, std::string_view name);
   // "Play, Settings ("Options")" for the error line of a failed press.
-  static std::string DescribeButtons(const std::vector<ButtonInfo>& buttons);
+  static std::string DescribeButtons(const std::vector<eng::ButtonInfo>& buttons);
 
  private:
   struct PointerEvent {
     enum Kind { Down, Move, Up } kind;
-    Vec2 pos;  // input pixels, origin at the bottom-left
+    eng::Vec2 pos;  // input pixels, origin at the bottom-left
   };
 
-  void Run(World& world, const ScriptCommand& cmd, int64_t frame);
-  void Press(World& world, const std::string& name);
-  void Tap(Vec2 pos, int64_t frame);
-  void At(int64_t frame, PointerEvent::Kind kind, Vec2 pos) { pending_.emplace(frame, PointerEvent{kind, pos}); }
+  void Run(eng::World& world, const ScriptCommand& cmd, int64_t frame);
+  void Press(eng::World& world, const std::string& name);
+  void Tap(eng::Vec2 pos, int64_t frame);
+  void At(int64_t frame, PointerEvent::Kind kind, eng::Vec2 pos) { pending_.emplace(frame, PointerEvent{kind, pos}); }
 
   Script script_;
   size_t next_ = 0;                                // next command to run
   std::multimap<int64_t, PointerEvent> pending_;   // by frame; equal frames keep their order
-  std::vector<ButtonInfo> buttons_;                // scratch for press
+  std::vector<eng::ButtonInfo> buttons_;                // scratch for press
 };
 
-}  // namespace eng
+}  // namespace platform

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/content/SoundLibrary.h"
 
-namespace render {
+namespace platform::sound {
 
 std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::Create() {
   ALCdevice* device = alcOpenDevice(nullptr);
@@ -147,4 +147,4 @@ void OpenAlAudioBackend::OneShot(eng::ComponentId id, int voice, eng::Name clip,
 
 void OpenAlAudioBackend::SetSilenced(bool silenced) { alListenerf(AL_GAIN, silenced ? 0.0f : 1.0f); }
 
-}  // namespace render
+}  // namespace platform::sound

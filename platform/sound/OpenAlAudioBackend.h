@@ -6,7 +6,7 @@
 
 #include "engine/audio/AudioBackend.h"
 
-namespace render {
+namespace platform::sound {
 
 // The channels' sound through OpenAL (OpenAL Soft on the desktop, the browser's Web Audio under
 // Emscripten): every clip of game/content/SoundLibrary synthesised and uploaded once, one source
@@ -53,4 +53,4 @@ class OpenAlAudioBackend : public eng::AudioBackend {
   std::unordered_map<eng::ComponentId, Channel> channels_;
 };
 
-}  // namespace render
+}  // namespace platform::sound

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace web {
+namespace platform::web {
 
 QueryOptions ParseQuery(std::string_view query) {
   QueryOptions out;
@@ -35,4 +35,4 @@ QueryOptions ParseQuery(std::string_view query) {
   return out;
 }
 
-}  // namespace web
+}  // namespace platform::web

@@ -5,11 +5,11 @@
 
 #include "platform/session/CommandLine.h"
 
-namespace web {
+namespace platform::web {
 
 // The page's query string as the command line would give it: `seed=N`, `quick-start`, `autopilot`.
 struct QueryOptions {
-  eng::ShellOptions shell;      // seed filled in; the rest at their defaults
+  platform::ShellOptions shell;      // seed filled in; the rest at their defaults
   bool quickStart = false;      // `quick-start`: straight into a run
   bool autopilot = false;       // `autopilot`: the game plays itself
   std::vector<std::string> ignored;  // parameters it did not understand, for the log
@@ -19,4 +19,4 @@ struct QueryOptions {
 // non-negative number is ignored (and listed), keeping the default.
 QueryOptions ParseQuery(std::string_view query);
 
-}  // namespace web
+}  // namespace platform::web

@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 
-namespace web {
+namespace platform::web {
 namespace {
 EM_JS(void, vd_open_link, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
 }
@@ -27,4 +27,4 @@ void WebLinkOpener::Open(std::string_view url) {
   vd_open_link(std::string(url).c_str());
 }
 
-}  // namespace web
+}  // namespace platform::web

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/services/LinkOpener.h"
 
-namespace web {
+namespace platform::web {
 
 // Opens store, privacy and mail links in a new tab. Only web and mail addresses are opened; any
 // other scheme (javascript:, data:, ...) is refused and logged, since the address may come from a
@@ -12,4 +12,4 @@ class WebLinkOpener : public eng::LinkOpener {
   static bool IsSafe(std::string_view url);
 };
 
-}  // namespace web
+}  // namespace platform::web

@@ -34,21 +34,23 @@
 #include "platform/web/WebLinkOpener.h"
 #include "platform/web/WebPrefsBackend.h"
 
+using namespace platform;
+
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / eng::CommandLine::kFramesPerSecond;
+constexpr double kFrameSeconds = 1.0 / platform::CommandLine::kFramesPerSecond;
 constexpr int kMaxStepsPerFrame = 5;
 constexpr const char* kFontFile = "/fonts/DejaVuSans-Bold.ttf";  // packed with the page's data file
 
 struct App {
   std::unique_ptr<eng::Prefs> prefs;
-  eng::SystemClock clock;
+  platform::SystemClock clock;
   web::WebLinkOpener links;
   eng::Services services;
   std::unique_ptr<eng::World> world;
   render::Renderer renderer;
-  std::unique_ptr<render::OpenAlAudioBackend> audio;
-  desktop::GestureQueue gestures;
+  std::unique_ptr<sound::OpenAlAudioBackend> audio;
+  GestureQueue gestures;
   render::Viewport vp;
   int drawableW = 0, drawableH = 0;
   double dpr = 1;
@@ -190,7 +192,7 @@ EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void*) {
   App& a = *gApp;
   if (e->repeat) return EM_TRUE;
   Unlock(a);
-  using S = desktop::GestureQueue::Swipe;
+  using S = GestureQueue::Swipe;
   const std::string key = e->key;
   auto swipe = [&](S d) { a.gestures.AddSwipe(d, a.frame, a.vp.width, a.vp.height); };
   if (key == "ArrowLeft" || key == "a" || key == "A") swipe(S::Left);
@@ -315,7 +317,7 @@ int main() {
   gApp = new App();  // lives as long as the page
   App& a = *gApp;
   const web::QueryOptions query = OptionsFromQuery();
-  const eng::ShellOptions& options = query.shell;
+  const platform::ShellOptions& options = query.shell;
   a.prefs = std::make_unique<eng::Prefs>(std::make_unique<web::WebPrefsBackend>());
   a.services.links = &a.links;
   eng::WorldConfig config;
@@ -339,7 +341,7 @@ int main() {
     return 1;
   }
   a.renderer.Init(render::Renderer::ReadFile(kFontFile));
-  a.audio = render::OpenAlAudioBackend::Create();
+  a.audio = sound::OpenAlAudioBackend::Create();
   eng::AudioBackend::Set(a.audio.get());
 
   Resize(a);

@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 
-namespace web {
+namespace platform::web {
 namespace {
 
 // Every entry under the prefix as "key\0value\0" pairs; a browser without storage gives none.
@@ -106,4 +106,4 @@ void WebPrefsBackend::Write(const std::string& key, const eng::PrefValue& value)
 void WebPrefsBackend::Erase(const std::string& key) { vd_storage_remove((kPrefix + key).c_str()); }
 void WebPrefsBackend::EraseAll() { vd_storage_clear(kPrefix); }
 
-}  // namespace web
+}  // namespace platform::web

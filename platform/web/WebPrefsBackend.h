@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/prefs/PrefsBackend.h"
 
-namespace web {
+namespace platform::web {
 
 // Save data in the browser's localStorage, one entry a key under "vantrel-dash/" holding the type
 // letter and the value ("i42", "f0.5", "sTrue"), so each write is one small, complete update.
@@ -19,4 +19,4 @@ class WebPrefsBackend : public eng::PrefsBackend {
   static bool Decode(const std::string& text, eng::PrefValue& out);
 };
 
-}  // namespace web
+}  // namespace platform::web

@@ -16,7 +16,7 @@ GameWorld::GameWorld() {
   if (const char* d = mkdtemp(tmpl)) dir_ = d;
   prefs_.SetInt("ConsentValue", 2);  // past the data-use popups
   prefs_.SetInt("GDRPEnable", 1);
-  services_ = std::make_unique<eng::StandInServices>(eng::StandInServices::Options{dir_ + "/save.db", "", false},
+  services_ = std::make_unique<platform::StandInServices>(platform::StandInServices::Options{dir_ + "/save.db", "", false},
                                                      prefs_, clock_);
   eng::WorldConfig config;
   config.seed = 5;

@@ -10,7 +10,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/World.h"
 
-namespace eng {
+namespace platform {
 class StandInServices;
 }
 
@@ -34,7 +34,7 @@ class GameWorld {
   std::string dir_;
   eng::Prefs prefs_;
   eng::ManualClock clock_;
-  std::unique_ptr<eng::StandInServices> services_;
+  std::unique_ptr<platform::StandInServices> services_;
   std::unique_ptr<eng::World> world_;
 };
 

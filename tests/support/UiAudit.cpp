@@ -55,11 +55,11 @@ float ContrastRatio(eng::Color a, eng::Color b) {
   return (la + 0.05f) / (lb + 0.05f);
 }
 
-AuditReport AuditUi(eng::World& world, const render::UiAtlas& atlas, int width, int height) {
+AuditReport AuditUi(eng::World& world, const platform::render::UiAtlas& atlas, int width, int height) {
   AuditReport report;
   report.width = width, report.height = height;
   world.input().SetScreenSize(width, height);
-  render::UiBatch batch(atlas);
+  platform::render::UiBatch batch(atlas);
   struct Plate {
     eng::ScreenRect rect;
     eng::Color color;
@@ -75,7 +75,7 @@ AuditReport AuditUi(eng::World& world, const render::UiAtlas& atlas, int width, 
     if (ad && o.name().rfind("AdBanner", 0) == 0) report.banners.push_back(rect);
     const eng::Image* image = o.Get<eng::Image>();
     if (image && image->IsActiveAndEnabled() && image->color.a > 0) {
-      const render::AtlasPicture* pic = atlas.Picture(image->picture);
+      const platform::render::AtlasPicture* pic = atlas.Picture(image->picture);
       const bool plate = (image->picture.empty() || (pic && pic->slice > 0)) && image->fillAmount() >= 1;
       if (plate) {
         const eng::ScreenRect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};

@@ -12,7 +12,7 @@
 namespace eng {
 class World;
 }
-namespace render {
+namespace platform::render {
 class UiAtlas;
 }
 
@@ -37,7 +37,7 @@ struct AuditReport {
 };
 
 // Lays the world's UI out at `width` x `height` (the game's viewport) and reads it.
-AuditReport AuditUi(eng::World& world, const render::UiAtlas& atlas, int width, int height);
+AuditReport AuditUi(eng::World& world, const platform::render::UiAtlas& atlas, int width, int height);
 
 // WCAG contrast of two opaque colours.
 float ContrastRatio(eng::Color a, eng::Color b);

@@ -23,7 +23,7 @@ class FixedRemote : public eng::RemoteConfig {
 
 class AdsHandlerTest : public ::testing::Test {
  protected:
-  AdsHandlerTest() : net(eng::TestAdNetwork::Fill::Fill, 0.1, 5.0) {
+  AdsHandlerTest() : net(platform::TestAdNetwork::Fill::Fill, 0.1, 5.0) {
     services.ads = &net;
     services.remoteConfig = &remote;
     remote.values["ShowBanner"] = "1";
@@ -37,9 +37,9 @@ class AdsHandlerTest : public ::testing::Test {
     world->Step(1.0 / 60);
   }
 
-  const eng::TestAdNetwork::Ad* Ad(eng::AdHandle h) const { return net.Find(h); }
+  const platform::TestAdNetwork::Ad* Ad(eng::AdHandle h) const { return net.Find(h); }
 
-  eng::TestAdNetwork net;
+  platform::TestAdNetwork net;
   FixedRemote remote;
   eng::Services services;
   std::unique_ptr<eng::World> world;
@@ -64,14 +64,14 @@ TEST_F(AdsHandlerTest, EachSlotShowsAFreshBannerOfItsUnitSizeAndPosition) {
     SCOPED_TRACE(s.unit);
     (ads->*s.show)();
     const eng::AdHandle first = (ads->*s.handle)();
-    const eng::TestAdNetwork::Ad* ad = Ad(first);
+    const platform::TestAdNetwork::Ad* ad = Ad(first);
     ASSERT_NE(ad, nullptr);
     EXPECT_EQ(ad->unit, s.unit);
     EXPECT_EQ(ad->size.width, s.w);
     EXPECT_EQ(ad->size.height, s.h);
     EXPECT_EQ(ad->position, s.at);
     EXPECT_TRUE(ad->visible);
-    EXPECT_EQ(ad->state, eng::TestAdNetwork::State::Loading);
+    EXPECT_EQ(ad->state, platform::TestAdNetwork::State::Loading);
     (ads->*s.show)();
     EXPECT_NE((ads->*s.handle)(), first) << "a second show replaces the banner";
     EXPECT_EQ(Ad(first), nullptr);

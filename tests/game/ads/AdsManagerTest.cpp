@@ -22,7 +22,7 @@ struct Entry {
 
 class AdsManagerTest : public ::testing::Test {
  protected:
-  AdsManagerTest() : net(eng::TestAdNetwork::Fill::Fill, 0.5, 5.0) { services.ads = &net; }
+  AdsManagerTest() : net(platform::TestAdNetwork::Fill::Fill, 0.5, 5.0) { services.ads = &net; }
 
   void TearDown() override { GameManager::CURRMODE = -1; GameManager::isRewarded2xEnabled = false; }
 
@@ -60,12 +60,12 @@ class AdsManagerTest : public ::testing::Test {
   static std::string Unit(const eng::Ref<BaseAdNetwork>& r) { return static_cast<AdmobMethods*>(r.get())->androidID; }
 
   std::string OverlayUnit() const {
-    const eng::TestAdNetwork::Ad* ad = net.Find(net.overlay());
+    const platform::TestAdNetwork::Ad* ad = net.Find(net.overlay());
     return ad ? ad->unit : "";
   }
 
   eng::ManualClock clock;
-  eng::TestAdNetwork net;
+  platform::TestAdNetwork net;
   eng::Services services;
   std::unique_ptr<eng::World> world;
   eng::LogCapture log;
@@ -132,7 +132,7 @@ TEST_F(AdsManagerTest, AFailedBannerHandsTheRoleToTheNextEntryOnly) {
   world->Step(1.0 / 60);
   auto banners = [&] {
     int n = 0;
-    for (const auto& ad : net.ads()) n += ad.kind == eng::TestAdNetwork::Kind::Banner;
+    for (const auto& ad : net.ads()) n += ad.kind == platform::TestAdNetwork::Kind::Banner;
     return n;
   };
   EXPECT_EQ(banners(), 1) << "only the first banner entry starts";

@@ -30,7 +30,7 @@ TEST(AdsUtilityTest, MyEscapeURLWritesSpacesAsPercentTwentyAndEscapesPlus) {
 
 TEST(AdsUtilityTest, LinksComeFromTheSettingsAndTheApplicationIdentity) {
   RecordingOpener links;
-  eng::SettingsAppInfo app("Headless");
+  platform::SettingsAppInfo app("Headless");
   eng::Services services;
   services.links = &links;
   services.app = &app;
@@ -49,7 +49,7 @@ TEST(AdsUtilityTest, LinksComeFromTheSettingsAndTheApplicationIdentity) {
 }
 
 TEST(AdsUtilityTest, TheExitDialogFallsBackToTheGamesOwnConfirmationAndTheEmptyListenerIsLogged) {
-  eng::NoAndroidBridge bridge;
+  platform::NoAndroidBridge bridge;
   eng::Services services;
   services.android = &bridge;
   eng::WorldConfig config;

@@ -64,7 +64,7 @@ class ConsentTest : public ::testing::Test {
 
   eng::Prefs prefs;
   FixedDownloads downloads;
-  eng::FixedReachability online{eng::NetworkReachability::ReachableViaLocalArea};
+  platform::FixedReachability online{eng::NetworkReachability::ReachableViaLocalArea};
   eng::Services services;
   std::unique_ptr<eng::World> world;
 };
@@ -99,7 +99,7 @@ TEST_F(ConsentTest, TheDownloadedTextIsShownUnlessItLooksLikeAWebPageOrFails) {
 }
 
 TEST_F(ConsentTest, OfflineShowsTheBuiltInTextAtOnce) {
-  eng::FixedReachability offline(eng::NetworkReachability::NotReachable);
+  platform::FixedReachability offline(eng::NetworkReachability::NotReachable);
   services.reachability = &offline;
   eng::LogCapture log;
   Consent& consent = Start();

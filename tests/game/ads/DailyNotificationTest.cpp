@@ -12,7 +12,7 @@ namespace {
 class DailyNotificationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    store = std::make_unique<eng::FileNotificationStore>(dir.File("n.json"), clock);
+    store = std::make_unique<platform::FileNotificationStore>(dir.File("n.json"), clock);
   }
 
   void StartGameAt(int hour) {
@@ -31,14 +31,14 @@ class DailyNotificationTest : public ::testing::Test {
 
   testsupport::TempDir dir{"vd-reminder"};
   eng::ManualClock clock{0, 3600};
-  std::unique_ptr<eng::FileNotificationStore> store;
+  std::unique_ptr<platform::FileNotificationStore> store;
 };
 
 TEST_F(DailyNotificationTest, EachStartMovesTheOneReminderToHoursAfterIt) {
   eng::LogCapture log;
   StartGameAt(9);
   StartGameAt(20);
-  std::vector<eng::FileNotificationStore::Entry> pending;
+  std::vector<platform::FileNotificationStore::Entry> pending;
   std::string error;
   ASSERT_TRUE(store->List(pending, error)) << error;
   ASSERT_EQ(pending.size(), 1u);

@@ -29,6 +29,7 @@
 #include "support/WorldDriver.h"
 
 using namespace eng;
+using namespace platform;
 
 namespace {
 

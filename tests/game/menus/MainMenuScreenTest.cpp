@@ -20,6 +20,7 @@
 #include "support/WorldDriver.h"
 
 using namespace eng;
+using namespace platform;
 
 namespace {
 class MainMenuScreenTest : public ::testing::Test {

@@ -8,12 +8,12 @@
 TEST(DailyWordSettingsTest, ASettingsFileReplacesTheWordListOrIsRefusedWhole) {
   GameSettings s;
   std::string error;
-  ASSERT_TRUE(eng::SettingsFile::Apply(R"({"dailyWords": ["SKY", "RAIL"]})", "s.json", s, error)) << error;
+  ASSERT_TRUE(platform::SettingsFile::Apply(R"({"dailyWords": ["SKY", "RAIL"]})", "s.json", s, error)) << error;
   EXPECT_EQ(s.dailyWords, (std::vector<std::string>{"SKY", "RAIL"}));
 
   const char* refused[] = {R"({"dailyWords": "SKY"})", R"({"dailyWords": ["SKY", 3]})"};
   for (const char* json : refused) {
-    EXPECT_FALSE(eng::SettingsFile::Apply(json, "s.json", s, error)) << json;
+    EXPECT_FALSE(platform::SettingsFile::Apply(json, "s.json", s, error)) << json;
     EXPECT_NE(error.find("dailyWords must be a list of strings"), std::string::npos) << error;
     EXPECT_EQ(s.dailyWords, (std::vector<std::string>{"SKY", "RAIL"}));
   }

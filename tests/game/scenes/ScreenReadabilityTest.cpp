@@ -21,6 +21,7 @@
 #include "support/WorldDriver.h"
 
 using namespace eng;
+using namespace platform;
 
 namespace {
 
@@ -122,15 +123,15 @@ const ScreenCase kCases[] = {
 class ScreenReadabilityTest : public ::testing::TestWithParam<size_t> {
  protected:
   static void SetUpTestSuite() {
-    atlas_ = new render::UiAtlas();
-    ASSERT_TRUE(atlas_->Build(render::Renderer::ReadFile(render::Renderer::kFontPath)));
+    atlas_ = new platform::render::UiAtlas();
+    ASSERT_TRUE(atlas_->Build(platform::render::Renderer::ReadFile(platform::render::Renderer::kFontPath)));
   }
   static void TearDownTestSuite() { delete atlas_; }
-  static render::UiAtlas* atlas_;
+  static platform::render::UiAtlas* atlas_;
 };
-render::UiAtlas* ScreenReadabilityTest::atlas_ = nullptr;
+platform::render::UiAtlas* ScreenReadabilityTest::atlas_ = nullptr;
 
-void ExpectReadable(World& world, const render::UiAtlas& atlas, const std::string& what, bool banners = false) {
+void ExpectReadable(World& world, const platform::render::UiAtlas& atlas, const std::string& what, bool banners = false) {
   for (const Phone& p : kPhones) {
     testsupport::AuditReport r = testsupport::AuditUi(world, atlas, p.width, p.height);
     if (banners) {

@@ -10,7 +10,7 @@
 #include "platform/core/FileLogSink.h"
 #include "support/TempDir.h"
 
-using eng::FileLogSink;
+using platform::FileLogSink;
 using eng::Log;
 
 namespace {

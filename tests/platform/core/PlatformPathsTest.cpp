@@ -43,6 +43,6 @@ TEST(PlatformPathsTest, DefaultPrefsPathFollowsXdgThenHome) {
   for (const Case& c : cases) {
     ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
     ScopedEnv home("HOME", c.home);
-    EXPECT_EQ(eng::DefaultPrefsPath(), c.expected) << (c.xdg ? c.xdg : "(unset)");
+    EXPECT_EQ(platform::DefaultPrefsPath(), c.expected) << (c.xdg ? c.xdg : "(unset)");
   }
 }

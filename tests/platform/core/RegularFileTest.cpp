@@ -30,12 +30,12 @@ class RegularFileTest : public ::testing::Test {
 
 TEST_F(RegularFileTest, ReadsAWholeRegularFileUpToTheCap) {
   std::string out, reason;
-  ASSERT_TRUE(eng::ReadRegularFile(Write("a.txt", "hello\n"), 6, out, reason)) << reason;
+  ASSERT_TRUE(platform::ReadRegularFile(Write("a.txt", "hello\n"), 6, out, reason)) << reason;
   EXPECT_EQ(out, "hello\n");
-  ASSERT_TRUE(eng::ReadRegularFile(Write("empty", ""), 6, out, reason));
+  ASSERT_TRUE(platform::ReadRegularFile(Write("empty", ""), 6, out, reason));
   EXPECT_EQ(out, "");
   // A cap far beyond the file costs nothing: the file is read in chunks, not into a cap-sized buffer.
-  ASSERT_TRUE(eng::ReadRegularFile(Write("b.txt", std::string(40, 'x')), 2147483647u, out, reason));
+  ASSERT_TRUE(platform::ReadRegularFile(Write("b.txt", std::string(40, 'x')), 2147483647u, out, reason));
   EXPECT_EQ(out.size(), 40u);
   EXPECT_LT(out.capacity(), 1u << 20);
 }
@@ -56,7 +56,7 @@ TEST_F(RegularFileTest, RefusesAtOnceWhatIsNotARegularFileOrIsTooLarge) {
   for (const Case& c : cases) {
     std::string out = "kept", reason;
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(eng::ReadRegularFile(c.path, 6, out, reason)) << c.path;
+    EXPECT_FALSE(platform::ReadRegularFile(c.path, 6, out, reason)) << c.path;
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.path;
     EXPECT_EQ(reason, c.reason);
     EXPECT_EQ(out, "kept");

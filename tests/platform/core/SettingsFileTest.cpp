@@ -9,7 +9,7 @@
 #include "platform/core/SettingsFile.h"
 #include "support/TempDir.h"
 
-using eng::SettingsFile;
+using platform::SettingsFile;
 
 TEST(SettingsFileTest, KnownKeysOverrideAndUnknownKeysWarn) {
   eng::LogCapture log;

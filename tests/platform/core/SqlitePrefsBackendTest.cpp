@@ -32,7 +32,7 @@ using eng::LogCapture;
 using eng::LogLevel;
 using eng::Prefs;
 using eng::PrefValue;
-using eng::SqlitePrefsBackend;
+using platform::SqlitePrefsBackend;
 
 namespace {
 

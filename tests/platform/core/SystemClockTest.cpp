@@ -8,7 +8,7 @@
 #include "platform/core/SystemClock.h"
 
 using eng::ManualClock;
-using eng::SystemClock;
+using platform::SystemClock;
 
 namespace {
 

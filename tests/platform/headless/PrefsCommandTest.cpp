@@ -22,7 +22,7 @@
 
 namespace fs = std::filesystem;
 using eng::Prefs;
-using eng::SqlitePrefsBackend;
+using platform::SqlitePrefsBackend;
 
 namespace {
 
@@ -45,7 +45,7 @@ class PrefsCommandTest : public ::testing::Test {
   // Runs with `path` as the default save file unless the words name another.
   Outcome Run(const std::vector<std::string>& args) {
     std::ostringstream out, err;
-    int code = eng::RunPrefsCommand(args, path, out, err);
+    int code = platform::RunPrefsCommand(args, path, out, err);
     return {code, out.str(), err.str()};
   }
 

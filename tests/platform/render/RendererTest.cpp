@@ -25,6 +25,7 @@
 namespace {
 
 using namespace eng;
+using namespace platform;
 
 constexpr int kW = 270, kH = 480;
 constexpr uint32_t kSky = 0x87CEEB;
@@ -32,10 +33,10 @@ constexpr uint32_t kSky = 0x87CEEB;
 class RendererTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    surface_ = render::EglOffscreen::Create(kW, kH, error_).release();
+    surface_ = platform::render::EglOffscreen::Create(kW, kH, error_).release();
     if (!surface_) return;
-    renderer_ = new render::Renderer();
-    renderer_->Init(render::Renderer::ReadFile(render::Renderer::kFontPath));
+    renderer_ = new platform::render::Renderer();
+    renderer_->Init(platform::render::Renderer::ReadFile(platform::render::Renderer::kFontPath));
   }
   static void TearDownTestSuite() {
     delete renderer_;
@@ -72,7 +73,7 @@ class RendererTest : public ::testing::Test {
   }
   std::vector<uint8_t> Draw() {
     surface_->Bind();
-    renderer_->Render(w, render::FitViewport(kW, kH), kW, kH);
+    renderer_->Render(w, platform::render::FitViewport(kW, kH), kW, kH);
     std::vector<uint8_t> px(static_cast<size_t>(kW) * kH * 4);
     glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
     return px;
@@ -88,16 +89,16 @@ class RendererTest : public ::testing::Test {
     return -1;
   }
 
-  static render::EglOffscreen* surface_;
-  static render::Renderer* renderer_;
+  static platform::render::EglOffscreen* surface_;
+  static platform::render::Renderer* renderer_;
   static std::string error_;  // why there is no surface
   World w;
   Camera* camera = nullptr;
   RenderSettings* settings = nullptr;
   MaterialLibrary* materials = nullptr;
 };
-render::EglOffscreen* RendererTest::surface_ = nullptr;
-render::Renderer* RendererTest::renderer_ = nullptr;
+platform::render::EglOffscreen* RendererTest::surface_ = nullptr;
+platform::render::Renderer* RendererTest::renderer_ = nullptr;
 std::string RendererTest::error_;
 
 TEST_F(RendererTest, ARunSceneCostsOneDrawCallPerMeshInView) {
@@ -129,7 +130,7 @@ TEST_F(RendererTest, ARunSceneCostsOneDrawCallPerMeshInView) {
   settings->fogEndDistance = 180;
 
   const std::vector<uint8_t> px = Draw();
-  const render::FrameStats& st = renderer_->stats();
+  const platform::render::FrameStats& st = renderer_->stats();
   const size_t groups = renderer_->scene().groups().size();
   EXPECT_EQ(st.drawCalls, static_cast<int>(groups));
   EXPECT_LE(st.drawCalls, 20);
@@ -137,7 +138,7 @@ TEST_F(RendererTest, ARunSceneCostsOneDrawCallPerMeshInView) {
   EXPECT_FALSE(IsSky(px, kW / 2, kH / 3)) << "the track is in view";
   std::string error;
   const std::string path = ::testing::TempDir() + "vantrel-render-scene.png";
-  ASSERT_TRUE(render::WriteScreenshot(path, kW, kH, error)) << error;
+  ASSERT_TRUE(platform::render::WriteScreenshot(path, kW, kH, error)) << error;
   std::cout << "scene screenshot: " << path << "\n";
 }
 

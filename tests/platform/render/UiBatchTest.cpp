@@ -18,12 +18,13 @@
 namespace {
 
 using namespace eng;
+using namespace platform;
 
 class UiBatchTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    atlas_ = new render::UiAtlas();
-    atlas_->Build(render::Renderer::ReadFile(render::Renderer::kFontPath));
+    atlas_ = new platform::render::UiAtlas();
+    atlas_->Build(platform::render::Renderer::ReadFile(platform::render::Renderer::kFontPath));
   }
   static void TearDownTestSuite() { delete atlas_; }
 
@@ -43,12 +44,12 @@ class UiBatchTest : public ::testing::Test {
     return {lo, hi};
   }
 
-  static render::UiAtlas* atlas_;
+  static platform::render::UiAtlas* atlas_;
   World w;
   SceneObject* canvas = nullptr;
-  render::UiBatch batch;
+  platform::render::UiBatch batch;
 };
-render::UiAtlas* UiBatchTest::atlas_ = nullptr;
+platform::render::UiAtlas* UiBatchTest::atlas_ = nullptr;
 
 TEST_F(UiBatchTest, ButtonsDarkenWhilePressedAndGreyWhenDisabled) {
   auto& o = Box("Play", 0, 0, 300, 100);
@@ -56,7 +57,7 @@ TEST_F(UiBatchTest, ButtonsDarkenWhilePressedAndGreyWhenDisabled) {
   auto& button = o.Add<Button>();
   auto colourOf = [&] {
     batch.Build(w);
-    const render::UiVertex& v = batch.vertices().at(0);
+    const platform::render::UiVertex& v = batch.vertices().at(0);
     return Color{v.r / 255.0f, v.g / 255.0f, v.b / 255.0f, v.a / 255.0f};
   };
   const Color normal = colourOf();
@@ -109,7 +110,7 @@ TEST_F(UiBatchTest, LongTextWrapsInsideItsRectAndShrinksWhenItMust) {
   const float size = batch.AddText("We use your device's data to show ads that fit you", rect, 36, {}, {}, false);
   EXPECT_FLOAT_EQ(size, 36) << "fits once wrapped";
   float top = -1e9f, bottom = 1e9f;
-  for (const render::UiVertex& v : batch.vertices()) {
+  for (const platform::render::UiVertex& v : batch.vertices()) {
     EXPECT_GE(v.x, rect.x - 2);
     EXPECT_LE(v.x, rect.x + rect.w + 2);
     top = std::max(top, v.y), bottom = std::min(bottom, v.y);
@@ -134,7 +135,7 @@ TEST_F(UiBatchTest, UnknownPictureIsAPlainRectReportedOnce) {
 TEST(ViewportTest, LetterboxesWideDrawablesToThePortraitReference) {
   struct Case {
     int w, h;
-    render::Viewport expect;
+    platform::render::Viewport expect;
   } cases[] = {
       {450, 800, {0, 0, 450, 800}},     // the reference aspect: whole
       {390, 844, {0, 0, 390, 844}},     // a taller phone: whole
@@ -142,7 +143,7 @@ TEST(ViewportTest, LetterboxesWideDrawablesToThePortraitReference) {
       {0, 0, {0, 0, 1, 1}},             // a minimised window never divides by zero
   };
   for (const Case& c : cases) {
-    const render::Viewport v = render::FitViewport(c.w, c.h);
+    const platform::render::Viewport v = platform::render::FitViewport(c.w, c.h);
     EXPECT_EQ(v.x, c.expect.x) << c.w << "x" << c.h;
     EXPECT_EQ(v.y, c.expect.y);
     EXPECT_EQ(v.width, c.expect.width);
@@ -158,8 +159,8 @@ TEST_F(UiBatchTest, AnOutlineIsDrawnUnderEveryGlyphAndWidensTheBounds) {
   batch.Clear();
   batch.AddText("Best 12", r, 40, Alignment{}, Color{1, 1, 1, 1}, true, 3, Color::Rgb(0x0B1324));
   ASSERT_EQ(batch.vertices().size(), 2 * plain);
-  const render::UiVertex& under = batch.vertices().front();
-  const render::UiVertex& over = batch.vertices()[plain];
+  const platform::render::UiVertex& under = batch.vertices().front();
+  const platform::render::UiVertex& over = batch.vertices()[plain];
   EXPECT_EQ(under.r, 0x0B);
   EXPECT_EQ(over.r, 255) << "the fill comes last, on top";
   EXPECT_LT(under.edge, over.edge) << "the outline cuts the distance field further out";

@@ -24,7 +24,7 @@ class FileRemoteConfigTest : public ::testing::Test {
   // One start of the game that confirms the privacy popup: defaults, fetch, activate.
   void StartAndInitialise(size_t maxBytes = 1024) {
     world.reset();
-    config = std::make_unique<eng::FileRemoteConfig>(source, prefs, clock, nullptr, maxBytes);
+    config = std::make_unique<platform::FileRemoteConfig>(source, prefs, clock, nullptr, maxBytes);
     services.remoteConfig = config.get();
     eng::WorldConfig wc;
     wc.services = &services;
@@ -40,7 +40,7 @@ class FileRemoteConfigTest : public ::testing::Test {
   eng::Prefs prefs;
   eng::ManualClock clock;
   eng::Services services;
-  std::unique_ptr<eng::FileRemoteConfig> config;
+  std::unique_ptr<platform::FileRemoteConfig> config;
   std::unique_ptr<eng::World> world;
 };
 
@@ -102,9 +102,9 @@ TEST_F(FileRemoteConfigTest, ALaterStartWithinTheCacheAgeIsServedWithoutReadingT
 TEST_F(FileRemoteConfigTest, AStartWithoutInitialisingReadsWhatEarlierRunsActivated) {
   WriteSource(R"({"ShowBanner": 0})");
   StartAndInitialise();
-  eng::FileRemoteConfig later(source, prefs, clock, nullptr);
+  platform::FileRemoteConfig later(source, prefs, clock, nullptr);
   EXPECT_EQ(later.GetValue("ShowBanner").AsLong(), 0);
-  eng::FileRemoteConfig fresh(source, *std::make_unique<eng::Prefs>(), clock, nullptr);
+  platform::FileRemoteConfig fresh(source, *std::make_unique<eng::Prefs>(), clock, nullptr);
   EXPECT_FALSE(fresh.GetValue("ShowBanner").known);
 }
 

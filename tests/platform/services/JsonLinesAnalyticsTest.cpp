@@ -15,7 +15,7 @@ TEST(JsonLinesAnalyticsTest, EachEventIsOneJsonLineWithItsUtcTimeAndParameters) 
   testsupport::TempDir dir("vd-analytics");
   const std::string path = dir.File("analytics.jsonl");
   eng::ManualClock clock;  // 2026-01-01 12:00 UTC
-  eng::JsonLinesAnalytics analytics(path, clock);
+  platform::JsonLinesAnalytics analytics(path, clock);
   eng::Services services;
   services.analytics = &analytics;
   eng::WorldConfig config;
@@ -37,7 +37,7 @@ TEST(JsonLinesAnalyticsTest, EachEventIsOneJsonLineWithItsUtcTimeAndParameters) 
 
 TEST(JsonLinesAnalyticsTest, AnUnwritableFileIsLoggedAndSwallowed) {
   eng::ManualClock clock;
-  eng::JsonLinesAnalytics analytics("/nonexistent-folder/analytics.jsonl", clock);
+  platform::JsonLinesAnalytics analytics("/nonexistent-folder/analytics.jsonl", clock);
   eng::Services services;
   services.analytics = &analytics;
   eng::WorldConfig config;

@@ -48,7 +48,7 @@ class SubprocessTextDownloaderTest : public ::testing::Test {
 
 TEST_F(SubprocessTextDownloaderTest, AHugeTimeLimitIsCutToAnHourInsteadOfFailingAtOnce) {
   FakeCurl("echo \"$@\"");  // answers with its own arguments
-  eng::SubprocessTextDownloader downloads;
+  platform::SubprocessTextDownloader downloads;
   auto r = downloads.Get("http://127.0.0.1:9/x", 3e6, 1024);
   ASSERT_TRUE(WaitDone(*r, 5));
   ASSERT_TRUE(r->ok()) << r->error();
@@ -61,7 +61,7 @@ TEST_F(SubprocessTextDownloaderTest, ADownloadStillRunningAtTheEndIsEndedWithIts
   std::shared_ptr<eng::TextRequest> r;
   std::chrono::steady_clock::time_point ending;
   {
-    eng::SubprocessTextDownloader downloads;
+    platform::SubprocessTextDownloader downloads;
     r = downloads.Get("http://127.0.0.1:9/slow", 60, 1024);
     // Until curl is up, however busy the machine: a wait on the file, not a count of sleeps.
     const auto up = std::chrono::steady_clock::now() + std::chrono::seconds(30);

@@ -9,16 +9,16 @@ namespace {
 
 TEST(TestAdNetworkTest, LoadsAnswerAfterTheirDelayByFillMode) {
   struct Case {
-    eng::TestAdNetwork::Fill fill;
+    platform::TestAdNetwork::Fill fill;
     double answerAfter;
     eng::AdEventType event;
   };
-  const Case cases[] = {{eng::TestAdNetwork::Fill::Fill, 1, eng::AdEventType::Loaded},
-                        {eng::TestAdNetwork::Fill::NoFill, 1, eng::AdEventType::FailedToLoad},
-                        {eng::TestAdNetwork::Fill::Slow, 8, eng::AdEventType::Loaded}};
+  const Case cases[] = {{platform::TestAdNetwork::Fill::Fill, 1, eng::AdEventType::Loaded},
+                        {platform::TestAdNetwork::Fill::NoFill, 1, eng::AdEventType::FailedToLoad},
+                        {platform::TestAdNetwork::Fill::Slow, 8, eng::AdEventType::Loaded}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(eng::TestAdNetwork::FillName(c.fill));
-    eng::TestAdNetwork net(c.fill, 1.0, 5.0);
+    SCOPED_TRACE(platform::TestAdNetwork::FillName(c.fill));
+    platform::TestAdNetwork net(c.fill, 1.0, 5.0);
     eng::World world;
     eng::AdHandle ad = net.CreateInterstitial("unit");
     std::vector<eng::AdEventType> events;
@@ -32,7 +32,7 @@ TEST(TestAdNetworkTest, LoadsAnswerAfterTheirDelayByFillMode) {
 }
 
 TEST(TestAdNetworkTest, AShownInterstitialIsAnOverlayAScriptCanClose) {
-  eng::TestAdNetwork net(eng::TestAdNetwork::Fill::Fill, 0.1, 5.0);
+  platform::TestAdNetwork net(platform::TestAdNetwork::Fill::Fill, 0.1, 5.0);
   eng::World world;
   eng::AdHandle ad = net.CreateInterstitial("unit");
   std::vector<eng::AdEventType> events;
@@ -57,7 +57,7 @@ TEST(TestAdNetworkTest, AShownInterstitialIsAnOverlayAScriptCanClose) {
 }
 
 TEST(TestAdNetworkTest, ADestroyedAdNeverCallsItsListenersAgain) {
-  eng::TestAdNetwork net(eng::TestAdNetwork::Fill::Fill, 0.1, 5.0);
+  platform::TestAdNetwork net(platform::TestAdNetwork::Fill::Fill, 0.1, 5.0);
   eng::World world;
   eng::AdHandle ad = net.CreateBanner("unit", {320, 50}, eng::AdPosition::Bottom);
   int calls = 0;

@@ -5,8 +5,8 @@
 
 #include "platform/session/CommandLine.h"
 
-using eng::CommandLine;
-using eng::ShellOptions;
+using platform::CommandLine;
+using platform::ShellOptions;
 using Args = std::vector<std::string>;
 
 TEST(CommandLineTest, NoArgumentsRunWithDefaults) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-using desktop::GestureQueue;
+using platform::GestureQueue;
 
 TEST(GestureQueueTest, AKeySwipeIsADragOverFramesThenALift) {
   eng::Input input;
@@ -48,14 +48,14 @@ TEST(GestureQueueTest, GesturesQueueBehindEachOtherAndBurstsAreBounded) {
 }
 
 TEST(DesktopOptionsTest, TakesItsOwnOptionsAndLeavesTheRest) {
-  const desktop::DesktopParse p = desktop::ParseDesktopOptions({"--seed", "7", "--screenshot", "/tmp/a.png", "--window=360x640", "--seconds", "2"});
+  const platform::desktop::DesktopParse p = platform::desktop::ParseDesktopOptions({"--seed", "7", "--screenshot", "/tmp/a.png", "--window=360x640", "--seconds", "2"});
   ASSERT_TRUE(p.ok) << p.error;
   EXPECT_EQ(p.options.screenshotPath, "/tmp/a.png");
   EXPECT_EQ(p.options.width, 360);
   EXPECT_EQ(p.options.height, 640);
   EXPECT_EQ(p.rest, (std::vector<std::string>{"--seed", "7", "--seconds", "2"}));
   for (const std::vector<std::string>& bad : {std::vector<std::string>{"--screenshot"}, {"--window", "12x9000"}, {"--window=wide"}, {"--screenshot="}}) {
-    const desktop::DesktopParse b = desktop::ParseDesktopOptions(bad);
+    const platform::desktop::DesktopParse b = platform::desktop::ParseDesktopOptions(bad);
     EXPECT_FALSE(b.ok) << bad[0];
     EXPECT_FALSE(b.error.empty());
   }

@@ -9,8 +9,8 @@
 #include "platform/session/ScriptPlayer.h"
 
 using eng::ButtonInfo;
-using eng::Script;
-using eng::ScriptPlayer;
+using platform::Script;
+using platform::ScriptPlayer;
 using eng::TouchPhase;
 using eng::World;
 using Lines = std::vector<std::string>;
@@ -18,7 +18,7 @@ using Lines = std::vector<std::string>;
 namespace {
 
 ScriptPlayer PlayerFor(const char* text) {
-  eng::ScriptError error;
+  platform::ScriptError error;
   auto script = Script::Parse(text, error);
   EXPECT_TRUE(script) << error.line << ": " << error.reason;
   return ScriptPlayer(script ? std::move(*script) : Script());

@@ -8,9 +8,9 @@
 #include "platform/session/Script.h"
 #include "support/TempDir.h"
 
-using eng::Script;
-using eng::ScriptCommand;
-using eng::ScriptError;
+using platform::Script;
+using platform::ScriptCommand;
+using platform::ScriptError;
 using Kind = ScriptCommand::Kind;
 using Direction = ScriptCommand::Direction;
 

@@ -11,8 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
-#include "platform/session/GestureQueue.h"
+#include "platform/services/NativePlatform.h"
 #include "platform/session/GameSession.h"
+#include "platform/session/PointerMap.h"
 #include "platform/headless/HeadlessShell.h"
 #include "platform/render/EglOffscreen.h"
 #include "platform/sound/OpenAlAudioBackend.h"
@@ -22,41 +23,13 @@
 namespace platform::desktop {
 namespace {
 
-constexpr int kExitOk = platform::HeadlessShell::kExitOk;
-constexpr int kExitFailure = platform::HeadlessShell::kExitFailure;
-constexpr int kExitUsage = platform::HeadlessShell::kExitUsage;
-constexpr int kMaxStepsPerFrame = 5;  // a stalled window catches up at most this many logic frames
-
-// Window pixels (top-left origin, in points) to game pixels (bottom-left of the viewport).
-struct PointerMap {
-  float scaleX = 1, scaleY = 1;  // drawable px per window point
-  int drawableHeight = 0;
-  render::Viewport vp;
-  eng::Vec2 operator()(float wx, float wy) const {
-    const float px = wx * scaleX, py = static_cast<float>(drawableHeight) - wy * scaleY;
-    return {px - static_cast<float>(vp.x), py - static_cast<float>(vp.y)};
-  }
-};
-
-using platform::GameSession;
-
-void KeyGesture(SDL_Keycode key, GameSession& game, GestureQueue& gestures, const render::Viewport& vp) {
-  using S = GestureQueue::Swipe;
-  auto swipe = [&](S d) { gestures.AddSwipe(d, game.frame(), vp.width, vp.height); };
-  switch (key) {
-    case SDLK_LEFT: case SDLK_a: swipe(S::Left); break;
-    case SDLK_RIGHT: case SDLK_d: swipe(S::Right); break;
-    case SDLK_UP: case SDLK_w: swipe(S::Up); break;
-    case SDLK_DOWN: case SDLK_s: swipe(S::Down); break;
-    case SDLK_SPACE: gestures.AddDoubleTap(game.frame(), vp.width, vp.height); break;
-    case SDLK_ESCAPE: case SDLK_AC_BACK: game.world().input().FeedBackKey(); break;
-    default: break;
-  }
-}
+constexpr int kExitOk = HeadlessShell::kExitOk;
+constexpr int kExitFailure = HeadlessShell::kExitFailure;
+constexpr int kExitUsage = HeadlessShell::kExitUsage;
 
 }  // namespace
 
-int DesktopShell::RunWindow(const platform::ShellOptions& options, const DesktopOptions& desk, std::ostream& err) {
+int DesktopShell::RunWindow(const ShellOptions& options, const DesktopOptions& desk, std::ostream& err) {
   // SDL would fall back to a driver with no screen at all; a desktop game needs X11 or Wayland.
   const char* x11 = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -88,30 +61,32 @@ int DesktopShell::RunWindow(const platform::ShellOptions& options, const Desktop
 
   int code = kExitOk;
   {
-    std::unique_ptr<GameSession> game = GameSession::Open(options, err, /*echoLog=*/true, /*desktop=*/true);
+    std::unique_ptr<GameSession> game = GameSession::Open(options, err, /*echoLog=*/true, NativePlatform(/*desktop=*/true));
     if (!game) code = kExitUsage;
-    GestureQueue gestures;
-    if (game) game->extraInput = [&gestures](eng::World& w, int64_t frame) { gestures.BeforeFrame(w.input(), frame); };
     render::Renderer renderer;
     std::unique_ptr<sound::OpenAlAudioBackend> audio;
     if (game && !renderer.Init(render::Renderer::ReadFile(render::Renderer::kFontPath))) code = kExitFailure;
     if (game && code == kExitOk) {
       audio = sound::OpenAlAudioBackend::Create();
       eng::AudioBackend::Set(audio.get());
+      game->onSilenced = [&audio](bool silenced) {
+        if (audio) audio->SetSilenced(silenced);
+      };
     }
+    TouchSlots fingers;
     bool running = game && code == kExitOk;
     uint64_t last = SDL_GetPerformanceCounter();
-    double pending = 0;
     while (running) {
       int ww = 0, wh = 0, dw = 0, dh = 0;
       SDL_GetWindowSize(window, &ww, &wh);
       SDL_GL_GetDrawableSize(window, &dw, &dh);
+      const render::Viewport vp = render::FitViewport(dw, dh);
       PointerMap map;
-      map.vp = render::FitViewport(dw, dh);
-      map.scaleX = ww > 0 ? static_cast<float>(dw) / ww : 1;
-      map.scaleY = wh > 0 ? static_cast<float>(dh) / wh : 1;
+      map.scaleX = ww > 0 ? static_cast<double>(dw) / ww : 1;
+      map.scaleY = wh > 0 ? static_cast<double>(dh) / wh : 1;
       map.drawableHeight = dh;
-      game->world().input().SetScreenSize(map.vp.width, map.vp.height);
+      map.viewX = vp.x, map.viewY = vp.y;
+      game->SetScreenSize(vp.width, vp.height);
       eng::Input& input = game->world().input();
 
       SDL_Event e;
@@ -119,55 +94,50 @@ int DesktopShell::RunWindow(const platform::ShellOptions& options, const Desktop
         switch (e.type) {
           case SDL_QUIT: running = false; break;
           case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT) input.FeedPointerDown(map(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            if (e.button.button == SDL_BUTTON_LEFT) input.FeedPointerDown(map.ToGame(e.button.x, e.button.y));
             break;
           case SDL_MOUSEMOTION:
-            if (e.motion.state & SDL_BUTTON_LMASK) input.FeedPointerMove(map(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            if (e.motion.state & SDL_BUTTON_LMASK) input.FeedPointerMove(map.ToGame(e.motion.x, e.motion.y));
             break;
           case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) input.FeedPointerUp(map(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            if (e.button.button == SDL_BUTTON_LEFT) input.FeedPointerUp(map.ToGame(e.button.x, e.button.y));
             break;
           case SDL_FINGERDOWN:
           case SDL_FINGERMOTION:
           case SDL_FINGERUP: {
-            const eng::Vec2 p = map(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
-            const int finger = static_cast<int>(e.tfinger.fingerId % eng::Input::kMaxTouches);
-            if (e.type == SDL_FINGERDOWN) input.FeedPointerDown(p, finger);
-            else if (e.type == SDL_FINGERUP) input.FeedPointerUp(p, finger);
-            else input.FeedPointerMove(p, finger);
+            const eng::Vec2 p = map.ToGame(static_cast<double>(e.tfinger.x) * ww, static_cast<double>(e.tfinger.y) * wh);
+            const long long id = static_cast<long long>(e.tfinger.fingerId);
+            if (e.type == SDL_FINGERDOWN) {
+              if (const int finger = fingers.Down(id); finger >= 0) input.FeedPointerDown(p, finger);
+            } else if (e.type == SDL_FINGERUP) {
+              if (const int finger = fingers.Up(id); finger >= 0) input.FeedPointerUp(p, finger);
+            } else if (const int finger = fingers.Find(id); finger >= 0) {
+              input.FeedPointerMove(p, finger);
+            }
             break;
           }
           case SDL_KEYDOWN:
-            if (!e.key.repeat) KeyGesture(e.key.keysym.sym, *game, gestures, map.vp);
+            if (!e.key.repeat) game->PressKey(SDL_GetKeyName(e.key.keysym.sym));
             break;
           case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-              game->world().ApplicationPause(true);
-              if (audio) audio->SetSilenced(true);
-            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
-              game->world().ApplicationPause(false);
-              if (audio) audio->SetSilenced(false);
-            }
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+              game->SetFocused(false);
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+              game->SetFocused(true);
             break;
           default: break;
         }
       }
       const uint64_t now = SDL_GetPerformanceCounter();
-      pending += static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+      game->Advance(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
       last = now;
-      int steps = 0;
-      while (pending >= GameSession::kFrameSeconds && steps < kMaxStepsPerFrame && !game->finished()) {
-        game->Step();
-        pending -= GameSession::kFrameSeconds;
-        ++steps;
-      }
-      if (steps == kMaxStepsPerFrame) pending = 0;  // too far behind: drop the backlog, don't spiral
       if (game->finished()) running = false;
 
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
-      renderer.Render(game->world(), map.vp, dw, dh);
+      renderer.Render(game->world(), vp, dw, dh);
       SDL_GL_SwapWindow(window);
     }
+    if (game) game->onSilenced = nullptr;
     eng::AudioBackend::Set(nullptr);
   }
   SDL_GL_DeleteContext(gl);
@@ -185,7 +155,7 @@ int DesktopShell::RunScreenshot(const platform::ShellOptions& optionsIn, const D
     err << "vantrel-dash: --screenshot: " << error << "\n";
     return kExitFailure;
   }
-  std::unique_ptr<GameSession> game = GameSession::Open(options, err, /*echoLog=*/false, /*desktop=*/true);
+  std::unique_ptr<GameSession> game = GameSession::Open(options, err, /*echoLog=*/false, NativePlatform(/*desktop=*/true));
   if (!game) return kExitUsage;
   render::Renderer renderer;
   if (!renderer.Init(render::Renderer::ReadFile(render::Renderer::kFontPath))) {
@@ -193,7 +163,7 @@ int DesktopShell::RunScreenshot(const platform::ShellOptions& optionsIn, const D
     return kExitFailure;
   }
   const render::Viewport vp = render::FitViewport(desk.width, desk.height);
-  game->world().input().SetScreenSize(vp.width, vp.height);
+  game->SetScreenSize(vp.width, vp.height);
   while (!game->finished()) game->Step();
   const std::string summary = game->SummaryLine();
   if (!summary.empty()) std::cout << summary << "\n";

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "platform/services/NativePlatform.h"
 #include "platform/session/GameSession.h"
 
 namespace platform {
@@ -13,9 +14,9 @@ namespace platform {
 void HeadlessShell::RequestStop() { GameSession::RequestStop(); }
 
 int HeadlessShell::Run(const ShellOptions& options, std::ostream& err, bool echoLog) {
-  std::unique_ptr<GameSession> session = GameSession::Open(options, err, echoLog, /*desktop=*/false);
+  std::unique_ptr<GameSession> session = GameSession::Open(options, err, echoLog, NativePlatform(/*desktop=*/false));
   if (!session) return kExitUsage;
-  session->world().input().SetScreenSize(kScreenWidth, kScreenHeight);
+  session->SetScreenSize(kScreenWidth, kScreenHeight);
 
   std::string reason = "end of --seconds";
   for (;;) {

@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/Services.h"
+#include "platform/session/ServiceSet.h"
 
 namespace platform {
 
@@ -15,7 +16,7 @@ class JsonLinesAnalytics;
 // Every platform service of the desktop and headless shells, made from the game settings: the test
 // ad network, remote configuration from a file or address, JSON-lines analytics, the notification
 // store, links, downloads, reachability, application info and the Android bridge.
-class StandInServices {
+class StandInServices : public ServiceSet {
  public:
   struct Options {
     std::string prefsPath;      // the save file; the analytics and notification files go beside it
@@ -24,11 +25,11 @@ class StandInServices {
   };
 
   StandInServices(const Options& options, eng::Prefs& prefs, const eng::Clock& clock);
-  ~StandInServices();
+  ~StandInServices() override;
   StandInServices(const StandInServices&) = delete;
   StandInServices& operator=(const StandInServices&) = delete;
 
-  eng::Services& services() { return services_; }
+  eng::Services& services() override { return services_; }
   TestAdNetwork& ads() { return *ads_; }
   const std::string& analyticsPath() const;
   const std::string& notificationsPath() const;

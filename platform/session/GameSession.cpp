@@ -5,12 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "game/autopilot/QuickStart.h"
-#include "game/autopilot/RunRecorder.h"
+#include "game/flow/GameSnapshot.h"
 #include "game/scenes/GameContent.h"
 #include "game/settings/GameSettings.h"
-#include "platform/core/PlatformPaths.h"
 #include "platform/core/SettingsFile.h"
-#include "platform/core/SqlitePrefsBackend.h"
 #include "platform/session/Script.h"
 
 namespace platform {
@@ -25,7 +23,7 @@ void GameSession::RequestStop() { gStopRequested.store(true); }
 bool GameSession::StopRequested() { return gStopRequested.load(); }
 
 std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& options, std::ostream& err, bool echoLog,
-                                               bool desktop) {
+                                               const SessionPlatform& platform, bool consoleLog) {
   std::unique_ptr<GameSession> s(new GameSession());
   s->frames_ = options.frames;
 
@@ -40,7 +38,7 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& options, std:
   }
   if (echoLog)
     s->console_.emplace(stdout, eng::LogLevel::Info);
-  else if (!s->fileLog_)
+  else if (!s->fileLog_ && consoleLog)
     s->console_.emplace(stderr, eng::LogLevel::Warning);
 
   // Everything the run is given is checked before the first frame; the settings first, as they
@@ -63,23 +61,20 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& options, std:
   }
   if (!options.adsFill.empty()) Settings().testAdFill = options.adsFill;
 
-  const std::string prefsPath = options.prefsPath.empty() ? DefaultPrefsPath() : options.prefsPath;
-  eng::Log::Info(std::string("Vantrel Dash ") + (desktop ? "desktop" : "headless") + ": seed " +
-            std::to_string(options.seed) + ", save file " + prefsPath);
-  // A corrupt file is moved aside by the backend itself; no backend at all means memory-only saves.
-  if (auto backend = SqlitePrefsBackend::Open(prefsPath))
-    s->prefs_ = std::make_unique<eng::Prefs>(std::move(backend));
-  else
-    s->prefs_ = std::make_unique<eng::Prefs>();
-  s->services_ = std::make_unique<StandInServices>(
-      StandInServices::Options{prefsPath, options.analyticsPath, desktop}, *s->prefs_, s->clock_);
+  std::string where = "memory";
+  std::unique_ptr<eng::PrefsBackend> saves = platform.openSaves ? platform.openSaves(options, where) : nullptr;
+  eng::Log::Info("Vantrel Dash " + platform.shell + ": seed " + std::to_string(options.seed) + ", save file " + where);
+  // No backend at all means memory-only saves.
+  s->prefs_ = saves ? std::make_unique<eng::Prefs>(std::move(saves)) : std::make_unique<eng::Prefs>();
+  if (platform.makeServices) s->services_ = platform.makeServices(options, *s->prefs_, s->clock_);
 
   eng::WorldConfig config;
   config.seed = options.seed;
   config.prefs = s->prefs_.get();
   config.clock = &s->clock_;
-  config.services = &s->services_->services();
+  config.services = s->services_ ? &s->services_->services() : nullptr;
   s->world_ = std::make_unique<eng::World>(config);
+  s->world_->input().SetScreenSize(s->screenWidth_, s->screenHeight_);
   RegisterGame(*s->world_);
   autopilot::AddSessionObjects(*s->world_, options.autopilot);
   if (options.quickStart)
@@ -96,21 +91,59 @@ GameSession::~GameSession() {
 
 void GameSession::Step() {
   player_.BeforeFrame(*world_, frame_);
-  if (extraInput) extraInput(*world_, frame_);
+  gestures_.BeforeFrame(world_->input(), frame_);
   if (world_->quitRequested()) return;
   world_->Step(kFrameSeconds);
   ++frame_;
   if (frame_ % CommandLine::kFramesPerSecond == 0) FlushLog();  // the log reaches disk each logic second
 }
 
+int GameSession::Advance(double realSeconds) {
+  if (!focused_) return 0;
+  pendingSeconds_ += realSeconds > 0 ? realSeconds : 0;
+  int steps = 0;
+  while (pendingSeconds_ >= kFrameSeconds && steps < kMaxStepsPerAdvance && !finished()) {
+    Step();
+    pendingSeconds_ -= kFrameSeconds;
+    ++steps;
+  }
+  if (steps == kMaxStepsPerAdvance) pendingSeconds_ = 0;  // too far behind: drop the backlog, don't spiral
+  return steps;
+}
+
 bool GameSession::finished() const {
   return (frames_ && frame_ >= *frames_) || world_->quitRequested() || StopRequested();
 }
 
-std::string GameSession::SummaryLine() const {
-  RunRecorder* runs = RunRecorder::instance();
-  return runs ? runs->SummaryLine() : std::string();
+void GameSession::SetScreenSize(int width, int height) {
+  screenWidth_ = width;
+  screenHeight_ = height;
+  world_->input().SetScreenSize(width, height);
 }
+
+bool GameSession::PressKey(std::string_view keyName) {
+  using S = GestureQueue::Swipe;
+  switch (KeyActionFor(keyName)) {
+    case KeyAction::SwipeLeft: gestures_.AddSwipe(S::Left, frame_, screenWidth_, screenHeight_); return true;
+    case KeyAction::SwipeRight: gestures_.AddSwipe(S::Right, frame_, screenWidth_, screenHeight_); return true;
+    case KeyAction::SwipeUp: gestures_.AddSwipe(S::Up, frame_, screenWidth_, screenHeight_); return true;
+    case KeyAction::SwipeDown: gestures_.AddSwipe(S::Down, frame_, screenWidth_, screenHeight_); return true;
+    case KeyAction::DoubleTap: gestures_.AddDoubleTap(frame_, screenWidth_, screenHeight_); return true;
+    case KeyAction::Back: world_->input().FeedBackKey(); return true;
+    case KeyAction::None: break;
+  }
+  return false;
+}
+
+void GameSession::SetFocused(bool focused) {
+  if (focused_ == focused) return;
+  focused_ = focused;
+  world_->ApplicationPause(!focused);
+  if (onSilenced) onSilenced(!focused);
+  pendingSeconds_ = 0;  // the time away is not caught up
+}
+
+std::string GameSession::SummaryLine() const { return GameSnapshot::Take().summary; }
 
 void GameSession::FlushLog() {
   if (fileLog_) fileLog_->Flush();

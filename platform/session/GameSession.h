@@ -5,46 +5,76 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/World.h"
 #include "platform/core/FileLogSink.h"
 #include "platform/core/SystemClock.h"
 #include "platform/session/CommandLine.h"
+#include "platform/session/GestureQueue.h"
+#include "platform/session/KeyMap.h"
+#include "platform/session/PointerMap.h"
 #include "platform/session/ScriptPlayer.h"
-#include "platform/services/StandInServices.h"
+#include "platform/session/ServiceSet.h"
 
 namespace platform {
 
-// The game as every native shell runs it: log sinks, script, settings, save file, services, the
-// world with the game's scenes (or a quick start), and fixed 1/60 s logic frames each preceded by
-// the script's input. The headless loop and the desktop window both drive one of these, so a
-// script plays out the same with or without a window.
+// What a shell brings to its session: its name, where saves go and its services.
+struct SessionPlatform {
+  std::string shell = "headless";  // named in the start line: "headless", "desktop", "web"
+  // The save backend; null keeps saves in memory only. `where` names it for the start line.
+  std::function<std::unique_ptr<eng::PrefsBackend>(const ShellOptions&, std::string& where)> openSaves;
+  // The services, made once the settings are read.
+  std::function<std::unique_ptr<ServiceSet>(const ShellOptions&, eng::Prefs&, const eng::Clock&)> makeServices;
+};
+
+// The game as every shell runs it: log sinks, script, settings, save backend, services, the world
+// with the game's scenes (or a quick start), and fixed 1/60 s logic frames each preceded by the
+// script's input and the keys' gestures. The headless loop, the desktop window and the web page all
+// drive one of these, so a run plays out the same in each; a shell adds only its event source and
+// its presentation.
 class GameSession {
  public:
   static constexpr double kFrameSeconds = 1.0 / CommandLine::kFramesPerSecond;
+  static constexpr int kMaxStepsPerAdvance = 5;  // a stalled window catches up at most this many frames
 
   // Null, with a one-line reason on `err`, when the log, script or settings file is refused.
   // `echoLog` prints every log line to stdout; otherwise, without a log file, warnings and errors
-  // go to stderr. `desktop` picks the desktop's services (system link opener, reachability).
+  // go to stderr (a shell with a console of its own passes `consoleLog` = false and adds its sink).
   static std::unique_ptr<GameSession> Open(const ShellOptions& options, std::ostream& err, bool echoLog,
-                                           bool desktop);
+                                           const SessionPlatform& platform, bool consoleLog = true);
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
   eng::World& world() { return *world_; }
+  const eng::World& world() const { return *world_; }
   int64_t frame() const { return frame_; }
-  // Input of the shell's own (keys as gestures), fed before each frame after the script's.
-  std::function<void(eng::World&, int64_t frame)> extraInput;
 
-  // One logic frame: scripted and extra input due now, then World::Step.
+  // One logic frame: scripted input and gestures due now, then World::Step.
   void Step();
+  // The windowed shells' clock: the logic frames due after `realSeconds` more of real time, at
+  // most kMaxStepsPerAdvance (a longer stall drops its backlog rather than spiral). Nothing runs
+  // while the shell is out of focus. Returns the frames stepped.
+  int Advance(double realSeconds);
   // --seconds reached, the game or the script asked to quit, or a stop was requested.
   bool finished() const;
   // Ends every session's loop before its next frame, as a quit does; safe in a signal handler.
   static void RequestStop();
   static bool StopRequested();
+
+  // The game's screen in pixels; gestures made from keys span it.
+  void SetScreenSize(int width, int height);
+  // A key of the shell's keyboard by name (see KeyActionFor); false when the game has no use for it.
+  bool PressKey(std::string_view keyName);
+  // The window or page lost (false) or regained (true) focus: the application pauses and falls
+  // silent, and no catch-up burst follows when it comes back.
+  void SetFocused(bool focused);
+  bool focused() const { return focused_; }
+  // Called with true when the session falls silent, false when it may sound again.
+  std::function<void(bool silenced)> onSilenced;
+
   // The end-of-run summary line, empty when nothing recorded a run.
   std::string SummaryLine() const;
   void FlushLog();
@@ -54,12 +84,16 @@ class GameSession {
   std::unique_ptr<FileLogSink> fileLog_;
   std::optional<FileLogSink> console_;
   ScriptPlayer player_;
+  GestureQueue gestures_;
   std::unique_ptr<eng::Prefs> prefs_;
   SystemClock clock_;
-  std::unique_ptr<StandInServices> services_;
+  std::unique_ptr<ServiceSet> services_;
   std::unique_ptr<eng::World> world_;
   std::optional<int64_t> frames_;
   int64_t frame_ = 0;
+  int screenWidth_ = 720, screenHeight_ = 1280;  // pixels
+  double pendingSeconds_ = 0;                    // real time not yet stepped
+  bool focused_ = true;
 };
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "engine/core/Quote.h"
 #include "game/settings/GameSettings.h"
 #include "platform/core/RegularFile.h"
+#include "platform/session/NumberText.h"
 
 namespace platform {
 namespace {
@@ -41,11 +42,7 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
-bool ParseNumber(std::string_view text, double& out) {
-  if (text.empty() || text[0] == '+') return false;
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(out);
-}
+bool ParseNumber(std::string_view text, double& out) { return ParseFiniteNumber(text, out); }
 
 // The command after the time; empty reason when good.
 std::string ParseCommand(std::string_view rest, ScriptCommand& cmd) {

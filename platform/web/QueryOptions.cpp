@@ -24,9 +24,9 @@ QueryOptions ParseQuery(std::string_view query) {
       ok = !v.empty() && v[0] != '-' && stop && *stop == '\0';
       if (ok) out.shell.seed = seed;
     } else if (key == "quick-start" && (value.empty() || value == "1" || value == "true")) {
-      out.quickStart = true;
+      out.shell.quickStart = true;
     } else if (key == "autopilot" && (value.empty() || value == "1" || value == "true")) {
-      out.autopilot = true;
+      out.shell.autopilot = true;
     } else {
       ok = false;
     }

@@ -9,9 +9,7 @@ namespace platform::web {
 
 // The page's query string as the command line would give it: `seed=N`, `quick-start`, `autopilot`.
 struct QueryOptions {
-  platform::ShellOptions shell;      // seed filled in; the rest at their defaults
-  bool quickStart = false;      // `quick-start`: straight into a run
-  bool autopilot = false;       // `autopilot`: the game plays itself
+  ShellOptions shell;                // seed, quick start and autopilot filled in; the rest at their defaults
   std::vector<std::string> ignored;  // parameters it did not understand, for the log
 };
 

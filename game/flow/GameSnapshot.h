@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+// The game's state at a glance, read from its live objects: what the web page's state() answers
+// and what the headless summary line says. Every shell reads the game through this, never through
+// the singletons themselves.
+struct GameSnapshot {
+  std::string screen = "None";    // the screen state's name, e.g. "MainMenu"
+  std::string runState = "None";  // the run state's name, e.g. "Playing"
+  int lane = 1;                   // the runner's target lane: 0 left, 1 middle, 2 right
+  double height = 0;              // the runner's height above the track, units
+  int score = 0;                  // this run's score
+  int coins = 0;                  // this run's coins
+  std::string summary;            // the session's end-of-run summary line; empty when nothing recorded a run
+
+  static GameSnapshot Take();
+  // The fields as the members of a JSON object, without its braces:
+  // "screen":"MainMenu","runState":"None","lane":1,"height":0.000,"score":0,"coins":0,"summary":""
+  void AppendJsonFields(std::string& out) const;
+};
+
+// `text` as a JSON string, quotes included.
+void AppendJsonString(std::string& out, const std::string& text);

@@ -1,0 +1,29 @@
+#include "platform/services/NativePlatform.h"
+
+#include "platform/core/PlatformPaths.h"
+#include "platform/core/SqlitePrefsBackend.h"
+#include "platform/services/StandInServices.h"
+
+namespace platform {
+namespace {
+std::string PrefsPath(const ShellOptions& options) {
+  return options.prefsPath.empty() ? DefaultPrefsPath() : options.prefsPath;
+}
+}  // namespace
+
+SessionPlatform NativePlatform(bool desktop) {
+  SessionPlatform p;
+  p.shell = desktop ? "desktop" : "headless";
+  p.openSaves = [](const ShellOptions& options, std::string& where) -> std::unique_ptr<eng::PrefsBackend> {
+    where = PrefsPath(options);
+    // A corrupt file is moved aside by the backend itself.
+    return SqlitePrefsBackend::Open(where);
+  };
+  p.makeServices = [desktop](const ShellOptions& options, eng::Prefs& prefs, const eng::Clock& clock) {
+    return std::make_unique<StandInServices>(StandInServices::Options{PrefsPath(options), options.analyticsPath, desktop},
+                                             prefs, clock);
+  };
+  return p;
+}
+
+}  // namespace platform

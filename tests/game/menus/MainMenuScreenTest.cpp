@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "game/ads/AdsManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
@@ -293,4 +294,19 @@ TEST_F(MainMenuScreenTest, OnlyAMissionWaitingToBeClaimedPulsesTheMissionsButton
     EXPECT_EQ(menu().missionCompleteSplash.activeSelf(), waiting);
     EXPECT_EQ(menu().missionBtn.Get<Tween>()->enabled(), waiting);
   }
+}
+
+// A double-reward completion that reaches the menu while a panel is open over it starts no run:
+// the player is looking at the missions, not at the offer.
+TEST_F(MainMenuScreenTest, ADoubleRewardCompletionUnderAnOpenPanelStartsNoRun) {
+  ASSERT_TRUE(testsupport::PressVisible(world, "MissionPanelClick"));
+  Seconds(0.1);
+  ASSERT_EQ(GameManager::Instance()->currentState, ScreenState::MissionPannel);
+  ASSERT_NE(MainMenuScreen::Instance(), nullptr) << "the menu stays alive under the panel";
+  GameManager::CURRMODE = GameManager::DOUBEREWARD;
+  AdsManager::instance()->onRewardedVideoCompleted();
+  Seconds(5);
+  EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::MissionPannel);
+  EXPECT_EQ(MenuManager::Instance()->navigationStack.size(), 2u);
+  EXPECT_FALSE(GamePlayManager::Instance()->player.activeSelf()) << "no run under the panel";
 }

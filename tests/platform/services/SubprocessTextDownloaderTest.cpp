@@ -63,11 +63,16 @@ TEST_F(SubprocessTextDownloaderTest, ADownloadStillRunningAtTheEndIsEndedWithIts
   {
     platform::SubprocessTextDownloader downloads;
     r = downloads.Get("http://127.0.0.1:9/slow", 60, 1024);
-    // Until curl is up, however busy the machine: a wait on the file, not a count of sleeps.
+    // Until curl is up and has written its pid (the shell makes the file before it writes it),
+    // however busy the machine: a wait on the file's content, not a count of sleeps.
+    auto written = [&] {
+      std::ifstream in(pidFile);
+      std::string line;
+      return std::getline(in, line) && !in.eof() && std::atoi(line.c_str()) > 0;
+    };
     const auto up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!fs::exists(pidFile) && std::chrono::steady_clock::now() < up)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_TRUE(fs::exists(pidFile));
+    while (!written() && std::chrono::steady_clock::now() < up) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(written());
     ending = std::chrono::steady_clock::now();
   }
   EXPECT_LT(std::chrono::steady_clock::now() - ending, std::chrono::seconds(5)) << "not the download's minute";

@@ -75,6 +75,8 @@ void MainMenuScreen::ResetBanners() {
   }
 }
 
+void MainMenuScreen::Init() { instance_ = this; }
+
 void MainMenuScreen::Begin() {
   ResetBanners();
   CustomAnalytics::logDesignEvent("MainMenu");

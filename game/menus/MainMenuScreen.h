@@ -68,6 +68,7 @@ class MainMenuScreen : public BaseMenu {
   // Pulses the missions button and shows its mark (a mission waits to be claimed).
   void PulseMissions();
 
+  void Init() override;
   void Begin() override;
 
  private:

@@ -163,11 +163,11 @@ ObjectId BuildCharacterScreen(World& w) {
       ui::Label(w, "doubleScoreText", perk.id(), "2x SCORE in every run", 32, ui::palette::kAccent, true).object();
 
   // Pick an owned look, or buy a locked one (the same control place).
-  Button& pick = ui::MakeButton(w, "selectBtn", root, "PICK", chars, "Play");
+  Button& pick = ui::MakeButton(w, "Play", root, "PICK", chars, "Play");
   Place(pick.object(), 0, -310, 420, 110);
   chars->selectBtn = pick.object();
   if (SceneObject* label = pick.object().FindChild("Label")) chars->selectLabel = label->Get<Text>();
-  Button& buy = ui::MakeButton(w, "coinBtn", root, "", chars, "Play");
+  Button& buy = ui::MakeButton(w, "Play1", root, "", chars, "Play");
   Place(buy.object(), 0, -310, 420, 110);
   chars->coinBtn = buy.object();
   // "BUY", a coin and the price, in a row.

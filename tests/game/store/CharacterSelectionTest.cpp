@@ -59,7 +59,7 @@ TEST(CharacterSelectionTest, BuyingWithExactlyThePriceOwnsPicksAndReturnsToTheSa
   const size_t depth = s.stackDepth();
   s.Press("CharacterSelectCallBack");
   Browse(s, 2);
-  ASSERT_TRUE(s.Press("coinBtn"));
+  ASSERT_TRUE(s.Press("Play1"));
   EXPECT_EQ(s.stats().CoinsCount(), 0);
   EXPECT_EQ(s.prefs.GetInt("Purchase2"), 1);
   EXPECT_EQ(s.stats().PlayerSelect(), 2);
@@ -73,8 +73,8 @@ TEST(CharacterSelectionTest, BuyingWithExactlyThePriceOwnsPicksAndReturnsToTheSa
   s.stats().SetCoinsCount(10);
   s.Press("CharacterSelectCallBack");
   Browse(s, 2);
-  EXPECT_EQ(s.TextAt(ScreenState::CharacterSelection, "selectBtn"), "IN USE");
-  ASSERT_TRUE(s.Press("selectBtn"));
+  EXPECT_EQ(s.TextAt(ScreenState::CharacterSelection, "Play"), "IN USE");
+  ASSERT_TRUE(s.Press("Play"));
   EXPECT_EQ(s.stats().CoinsCount(), 10);
   EXPECT_EQ(s.stackDepth(), depth);
 }
@@ -84,7 +84,7 @@ TEST(CharacterSelectionTest, TooFewCoinsChargesSelectsAndSavesNothing) {
   s.Press("CharacterSelectCallBack");
   Browse(s, 1);
   const size_t before = s.written.size();
-  ASSERT_TRUE(s.Press("coinBtn"));
+  ASSERT_TRUE(s.Press("Play1"));
   EXPECT_EQ(s.screen(), ScreenState::CharacterSelection);
   EXPECT_EQ(s.written.size(), before) << "nothing saved";
   EXPECT_TRUE(Chars().notEnoughCoin.activeSelf());

@@ -67,7 +67,7 @@ TEST(StoreFlowsCliTest, AStoreStepWithExactlyItsPriceLeavesNothingAndOneShortCha
 TEST(StoreFlowsCliTest, ALookBoughtWithExactlyItsPriceIsWornAndDoublesTheNextRunsCoins) {
   Flow f(5000);
   CliResult r = f.Play(
-      "11 press CharacterSelectCallBack\n11.2 press Next\n11.3 press Next\n11.4 press Next\n11.6 press coinBtn\n"
+      "11 press CharacterSelectCallBack\n11.2 press Next\n11.3 press Next\n11.4 press Next\n11.6 press Play1\n"
       "12 press PlayButtonClicked\n12.5 press NoButton\n",
       {"--autopilot", "--seconds", "40"});
   EXPECT_EQ(f.Saved("Purchase3"), "1");

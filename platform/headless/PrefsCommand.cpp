@@ -12,69 +12,16 @@
 #include "engine/core/Quote.h"
 #include "engine/prefs/Prefs.h"
 #include "platform/core/PlatformPaths.h"
+#include "platform/core/PrefValueText.h"
 #include "platform/core/SqlitePrefsBackend.h"
 
 namespace platform {
 
 namespace {
 
-std::string FormatValue(const eng::PrefValue& v) {
-  switch (v.type) {
-    case eng::PrefValue::Type::Int: return std::to_string(v.i);
-    case eng::PrefValue::Type::Float: {
-      char buf[64];
-      auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v.f);  // shortest text that reads back exactly
-      return ec == std::errc() ? std::string(buf, end) : std::string("?");
-    }
-    case eng::PrefValue::Type::String: return v.s;
-  }
-  return {};
-}
-
 std::optional<eng::PrefValue::Type> ParseType(const std::string& word) {
   for (auto t : {eng::PrefValue::Type::Int, eng::PrefValue::Type::Float, eng::PrefValue::Type::String})
     if (word == eng::PrefValue::TypeName(t)) return t;
-  return std::nullopt;
-}
-
-// The whole of `text` as a value of `type`, or an error message.
-std::optional<eng::PrefValue> ParseValue(eng::PrefValue::Type type, const std::string& text, std::string& error) {
-  const char* first = text.data();
-  const char* last = first + text.size();
-  switch (type) {
-    case eng::PrefValue::Type::Int: {
-      int32_t v = 0;
-      auto [end, ec] = std::from_chars(first, last, v);
-      if (ec == std::errc::result_out_of_range) {
-        error = eng::quote::Quoted(text) + " is out of int range (" + std::to_string(std::numeric_limits<int32_t>::min()) + ".." +
-                std::to_string(std::numeric_limits<int32_t>::max()) + ")";
-        return std::nullopt;
-      }
-      if (ec != std::errc() || end != last || text.empty()) {
-        error = eng::quote::Quoted(text) + " is not an int";
-        return std::nullopt;
-      }
-      return eng::PrefValue::Int(v);
-    }
-    case eng::PrefValue::Type::Float: {
-      float v = 0;
-      auto [end, ec] = std::from_chars(first, last, v);
-      if (ec == std::errc::result_out_of_range) {
-        error = eng::quote::Quoted(text) + " is out of float range";
-        return std::nullopt;
-      }
-      if (ec != std::errc() || end != last || text.empty()) {
-        error = eng::quote::Quoted(text) + " is not a float";
-        return std::nullopt;
-      }
-      if (!std::isfinite(v)) {
-        error = eng::quote::Quoted(text) + " is not a finite float";
-        return std::nullopt;
-      }
-      return eng::PrefValue::Float(v);
-    }
-    case eng::PrefValue::Type::String: return eng::PrefValue::String(text);
-  }
   return std::nullopt;
 }
 
@@ -151,7 +98,7 @@ int RunPrefsCommand(const std::vector<std::string>& args, const std::string& def
     auto type = ParseType(words[2]);
     if (!type) return usage("unknown type " + eng::quote::Quoted(words[2]) + " (int, float or string)");
     std::string error;
-    value = ParseValue(*type, words[3], error);
+    value = ParsePrefValue(*type, words[3], error);
     if (!value) {
       err << "prefs: set " << eng::quote::Shortened(words[1]) << ": " << error << "\n";
       return kPrefsExitError;
@@ -188,14 +135,14 @@ int RunPrefsCommand(const std::vector<std::string>& args, const std::string& def
 
   if (cmd == "dump") {
     for (const auto& [key, v] : rows)
-      out << eng::quote::Escape(key) << '\t' << eng::PrefValue::TypeName(v.type) << '\t' << eng::quote::Escape(FormatValue(v)) << '\n';
+      out << eng::quote::Escape(key) << '\t' << eng::PrefValue::TypeName(v.type) << '\t' << eng::quote::Escape(FormatPrefValue(v)) << '\n';
   } else if (cmd == "get") {
     auto it = rows.find(words[1]);
     if (it == rows.end()) {
       err << "prefs: no key " << eng::quote::Quoted(words[1]) << " in " << eng::quote::Quoted(path) << "\n";
       return kPrefsExitError;
     }
-    out << FormatValue(it->second) << '\n';
+    out << FormatPrefValue(it->second) << '\n';
   } else if (cmd == "set") {
     switch (value->type) {
       case eng::PrefValue::Type::Int: prefs.SetInt(words[1], value->i); break;

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <type_traits>
+
+#include "platform/core/LimitedJson.h"
+#include "platform/core/RegularFile.h"
 
 namespace platform {
 
@@ -16,10 +22,38 @@ namespace {
 
 constexpr size_t kMaxFileBytes = 1 << 20;  // a store larger than this is not ours
 
+// A number read from the store as T, or `def` when it is missing, not a number, or outside T's
+// range (a hand-edited 1e300 must not become an undefined conversion).
+template <class T>
+T NumberAs(const Json& v, T def) {
+  using L = std::numeric_limits<T>;
+  if (v.is_number_unsigned()) {
+    const uint64_t u = v.get<uint64_t>();
+    return u <= static_cast<uint64_t>(L::max()) ? static_cast<T>(u) : def;
+  }
+  if (v.is_number_integer()) {
+    const int64_t i = v.get<int64_t>();
+    return i >= static_cast<int64_t>(L::lowest()) && i <= static_cast<int64_t>(L::max()) ? static_cast<T>(i) : def;
+  }
+  if (!v.is_number_float()) return def;
+  const double d = v.get<double>();
+  if constexpr (std::is_integral_v<T>)
+    return d >= static_cast<double>(L::lowest()) && d < static_cast<double>(L::max()) + 1.0 ? static_cast<T>(d) : def;
+  else
+    return std::isfinite(d) && std::fabs(d) <= static_cast<double>(L::max()) ? static_cast<T>(d) : def;
+}
+
+template <class T>
+T Field(const Json& j, const char* key, T def) {
+  auto it = j.find(key);
+  return it == j.end() ? def : NumberAs<T>(*it, def);
+}
+
 Json ColorJson(const eng::Color& c) { return Json::array({c.r, c.g, c.b, c.a}); }
 eng::Color ColorFrom(const Json& j) {
   eng::Color c;
-  if (j.is_array() && j.size() == 4) c = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()};
+  if (j.is_array() && j.size() == 4)
+    c = {NumberAs<float>(j[0], 1), NumberAs<float>(j[1], 1), NumberAs<float>(j[2], 1), NumberAs<float>(j[3], 1)};
   return c;
 }
 
@@ -51,27 +85,28 @@ Json ToJson(const FileNotificationStore::Entry& e) {
 FileNotificationStore::Entry FromJson(const Json& j) {
   FileNotificationStore::Entry e;
   eng::LocalNotification& n = e.notification;
-  n.id = j.value("id", 0);
-  e.dueUtc = j.value("dueUtc", int64_t{0});
-  n.delaySeconds = j.value("delaySeconds", int64_t{0});
+  n.id = Field(j, "id", 0);
+  e.dueUtc = Field(j, "dueUtc", int64_t{0});
+  n.delaySeconds = Field(j, "delaySeconds", int64_t{0});
   n.title = j.value("title", "");
   n.message = j.value("message", "");
   n.ticker = j.value("ticker", "");
   n.sound = j.value("sound", true);
   n.vibrate = j.value("vibrate", true);
-  n.vibrationPattern = j.value("vibrationPattern", std::vector<int>{});
+  if (auto it = j.find("vibrationPattern"); it != j.end() && it->is_array())
+    for (const Json& ms : *it) n.vibrationPattern.push_back(NumberAs<int>(ms, 0));
   n.lights = j.value("lights", true);
   n.lightColor = ColorFrom(j.value("lightColor", Json()));
-  n.lightOnMs = j.value("lightOnMs", 1000);
-  n.lightOffMs = j.value("lightOffMs", 1000);
+  n.lightOnMs = Field(j, "lightOnMs", 1000);
+  n.lightOffMs = Field(j, "lightOffMs", 1000);
   n.smallIcon = j.value("smallIcon", "");
   n.smallIconColor = ColorFrom(j.value("smallIconColor", Json()));
   n.largeIcon = j.value("largeIcon", "");
-  n.execution = static_cast<eng::LocalNotification::Execution>(j.value("execution", 1));
-  n.importance = static_cast<eng::LocalNotification::Importance>(j.value("importance", 2));
+  n.execution = static_cast<eng::LocalNotification::Execution>(Field(j, "execution", 1));
+  n.importance = static_cast<eng::LocalNotification::Importance>(Field(j, "importance", 2));
   n.callbackData = j.value("callbackData", "");
   n.repeat = j.value("repeat", false);
-  n.repeatSeconds = j.value("repeatSeconds", int64_t{0});
+  n.repeatSeconds = Field(j, "repeatSeconds", int64_t{0});
   return e;
 }
 
@@ -86,19 +121,14 @@ bool FileNotificationStore::List(std::vector<Entry>& out, std::string& error) co
   out.clear();
   std::error_code ec;
   if (!std::filesystem::exists(path_, ec)) return true;  // nothing scheduled yet
-  if (std::filesystem::file_size(path_, ec) > kMaxFileBytes) {
-    error = path_ + ": larger than a notification store can be";
+  std::string text, reason;
+  if (!ReadRegularFile(path_, kMaxFileBytes, text, reason)) {
+    error = path_ + ": cannot read: " + reason;
     return false;
   }
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) {
-    error = path_ + ": cannot read: " + std::strerror(errno);
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  Json doc = Json::parse(text.str(), nullptr, false);
-  if (doc.is_discarded() || !doc.is_array()) {
+  Json doc;
+  JsonError jsonError;
+  if (!LimitedJson::Parse(text, doc, jsonError) || !doc.is_array()) {
     error = path_ + ": not a list of notifications";
     return false;
   }

@@ -54,6 +54,14 @@ class Builder {
   bool parse_error(std::size_t position, const std::string&, const Exception& e) {
     position_ = position;
     reason_ = ParseReason(e.what());
+    // The parser quotes what it last read, however long: cut it like any quoted input.
+    const std::string lastRead = "; last read: '";
+    const size_t at = reason_.find(lastRead);
+    const size_t from = at == std::string::npos ? at : at + lastRead.size();
+    const size_t end = at == std::string::npos ? at : reason_.rfind('\'');
+    if (end != std::string::npos && end >= from)
+      reason_ = reason_.substr(0, at) + "; last read: " + eng::quote::Quoted(reason_.substr(from, end - from)) +
+                reason_.substr(end + 1);
     return false;
   }
 

@@ -16,12 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::map<std::string, std::string> values;
   std::string error;
   int line = 0;
-  if (!eng::FileRemoteConfig::ParseValues(text, values, error, &line)) {
+  if (!platform::FileRemoteConfig::ParseValues(text, values, error, &line)) {
     if (error.empty() || line < 0) std::abort();
     return 0;
   }
   std::map<std::string, std::string> again;
-  if (!eng::FileRemoteConfig::ParseValues(eng::FileRemoteConfig::DumpValues(values), again, error) || again != values)
+  if (!platform::FileRemoteConfig::ParseValues(platform::FileRemoteConfig::DumpValues(values), again, error) || again != values)
     std::abort();
   return 0;
 }

@@ -15,12 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto type = static_cast<eng::PrefValue::Type>(data[0] % 3);
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
   std::string error;
-  std::optional<eng::PrefValue> v = eng::ParsePrefValue(type, text, error);
+  std::optional<eng::PrefValue> v = platform::ParsePrefValue(type, text, error);
   if (!v) {
     if (error.empty()) std::abort();
     return 0;
   }
-  std::optional<eng::PrefValue> back = eng::ParsePrefValue(type, eng::FormatPrefValue(*v), error);
+  std::optional<eng::PrefValue> back = platform::ParsePrefValue(type, platform::FormatPrefValue(*v), error);
   if (!back || !(*back == *v)) std::abort();
   if (v->type == eng::PrefValue::Type::Int) {
     int64_t delta = 0;

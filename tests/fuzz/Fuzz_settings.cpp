@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
   GameSettings s;
   std::string error;
-  if (!eng::SettingsFile::Apply(text, "f.json", s, error)) {
+  if (!platform::SettingsFile::Apply(text, "f.json", s, error)) {
     if (error.rfind("f.json", 0) != 0 || error.find('\n') != std::string::npos || error.size() > 1000) std::abort();
     return 0;
   }

@@ -61,11 +61,12 @@ TEST_F(LifecycleTest, FrameRunsHooksInTheirFixedOrder) {
   EXPECT_EQ(Take(), (V{"a:Begin", "a:Tick", "a:Ping", "a:LateTick"}));
   world.Step(1.0 / 60);
   EXPECT_EQ(Take(), (V{"a:PhysicsTick", "a:Tick", "a:LateTick"}));
-  world.Destroy(o.id());
+  const eng::ObjectId id = o.id();  // `o` is gone once the frame ends
+  world.Destroy(id);
   EXPECT_TRUE(Take().empty());  // deferred
   world.Step(1.0 / 60);
   EXPECT_EQ(Take(), (V{"a:Disabled", "a:Destroyed"}));  // skipped by the frame, gone at its end
-  EXPECT_FALSE(world.IsAlive(o.id()));
+  EXPECT_FALSE(world.IsAlive(id));
 }
 
 TEST_F(LifecycleTest, BuildBatchDefersInitUntilTheTreeIsWired) {

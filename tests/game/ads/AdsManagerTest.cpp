@@ -230,9 +230,10 @@ TEST_F(AdsManagerTest, ACopyBroughtByALaterSceneRemovesItself) {
   world->Step(1.0 / 60);
   auto& copyObj = world->Create("AdsManager copy");
   copyObj.Add<AdsManager>();
+  const eng::ObjectId copyId = copyObj.id();  // `copyObj` is gone once the frame ends
   world->Step(1.0 / 60);
   EXPECT_EQ(AdsManager::instance(), &first);
-  EXPECT_FALSE(world->IsAlive(copyObj.id()));
+  EXPECT_FALSE(world->IsAlive(copyId));
 }
 
 }  // namespace

@@ -130,10 +130,12 @@ TEST(PlayerCollisionDetectorTest, PickupsStartTheirPowerAndGo) {
   EXPECT_TRUE(t.powers().isDoubleCoinsEnabled);
   EXPECT_TRUE(t.powers().isJetpackEnabled);
   EXPECT_TRUE(t.Object(t.rig.saveParticle).activeSelf());
+  // Ids, not the objects: a destroyed pickup's object is gone after the frame.
+  const eng::ObjectId magnetId = magnet.id(), doublerId = doubler.id(), jetpackId = jetpack.id();
   t.Step();
-  EXPECT_EQ(t.world.Get(magnet.id()), nullptr);
-  EXPECT_EQ(t.world.Get(doubler.id()), nullptr);
-  EXPECT_NE(t.world.Get(jetpack.id()), nullptr) << "the runner rises away from a jetpack pickup";
+  EXPECT_EQ(t.world.Get(magnetId), nullptr);
+  EXPECT_EQ(t.world.Get(doublerId), nullptr);
+  EXPECT_NE(t.world.Get(jetpackId), nullptr) << "the runner rises away from a jetpack pickup";
 }
 
 TEST(PlayerCollisionDetectorTest, ACoinCountsAndGoesBackToItsPool) {
@@ -167,9 +169,10 @@ TEST(PlayerCollisionDetectorTest, ALetterIsPickedByItsIndexNameAndABadNameIsSkip
   auto& odd = Tagged(t, "alphabet", "A");
   Contact(t, odd);
   EXPECT_EQ(t.log.Count("Letter without an index name: A"), 1);
+  const eng::ObjectId letterId = letter.id(), oddId = odd.id();
   t.Step();
-  EXPECT_EQ(t.world.Get(letter.id()), nullptr);
-  EXPECT_EQ(t.world.Get(odd.id()), nullptr);
+  EXPECT_EQ(t.world.Get(letterId), nullptr);
+  EXPECT_EQ(t.world.Get(oddId), nullptr);
 }
 
 // The whole way of a letter in the play scene: the HUD lays the day's first letter ahead 3 s into

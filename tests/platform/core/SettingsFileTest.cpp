@@ -132,3 +132,11 @@ TEST(SettingsFileTest, NumbersOutsideTheirRangeWarnAndKeepTheDefault) {
   EXPECT_EQ(s.reminderHours, 8760);
   EXPECT_EQ(s.downloadMaxBytes, 1);
 }
+
+TEST(SettingsFileTest, WhatTheParserLastReadIsQuotedCutShort) {
+  GameSettings s;
+  std::string error;
+  EXPECT_FALSE(platform::SettingsFile::Apply(std::string(5000, '\n') + "\x0b", "s.json", s, error));
+  EXPECT_EQ(error.rfind("s.json:5001: syntax error", 0), 0u) << error;
+  EXPECT_LT(error.size(), 400u) << error;
+}

@@ -17,8 +17,8 @@ TEST(FileNotificationStoreTest, NumbersNoTypeCanHoldReadAsDefaultsAndDeepNesting
   ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
   const std::string path = pattern + "/notifications.json";
   eng::ManualClock clock;
-  eng::FileNotificationStore store(path, clock);
-  std::vector<eng::FileNotificationStore::Entry> entries;
+  platform::FileNotificationStore store(path, clock);
+  std::vector<platform::FileNotificationStore::Entry> entries;
   std::string error;
 
   std::ofstream(path) << R"([{"id": 1e300, "dueUtc": 1e300, "lightOnMs": -1e20, "vibrationPattern": [1e300, 50],

@@ -19,6 +19,7 @@ fi
 WEB_TEST_FILES=(
   web.test.mjs
   gameover.test.mjs
+  offline.test.mjs
   look.test.mjs
   missions.test.mjs
   store.test.mjs

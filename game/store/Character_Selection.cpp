@@ -72,6 +72,10 @@ void Character_Selection::Begin() {
 // browsed to).
 void Character_Selection::Disabled() { WearPicked(); }
 
+void Character_Selection::Tick() {
+  if (world().input().GetBackKeyDown()) HomeBtnCallBack();
+}
+
 void Character_Selection::WearPicked() {
   GameManager* gm = GameManager::Instance();
   GameStats* stats = Stats();

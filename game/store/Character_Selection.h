@@ -41,6 +41,7 @@ class Character_Selection : public BaseMenu {
   void Enabled() override;
   void Begin() override;
   void Disabled() override;
+  void Tick() override;  // the back key goes home like the back control
 
  private:
   void ShowLook(int k);

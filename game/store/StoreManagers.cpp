@@ -79,6 +79,10 @@ StoreManagers::StoreManagers() {
 
 void StoreManagers::Begin() { UpdatePowerUps(); }
 
+void StoreManagers::Tick() {
+  if (world().input().GetBackKeyDown()) CloseStoreCallBack();
+}
+
 int StoreManagers::LadderPrice(int step) const {
   const int ladder[kSteps] = {firstpowerClick,  secondPowerClick, thirdPowerClick,
                               FourthPowerClick, fivethPowerClick, sixthPowerClick};

@@ -43,6 +43,7 @@ class StoreManagers : public BaseMenu {
   void UpdatePowerUps();
 
   void Begin() override;
+  void Tick() override;  // the back key leaves like the back control
 
  private:
   enum Power { kMagnet = 0, kJetpack = 1, kDoubleCoins = 2 };

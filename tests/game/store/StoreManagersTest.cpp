@@ -119,3 +119,16 @@ TEST(StoreManagersTest, TheCoinsPanelOpensAndClosesWithTheBalance) {
   ASSERT_TRUE(s.Press("CrossStoreShowCallBack"));
   EXPECT_FALSE(Store().storeImage.activeSelf());
 }
+
+TEST(StoreManagersTest, TheBackKeyLeavesTheStoreAndCharacterSelectionForTheMenu) {
+  MenuScene s(0);
+  for (const char* opener : {"StoreCallBack", "CharacterSelectCallBack"}) {
+    SCOPED_TRACE(opener);
+    ASSERT_TRUE(s.Press(opener));
+    ASSERT_NE(s.screen(), ScreenState::MainMenu);
+    s.world.input().FeedBackKey();
+    s.Seconds(0.1);
+    EXPECT_EQ(s.screen(), ScreenState::MainMenu) << "not the quit prompt: one press, one step back";
+    EXPECT_EQ(s.stackDepth(), 1u);
+  }
+}

@@ -29,11 +29,12 @@ inline constexpr const char* kVantrelAura = "vantrel_aura";   // translucent-loo
 inline constexpr const char* kParticle = "particle";          // a glowing 1 x 1 diamond facing -z, tinted per particle
 inline constexpr const char* kPickupGlow = "pickup_glow";     // a see-through halo disc behind a pickup, radius 1
 inline constexpr const char* kBillboard = "billboard";        // a sign on two posts above the track
+inline constexpr const char* kMenuSet = "menu_set";          // the street behind the main menu, in one piece
 // Letters of the daily word: "letter_A" ... "letter_Z".
 inline constexpr const char* kLetterPrefix = "letter_";
 
 // The runner's clips, posed from the Animator on the renderer's object or a parent.
-inline constexpr std::array<const char*, 4> kRunnerClips = {"Run", "Jump", "Roll", "DeathOne"};
+inline constexpr std::array<const char*, 5> kRunnerClips = {"Run", "Jump", "Roll", "DeathOne", "Idle"};
 inline constexpr int kRunnerPoseFrames = 8;  // poses baked per clip, picked by normalized time
 
 // ---- measures, world units
@@ -53,9 +54,10 @@ inline constexpr double kBuildingHeight = 24;    // a block 14 x 24 x 20
 inline constexpr double kPlatformSideLength = kSegmentLength;  // z 0..60, like a segment
 
 // Every name above, letters included, in a fixed order.
-inline constexpr std::array<const char*, 18> kFixedMeshes = {
-    kSegment, kTrainRed, kTrainGreen, kTrainSlanted, kBarricadeSmall, kBarricadeLarge, kCoin, kMagnet, kJetpack,
-    kDoubleCoins, kBuilding, kPlatformSide, kRunner, kRunnerJetpack, kVantrelAura, kParticle, kPickupGlow, kBillboard};
+inline constexpr std::array<const char*, 19> kFixedMeshes = {
+    kSegment,     kTrainRed,    kTrainGreen,    kTrainSlanted, kBarricadeSmall, kBarricadeLarge, kCoin,
+    kMagnet,      kJetpack,     kDoubleCoins,   kBuilding,     kPlatformSide,   kRunner,         kRunnerJetpack,
+    kVantrelAura, kParticle,    kPickupGlow,    kBillboard,    kMenuSet};
 inline constexpr int kLetterCount = 26;
 inline constexpr int kFixedMeshCount = static_cast<int>(kFixedMeshes.size());
 inline constexpr int kMeshCount = kFixedMeshCount + kLetterCount;

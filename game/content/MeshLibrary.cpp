@@ -27,6 +27,7 @@ bool BuildMesh(std::string_view name, MeshData& out) {
   else if (name == kParticle) out = BuildParticle();
   else if (name == kPickupGlow) out = BuildPickupGlow();
   else if (name == kBillboard) out = BuildBillboard();
+  else if (name == kMenuSet) out = BuildMenuSet();
   else if (name.size() == std::string_view(kLetterPrefix).size() + 1 && name.substr(0, name.size() - 1) == kLetterPrefix &&
            name.back() >= 'A' && name.back() <= 'Z')
     out = BuildLetter(name.back());

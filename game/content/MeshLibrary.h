@@ -34,5 +34,6 @@ MeshData BuildVantrelAura();
 MeshData BuildParticle();
 MeshData BuildPickupGlow();
 MeshData BuildBillboard();
+MeshData BuildMenuSet();
 
 }  // namespace content

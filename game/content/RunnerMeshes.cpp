@@ -134,6 +134,20 @@ Pose DeathPose(double t) {
   return p;
 }
 
+Pose IdlePose(double t) {
+  // Standing easy, waiting for the run: a breath and a small sway of the arms.
+  const double b = std::sin(2 * kPi * t);
+  Pose p;
+  p.lift = 0.02 * b;
+  p.lean = 2;
+  p.thigh[0] = -4, p.thigh[1] = 3;
+  p.knee[0] = 6, p.knee[1] = 2;
+  p.shoulder[0] = 6 + 3 * b, p.shoulder[1] = -4 - 3 * b;
+  p.elbow[0] = p.elbow[1] = -15;
+  p.armOut[0] = p.armOut[1] = 10;
+  return p;
+}
+
 }  // namespace
 
 MeshData BuildRunnerPose(int clip, int frame) {
@@ -143,6 +157,7 @@ MeshData BuildRunnerPose(int clip, int frame) {
     case 1: return Build(JumpPose(static_cast<double>(frame) / (n - 1)));
     case 2: return Build(RollPose(static_cast<double>(frame) / n));
     case 3: return Build(DeathPose(static_cast<double>(frame) / (n - 1)));
+    case 4: return Build(IdlePose(static_cast<double>(frame) / n));
     default: return Build(RunPose(static_cast<double>(frame) / n));
   }
 }

@@ -11,6 +11,7 @@
 #include "game/save/GameStats.h"
 #include "game/scenes/AdsSetup.h"
 #include "game/scenes/DailyWordSetup.h"
+#include "game/scenes/MenuBackdrop.h"
 #include "game/scenes/RunnerSetup.h"
 #include "game/scenes/ScreenTemplates.h"
 #include "game/scenes/TrackSetup.h"
@@ -63,6 +64,7 @@ void BuildGamePlayScene(World& w) {
 
   BuildTrack(w);
   RunnerRig rig = BuildRunner(w);
+  BuildMenuBackdrop(w, rig.camera);
   BuildTutorial(w, rig.player);
 
   auto& gp = w.Create("GamePlayManager").Add<GamePlayManager>();

@@ -47,14 +47,14 @@ int MeshTable::Resolve(eng::Name mesh) {
 }
 
 int MeshTable::RunnerPose(int clip, int frame) const {
-  if (poseBase_ < 0 || clip < 0 || clip >= 4) return runner_;
+  if (poseBase_ < 0 || clip < 0 || clip >= static_cast<int>(meshes::kRunnerClips.size())) return runner_;
   if (frame < 0) frame = 0;
   if (frame >= meshes::kRunnerPoseFrames) frame = meshes::kRunnerPoseFrames - 1;
   return poseBase_ + clip * meshes::kRunnerPoseFrames + frame;
 }
 
 int MeshTable::RunnerClipIndex(eng::Name clip) const {
-  for (int i = 0; i < 4; ++i)
+  for (int i = 0; i < static_cast<int>(meshes::kRunnerClips.size()); ++i)
     if (clipNames_[i] == clip) return i;
   return -1;
 }

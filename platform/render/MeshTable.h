@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Name.h"
+#include "game/content/MeshCatalog.h"
 #include "game/content/MeshData.h"
 
 namespace platform::render {
@@ -38,7 +39,7 @@ class MeshTable {
   std::vector<int> byName_;    // Name id -> entry, -1 none, -2 reported missing
   int runner_ = -1;
   int poseBase_ = -1;
-  eng::Name clipNames_[4];
+  eng::Name clipNames_[meshes::kRunnerClips.size()];
 };
 
 }  // namespace platform::render

@@ -22,13 +22,15 @@ TEST(MeshCatalogTest, EveryNameBuildsAClosedLowPolyMeshStandingOnTheGround) {
     ASSERT_TRUE(content::BuildMesh(name, m));
     ASSERT_FALSE(m.vertices.empty());
     EXPECT_EQ(m.vertices.size() % 3, 0u);
-    EXPECT_LT(m.triangleCount(), 4000u) << "low-poly";
+    // The menu's street is built of the others, drawn as one.
+    const bool street = name == meshes::kMenuSet;
+    EXPECT_LT(m.triangleCount(), street ? 24000u : 4000u) << "low-poly";
     // The ground's slab reaches below y = 0; everything else stands on it (a running foot dips a
     // little), but the effects' quads and glows, which are centred on the point they light.
     if (name == meshes::kParticle || name == meshes::kPickupGlow) {
       EXPECT_NEAR(m.minY, -m.maxY, 1e-4f);
     } else {
-      EXPECT_GE(m.minY, name == meshes::kSegment ? -0.61f : -0.2f);
+      EXPECT_GE(m.minY, name == meshes::kSegment || street ? -0.61f : -0.2f);
     }
     EXPECT_GT(m.maxY, 0.1f);
     for (const content::MeshVertex& v : m.vertices) {

@@ -1,0 +1,34 @@
+#include "game/scenes/MenuBackdrop.h"
+
+#include "engine/Engine.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/MaterialLibrary.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/content/MeshCatalog.h"
+#include "game/menus/MenuWorld.h"
+
+using namespace eng;
+
+void BuildMenuBackdrop(World& w, ObjectId camera) {
+  MaterialLibrary* materials = MaterialLibrary::Find(w);
+  if (!materials) materials = &w.Create("Materials").Add<MaterialLibrary>();
+  auto& root = w.Create("MenuBackdrop");
+  auto& set = w.Create("Set", root.id());
+  auto& street = set.Add<MeshRenderer>();
+  street.mesh = meshes::kMenuSet;
+  street.material = materials->Get("Track");
+
+  // The runner's own material: it wears whichever look is picked, as the run will.
+  auto& runner = w.Create("Runner", set.id());
+  runner.SetLocalRotation(Quat::Euler(0, 20, 0));  // turned a little towards the camera
+  auto& model = runner.Add<MeshRenderer>();
+  model.mesh = meshes::kRunner;
+  model.material = materials->Get("RunnerMaterial");
+  auto& idle = runner.Add<Animator>();
+  idle.AddClip("Idle", 2.4f, true);
+  idle.Play("Idle");
+
+  auto& menuWorld = root.Add<MenuWorld>();
+  menuWorld.set = set;
+  menuWorld.camera = camera;
+}

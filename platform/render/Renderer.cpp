@@ -1,7 +1,6 @@
 #include "platform/render/Renderer.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
@@ -9,9 +8,14 @@
 namespace platform::render {
 
 std::vector<uint8_t> Renderer::ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // stdio, not streams: the web build then carries no stream or locale code at all.
+  std::vector<uint8_t> bytes;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return bytes;
+  uint8_t buf[16384];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.insert(bytes.end(), buf, buf + n);
+  std::fclose(f);
+  return bytes;
 }
 
 bool Renderer::Init(const std::vector<uint8_t>& font) {

@@ -15,7 +15,7 @@ namespace {
 const Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kTop{0.5f, 1}, kLeft{0, 0.5f}, kRight{1, 0.5f};
 constexpr eng::Color kCoinGold = eng::Color::Rgb(0xFFD23F);
 constexpr eng::Color kVantrel = eng::Color::Rgb(0xB388FF);
-constexpr eng::Color kToastPlate = eng::Color::Rgb(0x1F3A68, 0.94f);
+constexpr eng::Color kToastPlate = eng::Color::Rgb(0x1F3A68);
 // Where the HUD's pieces go (reference px from the top or bottom edge): the top bar, the daily
 // word's tiles under it, then the toast area; prompts go below the runner, who runs in the band
 // between about 55 % and 78 % of the screen's height.

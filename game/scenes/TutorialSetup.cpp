@@ -21,7 +21,7 @@ const Vec3 kLookoutCenter{0, 3, 32};
 // A prompt over the far track, clear of the runner and the obstacle ahead: a big arrow and what to do, hidden until asked for.
 ObjectId Prompt(World& w, std::string_view name, ObjectId parent, Name arrow, std::string_view text) {
   auto& prompt = ui::Panel(w, name, parent, ui::palette::kShade, "card");
-  prompt.Get<RectTransform>()->SetRect(0, 345, 480, 220);
+  prompt.Get<RectTransform>()->SetRect(0, 150, 480, 220);  // above the runner, below the HUD's toasts
   prompt.Get<Image>()->raycastTarget = false;  // the swipe it asks for must reach the run
   auto& picture = ui::Panel(w, "Arrow", prompt.id(), ui::palette::kAccent, arrow);
   picture.Get<RectTransform>()->SetRect(0, 35, 120, 120);

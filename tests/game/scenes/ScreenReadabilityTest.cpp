@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/ui/RectTransform.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
 #include "game/save/GameStats.h"
@@ -77,6 +78,25 @@ const ScreenCase kCases[] = {
                              "magnetText", "dailyChallengePopUp", "doubleTapGamePlayIcon"})
          Show(g, n);
        g.Seconds(0.1);
+     }},
+    {"run with a tutorial prompt and a toast",
+     [](Game& g) {
+       StartRun(g);
+       Show(g, "dailyChallengePopUp");
+       SceneObject* canvas = g.world().FindByName("TutorialCanvas");
+       ASSERT_NE(canvas, nullptr);
+       SceneObject* prompt = g.Below(*canvas, "upArrow");
+       ASSERT_NE(prompt, nullptr);
+       prompt->SetActive(true);
+       g.Seconds(0.1);
+       // Each in a place of its own, plates included.
+       SceneObject* toasts = g.Below(HudController::Instance()->object(), "Toasts");
+       ASSERT_NE(toasts, nullptr);
+       for (const Phone& p : kPhones) {
+         g.world().input().SetScreenSize(p.width, p.height);
+         const ScreenRect a = toasts->Get<RectTransform>()->WorldRect(), b = prompt->Get<RectTransform>()->WorldRect();
+         EXPECT_TRUE(a.y >= b.y + b.h || b.y >= a.y + a.h) << "the prompt and the toasts overlap at " << p.width;
+       }
      }},
     {"pause panel with its banners",
      [](Game& g) {

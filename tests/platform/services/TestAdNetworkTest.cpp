@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/services/TestAdNetwork.h"
 
@@ -54,6 +55,31 @@ TEST(TestAdNetworkTest, AShownInterstitialIsAnOverlayAScriptCanClose) {
   EXPECT_EQ(events, (std::vector<eng::AdEventType>{eng::AdEventType::Loaded, eng::AdEventType::Opening,
                                                    eng::AdEventType::Closed}));
   EXPECT_FALSE(net.IsLoaded(ad)) << "a shown ad must be loaded again";
+}
+
+TEST(TestAdNetworkTest, AFullScreenAdIsDrawnAboveBannersShownAfterIt) {
+  platform::TestAdNetwork net(platform::TestAdNetwork::Fill::Fill, 0.1, 5.0);
+  eng::World world;
+  world.input().SetScreenSize(390, 844);
+  eng::AdHandle full = net.CreateInterstitial("unit");
+  net.Load(full);
+  for (int i = 0; i < 12; ++i) world.Step(1.0 / 60);
+  net.Show(full);  // the interstitial first, before any banner exists
+  world.Step(1.0 / 60);
+  eng::AdHandle banner = net.CreateBanner("unit", {300, 250}, eng::AdPosition::Top);
+  net.Load(banner);
+  for (int i = 0; i < 12; ++i) world.Step(1.0 / 60);
+  net.Show(banner);
+  world.Step(1.0 / 60);
+  int order = 0, bannerAt = -1, overlayAt = -1;
+  world.ui().ForEachDrawn([&](eng::SceneObject& o, const eng::UiPlacement&) {
+    if (o.name().rfind("AdBanner", 0) == 0) bannerAt = order;
+    if (o.name() == "AdInterstitial") overlayAt = order;
+    ++order;
+  });
+  ASSERT_GE(bannerAt, 0);
+  ASSERT_GE(overlayAt, 0);
+  EXPECT_GT(overlayAt, bannerAt) << "drawn later, so on top";
 }
 
 TEST(TestAdNetworkTest, ADestroyedAdNeverCallsItsListenersAgain) {

@@ -97,3 +97,13 @@ void Component::StopSequence(SequenceId id) { world_->sequences().Stop(id); }
 void Component::StopAllSequences() { world_->sequences().StopAll(id_); }
 
 }  // namespace eng
+
+namespace eng {
+
+void Component::BeginAgain() {
+  if (!begun_) return;
+  begun_ = false;
+  world_->QueueBegin(*this);
+}
+
+}  // namespace eng

@@ -21,6 +21,9 @@ uint32_t TypeKeyOf() {
   return key;
 }
 
+// The per-frame hooks a component type overrides, so the frame loop calls only those that do.
+enum FrameHooks : uint8_t { kTickHook = 1, kLateTickHook = 2, kPhysicsTickHook = 4, kAllFrameHooks = 7 };
+
 // A piece of behaviour attached to a SceneObject. The hooks are called by the World's frame loop in
 // the order written down in World.cpp. Owned by the World; refer to it through Ref<T>.
 class Component {
@@ -79,7 +82,7 @@ class Component {
  protected:
   // Begin runs again at the next Begin phase, as for a new component: a pooled object handed
   // out again starts over.
-  void BeginAgain() { begun_ = false; }
+  void BeginAgain();
 
  private:
   friend class World;

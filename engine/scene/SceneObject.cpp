@@ -127,8 +127,8 @@ Component* SceneObject::ComponentAt(size_t i) const {
   return i < components_.size() ? world_->GetComponent(components_[i]) : nullptr;
 }
 
-Component* SceneObject::AddComponent(std::unique_ptr<Component> c, uint32_t typeKey) {
-  return world_->Attach(*this, std::move(c), typeKey);
+Component* SceneObject::AddComponent(std::unique_ptr<Component> c, uint32_t typeKey, uint8_t hooks) {
+  return world_->Attach(*this, std::move(c), typeKey, hooks);
 }
 
 }  // namespace eng

@@ -97,7 +97,7 @@ class SceneObject {
   std::vector<ObjectId> children_;
   std::vector<ComponentId> components_;
 
-  Component* AddComponent(std::unique_ptr<Component> c, uint32_t typeKey);
+  Component* AddComponent(std::unique_ptr<Component> c, uint32_t typeKey, uint8_t hooks);
 };
 
 }  // namespace eng

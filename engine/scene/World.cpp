@@ -72,6 +72,7 @@ World::World(WorldConfig config)
   objects_.reserve(1024);
   components_.reserve(2048);
   allComponents_.reserve(2048);
+  for (auto* list : {&tickers_, &lateTickers_, &physicsTickers_, &toBegin_}) list->reserve(1024);
   creationOrder_.reserve(1024);
   pendingDestroy_.reserve(64);
   destroyBatch_.reserve(64);
@@ -130,7 +131,7 @@ Component* World::GetComponent(ComponentId id) const {
   return s.gen == id.gen ? s.c.get() : nullptr;
 }
 
-Component* World::Attach(SceneObject& o, std::unique_ptr<Component> c, uint32_t typeKey) {
+Component* World::Attach(SceneObject& o, std::unique_ptr<Component> c, uint32_t typeKey, uint8_t hooks) {
   uint32_t index;
   if (!freeComponents_.empty()) {
     index = freeComponents_.back();
@@ -148,6 +149,10 @@ Component* World::Attach(SceneObject& o, std::unique_ptr<Component> c, uint32_t 
   raw->serial_ = nextSerial_++;
   slot.c = std::move(c);
   allComponents_.push_back(raw);
+  if (hooks & kTickHook) tickers_.push_back(raw);
+  if (hooks & kLateTickHook) lateTickers_.push_back(raw);
+  if (hooks & kPhysicsTickHook) physicsTickers_.push_back(raw);
+  toBegin_.push_back(raw);
   byType_[typeKey].push_back(raw);
   o.components_.push_back(raw->id_);
   if (o.activeInHierarchy_ && !o.pendingDestroy_) Activate(*raw);
@@ -334,7 +339,9 @@ void World::FlushDestroys() {
   }
   if (!listsDirty_) return;
   listsDirty_ = false;
-  std::erase_if(allComponents_, [](Component* c) { return c->dead_; });
+  auto dead = [](Component* c) { return c->dead_; };
+  std::erase_if(allComponents_, dead);
+  for (auto* list : {&tickers_, &lateTickers_, &physicsTickers_, &toBegin_}) std::erase_if(*list, dead);
   for (auto& [key, list] : byType_) std::erase_if(list, [](Component* c) { return c->dead_; });
   std::erase_if(creationOrder_, [this](ObjectId id) { return !IsAlive(id); });
   for (auto& [key, list] : byTag_) std::erase_if(list, [this](ObjectId id) { return !IsAlive(id); });
@@ -505,12 +512,23 @@ uint64_t World::FindStamp(uint32_t typeKey) const {
 // ---------------------------------------------------------------- the frame
 
 template <class Fn>
-void World::ForEachLiveComponent(Fn&& fn) {
-  size_t n = allComponents_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = allComponents_[i];
-    if (c->begun_ && c->IsActiveAndEnabled()) fn(*c);
+void World::ForEachLiveComponent(const std::vector<Component*>& list, Fn&& fn) {
+  size_t n = list.size();
+  for (size_t i = 0; i < n && i < list.size(); ++i) {
+    Component* c = list[i];
+    if (c->begun_ && !c->dead_ && c->IsActiveAndEnabled()) fn(*c);
   }
+}
+
+void World::QueueBegin(Component& c) {
+  if (beginning_) {  // the phase under way takes it at its end, as one made now
+    toBegin_.push_back(&c);
+    return;
+  }
+  // In creation order, as if it were new where it stands.
+  auto at = std::lower_bound(toBegin_.begin(), toBegin_.end(), c.serial_,
+                             [](const Component* x, uint64_t serial) { return x->serial_ < serial; });
+  if (at == toBegin_.end() || *at != &c) toBegin_.insert(at, &c);
 }
 
 void World::Step(double realDelta) {
@@ -530,22 +548,29 @@ void World::Step(double realDelta) {
   physicsAccumulator_ += time_.delta;
   for (int steps = 0; physicsAccumulator_ >= time_.fixedDelta - 1e-9 && steps < 8; ++steps) {
     physicsAccumulator_ -= time_.fixedDelta;
-    ForEachLiveComponent([](Component& c) { c.PhysicsTick(); });
+    ForEachLiveComponent(physicsTickers_, [](Component& c) { c.PhysicsTick(); });
     physics_->Step();
   }
   if (physicsAccumulator_ > time_.fixedDelta) physicsAccumulator_ = 0;  // far behind: drop, don't spiral
 
-  // 3. Begin (the list may grow while it runs: those begin too)
-  for (size_t i = 0; i < allComponents_.size(); ++i) {
-    Component* c = allComponents_[i];
-    if (!c->begun_ && c->IsActiveAndEnabled()) {
-      c->begun_ = true;
-      c->Begin();
+  // 3. Begin (the list may grow while it runs: those begin too); the switched-off ones wait
+  size_t kept = 0;
+  beginning_ = true;
+  for (size_t i = 0; i < toBegin_.size(); ++i) {
+    Component* c = toBegin_[i];
+    if (c->dead_ || c->begun_) continue;
+    if (!c->IsActiveAndEnabled()) {
+      toBegin_[kept++] = c;
+      continue;
     }
+    c->begun_ = true;
+    c->Begin();
   }
+  beginning_ = false;
+  toBegin_.resize(kept);
 
   // 4. Tick
-  ForEachLiveComponent([](Component& c) { c.Tick(); });
+  ForEachLiveComponent(tickers_, [](Component& c) { c.Tick(); });
 
   // 5. timers
   scheduler_.RunDue(TimeStream::Scaled, time_.time);
@@ -553,7 +578,7 @@ void World::Step(double realDelta) {
   sequences_.RunDue();
 
   // 6. LateTick
-  ForEachLiveComponent([](Component& c) { c.LateTick(); });
+  ForEachLiveComponent(lateTickers_, [](Component& c) { c.LateTick(); });
 
   // 7. flush
   FlushDestroys();

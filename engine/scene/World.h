@@ -177,7 +177,8 @@ class World {
     uint32_t gen = 1;
   };
 
-  Component* Attach(SceneObject& o, std::unique_ptr<Component> c, uint32_t typeKey);
+  Component* Attach(SceneObject& o, std::unique_ptr<Component> c, uint32_t typeKey, uint8_t hooks);
+  void QueueBegin(Component& c);
   void Propagate(SceneObject& o, bool parentActive);
   void Activate(Component& c);
   void Deactivate(Component& c);
@@ -193,7 +194,7 @@ class World {
   void AdvanceAsyncLoad();
   void IndexTag(SceneObject& o, Name oldTag, Name newTag);
   template <class Fn>
-  void ForEachLiveComponent(Fn&& fn);
+  void ForEachLiveComponent(const std::vector<Component*>& list, Fn&& fn);
 
   WorldConfig config_;
   Time time_;
@@ -203,6 +204,11 @@ class World {
   std::vector<ComponentSlot> components_;
   std::vector<uint32_t> freeComponents_;
   std::vector<Component*> allComponents_;  // creation order
+  // The frame loop's lists, in creation order: those that override each hook, and those still
+  // to begin (kept while switched off). A frame never walks the whole scene.
+  std::vector<Component*> tickers_, lateTickers_, physicsTickers_;
+  std::vector<Component*> toBegin_;
+  bool beginning_ = false;  // the Begin phase is under way
   std::vector<ObjectId> creationOrder_;
   std::unordered_map<uint32_t, std::vector<ObjectId>> byTag_;
   std::unordered_map<uint32_t, std::vector<Component*>> byType_;
@@ -245,11 +251,29 @@ class World {
 
 // ---- member templates of SceneObject and Component, here because they need the World
 
+namespace detail {
+// Whether T (or a class between it and Component) overrides the hook `member`; a hook it hides
+// from here counts as overridden.
+#define ENG_OVERRIDES(T, Hook) []<class U>() {                                              \
+  if constexpr (requires { &U::Hook; })                                                     \
+    return !std::is_same_v<decltype(&U::Hook), void (Component::*)()>;                      \
+  else                                                                                       \
+    return true;                                                                             \
+}.template operator()<T>()
+template <class T>
+constexpr uint8_t FrameHooksOf() {
+  return static_cast<uint8_t>((ENG_OVERRIDES(T, Tick) ? kTickHook : 0) |
+                              (ENG_OVERRIDES(T, LateTick) ? kLateTickHook : 0) |
+                              (ENG_OVERRIDES(T, PhysicsTick) ? kPhysicsTickHook : 0));
+}
+#undef ENG_OVERRIDES
+}  // namespace detail
+
 template <class T, class... Args>
 T& SceneObject::Add(Args&&... args) {
   auto c = std::make_unique<T>(std::forward<Args>(args)...);
   T* raw = c.get();
-  AddComponent(std::move(c), TypeKeyOf<T>());
+  AddComponent(std::move(c), TypeKeyOf<T>(), detail::FrameHooksOf<T>());
   return *raw;
 }
 

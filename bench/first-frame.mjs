@@ -1,0 +1,82 @@
+// From navigation to the first drawn frame: the web game against an empty WebGL2 page, in the same
+// headless Chromium, alternating, each load in a fresh context (nothing cached). Prints the medians
+// and their ratio. Uses the browser tests' playwright-core (cd tests/web && npm ci) and the web
+// build (scripts/build-web.sh).
+//   node bench/first-frame.mjs [ROUNDS] [WEB_DIR]
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, rmSync, writeFileSync, existsSync } from "node:fs";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const require = createRequire(join(here, "../tests/web/package.json"));
+const { chromium } = require("playwright-core");
+const { serve } = await import(join(here, "../tests/web/serve.mjs"));
+
+const rounds = Number(process.argv[2] ?? 15);
+const webDir = resolve(process.argv[3] ?? join(here, "../build-web/web"));
+if (!existsSync(join(webDir, "index.html"))) throw new Error(`no web build in ${webDir} (run scripts/build-web.sh)`);
+
+// The least a WebGL2 page can do: a context, one clear, the time of the frame that shows it.
+const emptyDir = mkdtempSync(join(tmpdir(), "vd-empty-webgl2-"));
+writeFileSync(join(emptyDir, "index.html"), `<!doctype html><html><head><meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1"></head>
+<body style="margin:0;background:#0B1324"><canvas id="c" style="width:100vw;height:100vh;display:block"></canvas>
+<script>
+  window.vantrelDash = { firstFrameMs: null };
+  const c = document.getElementById("c");
+  c.width = innerWidth; c.height = innerHeight;
+  const gl = c.getContext("webgl2");
+  requestAnimationFrame(() => {
+    gl.clearColor(0.08, 0.13, 0.24, 1);
+    gl.clear(gl.COLOR_BUFFER_BIT);
+    window.vantrelDash.firstFrameMs = performance.now();
+  });
+</script></body></html>`);
+
+function findChromium() {
+  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
+    try {
+      return execFileSync("which", [name], { encoding: "utf8" }).trim();
+    } catch {}
+  }
+  throw new Error("no chromium on PATH (Debian: apt-get install chromium)");
+}
+
+const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+              "--disable-component-update", "--disable-sync", "--enable-unsafe-swiftshader", "--use-angle=swiftshader"];
+if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+const browser = await chromium.launch({ executablePath: findChromium(), args, headless: true });
+const game = await serve(webDir);
+const empty = await serve(emptyDir);
+
+async function firstFrame(url) {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => window.vantrelDash && window.vantrelDash.firstFrameMs !== null, null,
+                             { timeout: 60000 });
+  const ms = await page.evaluate(() => window.vantrelDash.firstFrameMs);
+  await context.close();
+  return ms;
+}
+
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+try {
+  await firstFrame(empty.url);  // the browser's own start-up is nobody's first frame
+  const gameMs = [], emptyMs = [];
+  for (let i = 0; i < rounds; ++i) {
+    emptyMs.push(await firstFrame(empty.url));
+    gameMs.push(await firstFrame(game.url));
+  }
+  const g = median(gameMs), e = median(emptyMs);
+  console.log(`empty WebGL2 page: ${e.toFixed(1)} ms   game: ${g.toFixed(1)} ms   ratio ${(g / e).toFixed(2)}x` +
+              `   (medians of ${rounds} loads each)`);
+} finally {
+  await game.close();
+  await empty.close();
+  await browser.close();
+  rmSync(emptyDir, { recursive: true, force: true });
+}

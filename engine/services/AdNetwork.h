@@ -33,6 +33,11 @@ struct AdSize {
   int height = 50;
 };
 
+// What a load asks of the network: personalised ads only with the player's consent.
+struct AdRequest {
+  bool personalised = false;  // default non-personalised
+};
+
 // An ad of the network: a banner, an interstitial or the shared rewarded video. 0 is no ad.
 using AdHandle = uint32_t;
 
@@ -55,7 +60,7 @@ class AdNetwork {
   virtual AdHandle RewardedVideo() = 0;
 
   // Asks for an ad; Loaded or FailedToLoad follows. The rewarded video names its unit at each load.
-  virtual void Load(AdHandle ad, std::string_view unitId = {}) = 0;
+  virtual void Load(AdHandle ad, std::string_view unitId = {}, AdRequest request = {}) = 0;
   virtual bool IsLoaded(AdHandle ad) const = 0;
   virtual void Show(AdHandle ad) = 0;
   virtual void Hide(AdHandle ad) = 0;

@@ -14,7 +14,8 @@ struct RemoteValue {
   bool known = false;  // the key has a default or an activated value
 
   const std::string& AsString() const { return text; }
-  int64_t AsLong() const;
+  // A whole number in range; `fallback` (logged) for any other text; 0 for the empty value.
+  int64_t AsLong(int64_t fallback = 0) const;
   double AsDouble() const;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/ads/AdsManager.h"
+#include "game/ads/PrivacyChoice.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void AdmobMethods::CreateInterstitial(eng::AdNetwork& net) {
   interstitialToken_ = 0;  // a destroyed ad drops its listeners
   interstitial_ = net.CreateInterstitial(id);
   Subscribe(interstitial_, interstitialToken_);
-  net.Load(interstitial_);
+  net.Load(interstitial_, {}, PrivacyChoice::AdRequestNow());
 }
 
 void AdmobMethods::InitNetwork() {
@@ -55,14 +56,14 @@ void AdmobMethods::InitNetwork() {
       bannerToken_ = 0;
       bannerView_ = net->CreateBanner(id, eng::AdSize{280, 50}, position);
       Subscribe(bannerView_, bannerToken_);
-      net->Load(bannerView_);
+      net->Load(bannerView_, {}, PrivacyChoice::AdRequestNow());
       net->Hide(bannerView_);
       break;
     case eAdsType::VIDEO:
       Debug("InitNetwork Video");
       rewardBasedVideo_ = net->RewardedVideo();
       Subscribe(rewardBasedVideo_, videoToken_);
-      net->Load(rewardBasedVideo_, id);
+      net->Load(rewardBasedVideo_, id, PrivacyChoice::AdRequestNow());
       break;
     case eAdsType::INTERSTITIAL:
       Debug("InitNetwork Interstitial");
@@ -125,7 +126,7 @@ eng::Sequence AdmobMethods::Retry(double seconds) {
   retrying_ = false;
   eng::AdNetwork* net = Network();
   if (!net) co_return;
-  if (configuration.adType == eAdsType::VIDEO && rewardBasedVideo_) net->Load(rewardBasedVideo_, id);
+  if (configuration.adType == eAdsType::VIDEO && rewardBasedVideo_) net->Load(rewardBasedVideo_, id, PrivacyChoice::AdRequestNow());
   if (configuration.adType == eAdsType::INTERSTITIAL) CreateInterstitial(*net);
 }
 
@@ -225,7 +226,7 @@ void AdmobMethods::OnVideoEvent(const eng::AdEvent& e) {
     case T::Closed:
       Always("HandleRewardBasedVideoClosed event received");
       AdsManager::FullScreenAdClosed();
-      if (eng::AdNetwork* net = Network(); net && rewardBasedVideo_) net->Load(rewardBasedVideo_, id);
+      if (eng::AdNetwork* net = Network(); net && rewardBasedVideo_) net->Load(rewardBasedVideo_, id, PrivacyChoice::AdRequestNow());
       break;
     case T::LeftApplication: Always("HandleRewardBasedVideoLeftApplication event received"); break;
   }

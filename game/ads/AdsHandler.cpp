@@ -1,6 +1,7 @@
 #include "game/ads/AdsHandler.h"
 
 #include "game/ads/AdsManager.h"
+#include "game/ads/PrivacyChoice.h"
 #include "game/ads/RemoteValues.h"
 
 eng::InstanceCache<AdsHandler> AdsHandler::instance_;
@@ -26,6 +27,11 @@ void AdsHandler::Init() { instance_ = this; }
 void AdsHandler::Begin() {
   static const std::function<void()> done = [] {};  // the SDK's completion callback, made once
   if (eng::AdNetwork* net = Network()) net->Initialize(done);
+  // Remote values are fetched at every start once the privacy popup was confirmed (its OK starts
+  // the first fetch), so a failed fetch is tried again at the next start; reads are served from
+  // the cache until it answers.
+  if (world().prefs().GetInt("GDRPEnable", 0) == 1)
+    if (RemoteValues* remote = RemoteValues::Instance()) remote->iniliaze();
 }
 
 void AdsHandler::Destroyed() {
@@ -53,7 +59,7 @@ void AdsHandler::Request(eng::AdHandle& slot, const std::string& unit, eng::AdSi
   eng::AdNetwork* net = Network();
   if (!net) return;
   slot = net->CreateBanner(unit, size, position);
-  net->Load(slot);
+  net->Load(slot, {}, PrivacyChoice::AdRequestNow());
   net->Hide(slot);
 }
 
@@ -67,7 +73,7 @@ void AdsHandler::Hide(eng::AdHandle slot) {
 
 bool AdsHandler::SharedSlotsAllowed() {
   RemoteValues* remote = RemoteValues::Instance();
-  return remote && remote->getRemoteValue("ShowBanner").AsLong() == 1;
+  return remote && remote->getRemoteLong("ShowBanner") == 1;
 }
 
 void AdsHandler::RequestTopLeftBannerAd() {

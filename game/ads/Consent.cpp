@@ -5,7 +5,13 @@
 #include "engine/services/Reachability.h"
 #include "engine/services/TextDownload.h"
 #include "game/ads/AdsUtility.h"
+#include "game/ads/PrivacyChoice.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GameStateId.h"
+#include "game/flow/ScriptDontDestory.h"
 #include "game/settings/GameSettings.h"
+
+#include <algorithm>
 
 namespace {
 bool gFirstRunOnly = true;
@@ -45,22 +51,42 @@ void Consent::Begin() {
   if (eng::Text* heading = Heading.get()) heading->SetText("Consent Required!");
   configureConsent();
   const int stored = getConsentValue();
-  if (firstRunOnly() || stored == 1) {
-    setFirstRunOnly(false);
-    eng::Reachability* net = world().services().reachability;
-    if (net && net->Status() != eng::NetworkReachability::NotReachable)
-      getTextFromWeb();
-    else
-      ShowText(PolicyText);
-  } else if (stored == 0) {
-    // Asked once per application run: a popup that comes back later in the run without its
-    // buttons would block the screen, so it stays away until the next start.
-    object().SetActive(false);
-  }
   if (stored == 2) {
     object().SetActive(false);
     InitEveryThingAfterConsent(2);
+    return;
   }
+  // Whether it asks is decided at its first Tick, once every object of the scene has begun and the
+  // screen this scene opens on is known; the first frame is drawn after that.
+  decidePending_ = true;
+}
+
+void Consent::Tick() {
+  if (!decidePending_) return;
+  decidePending_ = false;
+  // Asked at most once per application run, and only over a menu: a run that starts with this
+  // scene (a quick start, playing again) is never covered; the question waits for the next menu.
+  if (!firstRunOnly() || RunStartsNow()) {
+    object().SetActive(false);
+    return;
+  }
+  setFirstRunOnly(false);
+  // Usable at once: the built-in text and the buttons now, a downloaded text when it arrives.
+  ShowText(PolicyText);
+  eng::Reachability* net = world().services().reachability;
+  if (net && net->Status() != eng::NetworkReachability::NotReachable) getTextFromWeb();
+}
+
+bool Consent::RunStartsNow() {
+  const ScriptDontDestory* keep = ScriptDontDestory::Instance();
+  if (keep && keep->checkFromGameOver) return true;
+  const GameManager* gm = GameManager::Instance();
+  return gm && gm->currentState != ScreenState::MainMenu;
+}
+
+void Consent::Reopen() {
+  object().SetActive(true);
+  ShowText(PolicyText);
 }
 
 void Consent::ApplicationQuit() {
@@ -75,7 +101,7 @@ int Consent::getConsentValue() {
 }
 
 void Consent::setContentValue(int status) {
-  world().prefs().SetInt("ConsentValue", status);
+  PrivacyChoice::Set(static_cast<PrivacyChoice::Answer>(status));
   AdsUtility::log("Consent Set to Status.");
 }
 
@@ -104,8 +130,26 @@ eng::Sequence Consent::DownloadPolicy() {
     ShowText(PolicyText);
     co_return;
   }
-  PolicyText = request->text();
+  PolicyText = CappedPolicy(request->text());
   ShowText(PolicyText);
+}
+
+std::string Consent::CappedPolicy(const std::string& text) {
+  const size_t cap = static_cast<size_t>(Settings().policyTextMaxChars > 0 ? Settings().policyTextMaxChars : 0);
+  std::string out;
+  out.reserve(std::min(text.size(), cap + 3));
+  size_t chars = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    const bool starts = (c & 0xC0) != 0x80;  // a UTF-8 character begins here
+    if (starts && chars++ == cap) {
+      out += "...";
+      break;
+    }
+    // Plain text only: control characters other than line breaks and tabs become spaces.
+    out += (c < 0x20 && c != '\n' && c != '\t') || c == 0x7F ? ' ' : static_cast<char>(c);
+  }
+  return out;
 }
 
 void Consent::ShowText(const std::string& text) {

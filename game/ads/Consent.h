@@ -40,12 +40,20 @@ class Consent : public eng::Component {
   void InitEveryThingAfterConsent(int ConsentValue);
   // A downloaded text is taken for a web page when it holds any of these, exactly as written.
   static bool LooksLikeWebPage(const std::string& text);
+  // A downloaded policy as the card shows it: at most the policyTextMaxChars setting of
+  // characters (then "..."), plain text.
+  static std::string CappedPolicy(const std::string& text);
+  // The main menu's consent setting: the popup again, with the current text and its buttons.
+  void Reopen();
 
   void Begin() override;
+  void Tick() override;
   void ApplicationQuit() override;
 
  private:
   eng::Sequence DownloadPolicy();
+  bool RunStartsNow();
+  bool decidePending_ = false;  // Begin ran; the first Tick decides whether to ask
   void ShowText(const std::string& text);
   void Answer(int status, const char* line);
 };

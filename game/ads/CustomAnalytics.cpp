@@ -2,17 +2,21 @@
 
 #include "engine/Engine.h"
 #include "engine/services/AnalyticsService.h"
+#include "game/ads/PrivacyChoice.h"
 
 namespace {
 
-eng::AnalyticsService* Service() {
-  eng::World* w = eng::World::CurrentOrNull();
-  return w ? w->services().analytics : nullptr;
+using Event = PrivacyChoice::HeldEvent;
+
+// Every event goes by the player's answer: sent, held until the answer, or dropped.
+bool Send(const Event& e, std::string& error) {
+  if (!PrivacyChoice::MaySend(e)) return true;
+  return PrivacyChoice::Deliver(e, error);
 }
 
 void Send(const std::string& name) {
   std::string error;
-  if (eng::AnalyticsService* a = Service()) a->Event(name, error);
+  Send(Event{name, {}, {}, 0, Event::Kind::Plain}, error);
 }
 
 }  // namespace
@@ -28,17 +32,16 @@ void CustomAnalytics::logLevelCompleted(int level) { Send("level_completed_" + s
 
 void CustomAnalytics::spent_virtual_currency(const std::string& currency, int amount) {
   std::string error;
-  if (eng::AnalyticsService* a = Service()) a->Event("spend_virtual_currency", currency, int64_t{amount}, error);
+  Send(Event{"spend_virtual_currency", currency, {}, amount, Event::Kind::Number}, error);
 }
 
 void CustomAnalytics::earn_virtual_currency(const std::string& currency, int amount) {
   std::string error;
-  if (eng::AnalyticsService* a = Service()) a->Event("earn_virtual_currency", currency, int64_t{amount}, error);
+  Send(Event{"earn_virtual_currency", currency, {}, amount, Event::Kind::Number}, error);
 }
 
 void CustomAnalytics::upgrade_item(const std::string& name, const std::string& details) {
-  eng::AnalyticsService* a = Service();
-  if (!a) return;
   std::string error;
-  if (!a->Event("item_updrade", name, details, error)) eng::Log::Info("Analytics: Error in Analytics: " + error);
+  if (!Send(Event{"item_updrade", name, details, 0, Event::Kind::Text}, error))
+    eng::Log::Info("Analytics: Error in Analytics: " + error);
 }

@@ -60,6 +60,15 @@ eng::RemoteValue RemoteValues::getRemoteValue(const std::string& key) {
   return service ? service->GetValue(key) : eng::RemoteValue{};
 }
 
+int64_t RemoteValues::getRemoteLong(const std::string& key) {
+  // The default holds even before the defaults were handed to the service.
+  static const std::map<std::string, std::string> kBuiltIn = {{"ShowBanner", "1"}};
+  const std::map<std::string, std::string>& known = defaults.empty() ? kBuiltIn : defaults;
+  const auto d = known.find(key);
+  const int64_t fallback = d == known.end() ? 0 : eng::RemoteValue{d->second, true}.AsLong();
+  return getRemoteValue(key).AsLong(fallback);
+}
+
 bool RemoteValues::isDelayCompleteForAds() {
   const int64_t now = NowUtc();
   const double seconds = static_cast<double>(now - Time1ForAds);

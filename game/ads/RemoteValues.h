@@ -24,6 +24,8 @@ class RemoteValues {
   void iniliaze();
   // The service's value for `key`; the empty value without a service.
   eng::RemoteValue getRemoteValue(const std::string& key);
+  // The value as a whole number; this run's default for `key` when it is not one.
+  int64_t getRemoteLong(const std::string& key);
   bool isDelayCompleteForAds();
   void setTime1ForAds();
   void log(const std::string&) {}

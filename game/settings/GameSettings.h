@@ -27,6 +27,7 @@ struct GameSettings {
 
   // ---- links
   std::string privacyTextUrl = "https://vantreldash.example/privacy.txt";  // the consent popup's plain text
+  int policyTextMaxChars = 4000;          // a downloaded policy longer than this is cut, default 4000
   std::string storePageUrl = "https://store.example/apps/details?id=";     // followed by an app id
   std::string moreGamesUrl = "https://store.example/apps/details?id=";     // followed by a game's id
   std::string supportEmail = "support@vantreldash.example";                // feedback mails

@@ -45,6 +45,7 @@ const FieldSpec kFields[] = {
     {"testAdLoadSeconds", &GameSettings::testAdLoadSeconds, 0, 3600},
     {"testAdVideoSeconds", &GameSettings::testAdVideoSeconds, 0, 3600},
     {"privacyTextUrl", &GameSettings::privacyTextUrl},
+    {"policyTextMaxChars", &GameSettings::policyTextMaxChars, 1, 1000000},
     {"storePageUrl", &GameSettings::storePageUrl},
     {"moreGamesUrl", &GameSettings::moreGamesUrl},
     {"supportEmail", &GameSettings::supportEmail},

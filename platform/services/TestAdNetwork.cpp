@@ -126,7 +126,7 @@ const TestAdNetwork::Ad* TestAdNetwork::Find(eng::AdHandle h) const {
   return nullptr;
 }
 
-void TestAdNetwork::Load(eng::AdHandle h, std::string_view unitId) {
+void TestAdNetwork::Load(eng::AdHandle h, std::string_view unitId, eng::AdRequest request) {
   EnsureView();
   Ad* ad = FindMutable(h);
   if (!ad) {
@@ -139,8 +139,9 @@ void TestAdNetwork::Load(eng::AdHandle h, std::string_view unitId) {
   }
   if (!unitId.empty()) ad->unit = std::string(unitId);
   ad->state = State::Loading;
+  ad->personalised = request.personalised;
   ad->loadLeft = loadSeconds_ * (fill_ == Fill::Slow ? kSlowFactor : 1.0);
-  eng::Log::Info("Test ads: " + Describe(*ad) + " loading");
+  eng::Log::Info("Test ads: " + Describe(*ad) + " loading, " + ServedName(*ad));
 }
 
 bool TestAdNetwork::IsLoaded(eng::AdHandle h) const {
@@ -228,7 +229,7 @@ void TestAdNetwork::Advance(double realSeconds) {
       if (ad.loadLeft <= 0) {
         if (Fills(ad.unit)) {
           ad.state = State::Loaded;
-          eng::Log::Info("Test ads: " + Describe(ad) + " loaded");
+          eng::Log::Info("Test ads: " + Describe(ad) + " loaded, " + ServedName(ad));
           Queue(ad.handle, {eng::AdEventType::Loaded, {}, 0, {}});
         } else {
           ad.state = State::Failed;

@@ -29,6 +29,7 @@ class TestAdNetwork : public eng::AdNetwork {
     eng::AdPosition position = eng::AdPosition::Bottom;
     State state = State::Idle;
     bool visible = false;     // banners: shown by the game
+    bool personalised = false;  // the last load asked for personalised ads
     double loadLeft = 0;      // real seconds until the load answers
     double rewardLeft = 0;    // rewarded video: real seconds of countdown left
     bool rewarded = false;    // rewarded video: the reward event was raised this showing
@@ -58,7 +59,7 @@ class TestAdNetwork : public eng::AdNetwork {
   eng::AdHandle CreateBanner(std::string_view unitId, eng::AdSize size, eng::AdPosition position) override;
   eng::AdHandle CreateInterstitial(std::string_view unitId) override;
   eng::AdHandle RewardedVideo() override;
-  void Load(eng::AdHandle ad, std::string_view unitId = {}) override;
+  void Load(eng::AdHandle ad, std::string_view unitId = {}, eng::AdRequest request = {}) override;
   bool IsLoaded(eng::AdHandle ad) const override;
   void Show(eng::AdHandle ad) override;
   void Hide(eng::AdHandle ad) override;
@@ -84,6 +85,11 @@ class TestAdNetwork : public eng::AdNetwork {
   bool Fills(const std::string& unit) const;
   void EnsureView();
   static const char* KindName(Kind k);
+ public:
+  // "personalised" or "non-personalised", as the ad is drawn and logged.
+  static const char* ServedName(const Ad& ad) { return ad.personalised ? "personalised" : "non-personalised"; }
+
+ private:
   std::string Describe(const Ad& ad) const;
 
   Fill fill_;

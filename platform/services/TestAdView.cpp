@@ -69,7 +69,7 @@ void TestAdView::SyncBanners() {
     eng::Vec2 anchor = AnchorOf(ad.position);
     box.Get<eng::RectTransform>()->SetAnchor(anchor).SetPivot(anchor).SetAnchoredPosition({0, 0}).SetSize(
         {static_cast<float>(ad.size.width) / perRef, static_cast<float>(ad.size.height) / perRef});
-    ui::Label(world(), "Label", box.id(), "Test ad " + std::to_string(ad.size.width) + "x" + std::to_string(ad.size.height),
+    ui::Label(world(), "Label", box.id(), std::string("Test ad, ") + (ad.personalised ? "personalised" : "not personalised"),
               std::min(34.0f, static_cast<float>(ad.size.height) * 0.45f / perRef), eng::Color::Rgb(0x333333));
     boxes_.push_back({ad.handle, box});
   }
@@ -104,7 +104,8 @@ void TestAdView::BuildOverlay(const TestAdNetwork::Ad& ad) {
   auto& title = ui::Label(world(), "Title", root.id(), video ? "Test rewarded video" : "Test interstitial", 54,
                           ui::palette::kText, true);
   title.object().Get<eng::RectTransform>()->SetRect(0, 220, 640, 100);
-  auto& unit = ui::Label(world(), "Unit", root.id(), ad.unit, 30, ui::palette::kSoftText);
+  auto& unit = ui::Label(world(), "Unit", root.id(), ad.unit + ", " + TestAdNetwork::ServedName(ad), 30,
+                         ui::palette::kSoftText);
   unit.object().Get<eng::RectTransform>()->SetRect(0, 140, 640, 60);
   if (video) {
     auto& count = ui::Label(world(), "AdCountdown", root.id(), "", 44, ui::palette::kAccent, true);

@@ -8,11 +8,27 @@
 #include "engine/services/TextDownload.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ads/Consent.h"
+#include "game/autopilot/QuickStart.h"
+#include "game/flow/MyGame.h"
 #include "game/scenes/GameContent.h"
 #include "platform/services/SystemReachability.h"
 #include "support/WorldDriver.h"
 
 namespace {
+
+// A download that never answers while the test looks.
+struct PendingDownloads : eng::TextDownloader {
+  struct Request : eng::TextRequest {
+    std::string none;
+    bool done() const override { return false; }
+    bool ok() const override { return false; }
+    const std::string& text() const override { return none; }
+    const std::string& error() const override { return none; }
+  };
+  std::shared_ptr<eng::TextRequest> Get(std::string_view, double, size_t) override {
+    return std::make_shared<Request>();
+  }
+};
 
 // Answers every download at once with a fixed outcome.
 struct FixedDownloads : eng::TextDownloader {
@@ -98,6 +114,26 @@ TEST_F(ConsentTest, TheDownloadedTextIsShownUnlessItLooksLikeAWebPageOrFails) {
   }
 }
 
+TEST_F(ConsentTest, WhileThePolicyDownloadsTheBuiltInTextAndTheButtonsAreThereAtOnce) {
+  PendingDownloads slow;
+  services.downloads = &slow;
+  Consent& consent = Start();
+  EXPECT_EQ(consent.mText->text(), Consent::kBuiltInText);
+  EXPECT_TRUE(consent.AcceptButton.activeSelf());
+  EXPECT_TRUE(consent.DeclineButton.activeSelf());
+  EXPECT_TRUE(consent.PrivacyPolicyButton.activeSelf());
+}
+
+TEST_F(ConsentTest, ADownloadedPolicyIsCutAtTheCapAndShownAsPlainText) {
+  const std::string longText(5000, 'x');
+  EXPECT_EQ(Consent::CappedPolicy(longText), std::string(4000, 'x') + "...");
+  EXPECT_EQ(Consent::CappedPolicy(std::string(4000, 'y')), std::string(4000, 'y')) << "at the cap nothing is cut";
+  EXPECT_EQ(Consent::CappedPolicy("a\x1b[2Jb\nc\td"), "a [2Jb\nc\td") << "no terminal or control codes";
+  std::string accents;
+  for (int i = 0; i < 4001; ++i) accents += "\xC3\xA9";  // two bytes, one character
+  EXPECT_EQ(Consent::CappedPolicy(accents).size(), 4000u * 2 + 3) << "counted in characters, never split";
+}
+
 TEST_F(ConsentTest, OfflineShowsTheBuiltInTextAtOnce) {
   platform::FixedReachability offline(eng::NetworkReachability::NotReachable);
   services.reachability = &offline;
@@ -108,7 +144,7 @@ TEST_F(ConsentTest, OfflineShowsTheBuiltInTextAtOnce) {
   EXPECT_FALSE(log.Contains("There was"));
 }
 
-TEST_F(ConsentTest, DeclinedComesBackAtEveryStartAcceptedNeverAgain) {
+TEST_F(ConsentTest, DeclinedComesBackAtTheNextStartAcceptedNeverAgain) {
   eng::LogCapture log;
   Start().ConsentDeclined();
   EXPECT_EQ(prefs.GetInt("ConsentValue"), 1);
@@ -137,7 +173,7 @@ TEST(ConsentInPlaySceneTest, WhenThePopupComesBack) {
     bool onNextRun;   // shown again at the next start of the game
   } cases[] = {
       {Answer::None, false, true},
-      {Answer::Declined, true, true},
+      {Answer::Declined, false, true},  // asked at most once per start
       {Answer::Accepted, false, false},
   };
   for (const Case& c : cases) {
@@ -183,4 +219,24 @@ TEST(ConsentInPlaySceneTest, WhenThePopupComesBack) {
     world = start();
     EXPECT_EQ(asked(*world), c.onNextRun) << "at the next start";
   }
+}
+
+// A quick start (or a play-again reload) after a decline: the run is never covered, and the question
+// waits for the next visit to the menu.
+TEST(ConsentInPlaySceneTest, AQuickStartAfterADeclineShowsNoPopupOverTheRun) {
+  eng::Prefs prefs;
+  prefs.SetInt("ConsentValue", 1);
+  prefs.SetInt("GDRPEnable", 1);
+  eng::World world(eng::WorldConfig{3, &prefs});
+  RegisterGame(world);
+  autopilot::QuickStart(world);
+  testsupport::StepSeconds(world, 1.0);
+  ASSERT_EQ(MyGame::gameState, MyGame::GameState::Playing);
+  eng::SceneObject* popup = world.FindByName("ConsentPopup");
+  EXPECT_TRUE(!popup || !popup->activeInHierarchy()) << "no popup over the run";
+  world.ReloadScene();  // home: back to the menu
+  testsupport::StepSeconds(world, 0.5);
+  popup = world.FindByName("ConsentPopup");
+  ASSERT_TRUE(popup);
+  EXPECT_TRUE(popup->activeInHierarchy()) << "asked on the menu instead";
 }

@@ -100,7 +100,7 @@ TEST(AutopilotRunTest, AfterACrashTheAutopilotPressesPlayAgainOnTheGameOverScree
   EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::GameOver);
   EXPECT_GE(gPlayAgains, 1);
   EXPECT_EQ(pilot->playAgainPresses(), gPlayAgains);
-  EXPECT_EQ(s.world.prefs().GetInt("ConsentValue", 0), 1);  // the popup over the run was declined
+  EXPECT_EQ(s.world.prefs().GetInt("ConsentValue", 0), 0);  // no consent popup ever covered the run
 }
 
 TEST(AutopilotRunTest, TheAutopilotRevivesWithCoinsTwiceARunThenPlaysAgain) {

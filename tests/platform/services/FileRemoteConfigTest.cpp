@@ -109,3 +109,17 @@ TEST_F(FileRemoteConfigTest, AStartWithoutInitialisingReadsWhatEarlierRunsActiva
 }
 
 }  // namespace
+
+namespace {
+
+// Remote text read as a whole number: written out and in range, else the caller's fallback.
+TEST(RemoteValueTest, OnlyAWholeNumberInRangeReadsAsOne) {
+  const struct {
+    const char* text;
+    int64_t expected;
+  } cases[] = {{"1", 1},     {"-3", -3},    {"0", 0},    {"1e300", 7}, {"inf", 7}, {"1.9", 7}, {"1abc", 7},
+               {" 1", 7},    {"99999999999999999999", 7}, {"", 0}};
+  for (const auto& c : cases) EXPECT_EQ((eng::RemoteValue{c.text, true}.AsLong(7)), c.expected) << "'" << c.text << "'";
+}
+
+}  // namespace

@@ -21,6 +21,7 @@ TEST(JsonLinesAnalyticsTest, EachEventIsOneJsonLineWithItsUtcTimeAndParameters) 
   eng::WorldConfig config;
   config.services = &services;
   eng::World world(config);
+  world.prefs().SetInt("ConsentValue", 2);  // analytics is sent only with the player's consent
   eng::LogCapture log;
   CustomAnalytics::logDesignEvent("Loading");
   CustomAnalytics::earn_virtual_currency("coins", 50);
@@ -43,6 +44,7 @@ TEST(JsonLinesAnalyticsTest, AnUnwritableFileIsLoggedAndSwallowed) {
   eng::WorldConfig config;
   config.services = &services;
   eng::World world(config);
+  world.prefs().SetInt("ConsentValue", 2);  // analytics is sent only with the player's consent
   eng::LogCapture log;
   CustomAnalytics::upgrade_item("magnet", "level 2");
   EXPECT_TRUE(log.Contains("Analytics: Error in Analytics: /nonexistent-folder/analytics.jsonl: cannot write"));

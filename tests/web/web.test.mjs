@@ -3,7 +3,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import {
-  usePhoneBrowser, PHONE, button, openPage, screenshot, swipe, tap, tapButton, waitForButton, waitForFirstFrame,
+  usePhoneBrowser, PHONE, button, openPage, state, screenshot, swipe, tap, tapButton, waitForButton, waitForFirstFrame,
   waitForFrames, waitForState,
 } from "./helpers.mjs";
 
@@ -72,9 +72,9 @@ test("quick start: the run plays, a swipe changes the lane and a swipe up lifts 
   let s = await waitForState(page, (s) => s.runState === "Playing");
   assert.equal(s.screen, "HUDController");
   assert.equal(s.lane, 1);
-  // A fresh profile is asked for its data-use consent over the run; answer it like a player.
-  await tapButton(page, "ConsentAcceptButton");
-  await waitForButton(page, "ConsentAcceptButton", false);
+  // A fresh profile's data-use question waits for the menu: nothing covers the run.
+  await waitForFrames(page, 30);
+  assert.equal(button(await state(page), "ConsentAcceptButton"), undefined, "no consent popup over the run");
 
   await swipe(page, -140, 0);
   await waitForState(page, (s) => s.lane === 0, null, 5000);

@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
-SAN="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer"
+# vptr is left out: GCC 12's dynamic-type check misreports calls through pointers to members
+# (`(stats.*get)()` in a test's table) as member access on the wrong type.
+SAN="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize=vptr -fno-sanitize-recover=all -fno-omit-frame-pointer"
 # GCC's flow analysis under ASan reports libstdc++'s own <regex> and <functional> as maybe
 # uninitialised; those are not ours to fix.
 WARN="-Wno-maybe-uninitialized"

@@ -27,16 +27,18 @@ constexpr size_t kMaxFileBytes = 1 << 20;  // a store larger than this is not ou
 template <class T>
 T NumberAs(const Json& v, T def) {
   using L = std::numeric_limits<T>;
-  if (v.is_number_unsigned()) {
-    const uint64_t u = v.get<uint64_t>();
-    return u <= static_cast<uint64_t>(L::max()) ? static_cast<T>(u) : def;
+  if constexpr (std::is_integral_v<T>) {
+    if (v.is_number_unsigned()) {
+      const uint64_t u = v.get<uint64_t>();
+      return u <= static_cast<uint64_t>(L::max()) ? static_cast<T>(u) : def;
+    }
+    if (v.is_number_integer()) {
+      const int64_t i = v.get<int64_t>();
+      return i >= static_cast<int64_t>(L::lowest()) && i <= static_cast<int64_t>(L::max()) ? static_cast<T>(i) : def;
+    }
   }
-  if (v.is_number_integer()) {
-    const int64_t i = v.get<int64_t>();
-    return i >= static_cast<int64_t>(L::lowest()) && i <= static_cast<int64_t>(L::max()) ? static_cast<T>(i) : def;
-  }
-  if (!v.is_number_float()) return def;
-  const double d = v.get<double>();
+  if (!v.is_number()) return def;
+  const double d = v.get<double>();  // every int64 fits a float's range
   if constexpr (std::is_integral_v<T>)
     return d >= static_cast<double>(L::lowest()) && d < static_cast<double>(L::max()) + 1.0 ? static_cast<T>(d) : def;
   else

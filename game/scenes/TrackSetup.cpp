@@ -109,7 +109,7 @@ ObjectId BuildSegment(World& w, int variant) {
     sign.SetName("Sign");
     sign.Add<SetShaderOffsets>();
   }
-  w.Create("Spwan Point", root.id()).SetLocalPosition({0, 0, track::kSegmentLength});
+  w.Create(track::kSpawnPointName, root.id()).SetLocalPosition({0, 0, track::kSegmentLength});
   // Passed once the camera is beyond the segment's far end: the runner is on the next one by then.
   w.Create("Destroy Point", root.id()).SetLocalPosition({0, 0, track::kSegmentLength});
   root.FindChild("Destroy Point")->Add<DestroyPointOnPlatform>();

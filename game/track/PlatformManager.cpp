@@ -2,10 +2,7 @@
 
 #include "game/track/BlockManager.h"
 #include "game/track/PowerUpGenerator.h"
-
-namespace {
-const char* const kSpawnPointName = "Spwan Point";
-}
+#include "game/track/TrackLayout.h"
 
 eng::InstanceCache<PlatformManager> PlatformManager::instance_;
 
@@ -36,7 +33,7 @@ eng::Sequence PlatformManager::GenerateInitialPlatforms() {
     seg->SetPosition(spawnPoint);
     seg->SetRotation(eng::Quat{});
     segments_.push_back(eng::ObjRef(*seg));
-    if (eng::SceneObject* sp = seg->FindChild(kSpawnPointName))
+    if (eng::SceneObject* sp = seg->FindChild(track::kSpawnPointName))
       spawnPoint = sp->position();
     else
       eng::Log::Error("PlatformManager: segment without a \"Spwan Point\"");
@@ -49,7 +46,7 @@ void PlatformManager::RePosition(eng::ObjectId segmentRoot) {
   eng::SceneObject* seg = world().Get(segmentRoot);
   if (!seg) return;
   seg->SetPosition(spawnPoint);
-  if (eng::SceneObject* sp = seg->FindChild(kSpawnPointName)) spawnPoint = sp->position();
+  if (eng::SceneObject* sp = seg->FindChild(track::kSpawnPointName)) spawnPoint = sp->position();
   recycles_ += 1;
   if (BlockManager* blocks = BlockManager::instance()) blocks->GenerateBlock(seg->position());
   if (PowerUpGenerator* power = PowerUpGenerator::instance()) power->GenerateRandomPower(spawnPoint);

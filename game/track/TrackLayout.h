@@ -12,6 +12,9 @@
 namespace track {
 
 inline constexpr double kSegmentLength = 150;     // a segment's length; its "Spwan Point" is at the end
+// The marker at a segment's end where the next one goes: made by the scene, looked up by the
+// recycler. Spelt exactly as written; both sides use this one name.
+inline constexpr const char* kSpawnPointName = "Spwan Point";
 inline constexpr double kTrainLength = 45;
 inline constexpr double kTrainWidth = 5.5;
 inline constexpr double kTrainHeight = 6.5;       // the walkable roof

@@ -1,6 +1,6 @@
 cmake_minimum_required(VERSION 3.20)
-# Writes DIR/sw.js from TEMPLATE: the list of every file in DIR (but sw.js) and a cache name made from
-# their content, so each build gets a cache of its own.
+# Writes DIR/sw.js from TEMPLATE: the list of every file in DIR (but sw.js; icons apart) and a cache
+# name made from their content, so each build gets a cache of its own.
 # cmake -DDIR=... -DTEMPLATE=... -P MakeServiceWorker.cmake
 get_filename_component(DIR ${DIR} ABSOLUTE)
 file(GLOB files RELATIVE ${DIR} ${DIR}/*)
@@ -11,15 +11,25 @@ endif()
 list(SORT files)
 set(digest "")
 set(listed "\"./\"")
+set(on_use "")
 foreach(f ${files})
   if(IS_DIRECTORY ${DIR}/${f})
     continue()
   endif()
   file(SHA256 ${DIR}/${f} h)
   string(APPEND digest "${f}:${h}\n")
-  string(APPEND listed ", \"${f}\"")
+  # Icons are for the home screen and the tab, not for starting the game: kept when first asked for.
+  if(f MATCHES "\\.png$")
+    if(on_use)
+      string(APPEND on_use ", ")
+    endif()
+    string(APPEND on_use "\"${f}\"")
+  else()
+    string(APPEND listed ", \"${f}\"")
+  endif()
 endforeach()
 string(SHA256 VD_BUILD_HASH "${digest}")
 string(SUBSTRING ${VD_BUILD_HASH} 0 16 VD_BUILD_HASH)
 set(VD_BUILD_FILES ${listed})
+set(VD_BUILD_ON_USE_FILES ${on_use})
 configure_file(${TEMPLATE} ${DIR}/sw.js @ONLY)

@@ -23,6 +23,7 @@ WEB_TEST_FILES=(
   look.test.mjs
   missions.test.mjs
   store.test.mjs
+  replay.test.mjs
 )
 
 failed=0

@@ -6,13 +6,41 @@ constexpr double kTapInterval = 0.3;   // seconds between taps that count as one
 constexpr float kTapRadius = 40.0f;    // pixels
 }  // namespace
 
+void Input::SetScreenSize(int width, int height) {
+  if (width == width_ && height == height_) return;
+  width_ = width;
+  height_ = height;
+  InputEvent e;
+  e.kind = InputEvent::Kind::Screen;
+  e.width = width;
+  e.height = height;
+  Report(e);
+}
+
+void Input::FeedBackKey() {
+  backPending_ = true;
+  InputEvent e;
+  e.kind = InputEvent::Kind::Back;
+  Report(e);
+}
+
+void Input::ReportPress(std::string_view name) {
+  InputEvent e;
+  e.kind = InputEvent::Kind::Press;
+  e.name = name;
+  Report(e);
+}
+
 void Input::FeedPointerDown(Vec2 pos, int fingerId) {
+  Report({InputEvent::Kind::Down, pos, fingerId, 0, 0, {}});
   if (pendingCount_ < kMaxPending) pending_[pendingCount_++] = {Pending::Down, pos, fingerId};
 }
 void Input::FeedPointerMove(Vec2 pos, int fingerId) {
+  Report({InputEvent::Kind::Move, pos, fingerId, 0, 0, {}});
   if (pendingCount_ < kMaxPending) pending_[pendingCount_++] = {Pending::Move, pos, fingerId};
 }
 void Input::FeedPointerUp(Vec2 pos, int fingerId) {
+  Report({InputEvent::Kind::Up, pos, fingerId, 0, 0, {}});
   if (pendingCount_ < kMaxPending) pending_[pendingCount_++] = {Pending::Up, pos, fingerId};
 }
 

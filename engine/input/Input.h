@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Math.h"
+#include "engine/input/InputListener.h"
 
 namespace eng {
 
@@ -23,11 +24,21 @@ class Input {
   static constexpr int kMaxTouches = 10;
 
   // ---- fed by the shell
-  void SetScreenSize(int width, int height) { width_ = width; height_ = height; }
+  void SetScreenSize(int width, int height);
   void FeedPointerDown(Vec2 pos, int fingerId = 0);
   void FeedPointerMove(Vec2 pos, int fingerId = 0);
   void FeedPointerUp(Vec2 pos, int fingerId = 0);
-  void FeedBackKey() { backPending_ = true; }
+  void FeedBackKey();
+  // A button pressed by name (scripted input), reported so a recording can press it again.
+  void ReportPress(std::string_view name);
+  // Shell events outside Input (pause, resume, quit) reach the listener through here.
+  void Report(const InputEvent& event) {
+    if (listener_ && !inFrame_) listener_->InputFed(event);
+  }
+  // Null for none (the default). The listener must outlive the world or be cleared first.
+  void SetListener(InputListener* listener) { listener_ = listener; }
+  // Set by the world while a frame runs: feeds then come from the game itself.
+  void SetInFrame(bool inFrame) { inFrame_ = inFrame; }
   // Real seconds now, for the platform's tap counting.
   void SetClock(double realSeconds) { now_ = realSeconds; }
 
@@ -55,6 +66,8 @@ class Input {
   std::array<Pending, kMaxPending> pending_{};
   int pendingCount_ = 0;
   bool backPending_ = false;
+  InputListener* listener_ = nullptr;
+  bool inFrame_ = false;
 
   int width_ = 720, height_ = 1280;
   bool pointerDown_ = false, pointerUp_ = false, pointerHeld_ = false;

@@ -539,6 +539,13 @@ void World::Step(double realDelta) {
   time_.time += time_.delta;
   time_.realTime += realDelta;
 
+  // What is fed from here to the end of the frame comes from the game itself, not the shell.
+  struct InFrame {
+    Input& in;
+    explicit InFrame(Input& i) : in(i) { in.SetInFrame(true); }
+    ~InFrame() { in.SetInFrame(false); }
+  } inFrame(*input_);
+
   // 1. input
   input_->SetClock(time_.realTime);
   input_->BeginFrame();
@@ -620,7 +627,19 @@ void World::DeliverPointerDown(ObjectId target) {
 
 // ---------------------------------------------------------------- application
 
+void World::RequestQuit() {
+  if (!quitRequested_) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Quit;
+    input_->Report(e);
+  }
+  quitRequested_ = true;
+}
+
 void World::ApplicationPause(bool paused) {
+  InputEvent e;
+  e.kind = paused ? InputEvent::Kind::Pause : InputEvent::Kind::Resume;
+  input_->Report(e);
   appPaused_ = paused;
   size_t n = allComponents_.size();
   for (size_t i = 0; i < n; ++i)

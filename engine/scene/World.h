@@ -68,6 +68,12 @@ class World {
   // Marks the object's root to survive scene loads.
   void KeepAlive(ObjectId id);
   size_t ObjectCount() const { return liveObjects_; }
+  // Every live object, in creation order (for whole-world digests; not for a frame's work).
+  template <class Fn>
+  void ForEachObject(Fn&& fn) const {
+    for (ObjectId id : creationOrder_)
+      if (const SceneObject* o = Get(id)) fn(*o);
+  }
   size_t ComponentCount() const { return allComponents_.size(); }
 
   // ---- finds: objects active in the hierarchy and not being destroyed, in creation order
@@ -138,7 +144,8 @@ class World {
   // ---- application
   void ApplicationPause(bool paused);
   bool applicationPaused() const { return appPaused_; }
-  void RequestQuit() { quitRequested_ = true; }
+  // Between frames this is the shell's quit, told to the input listener; during one, the game's own.
+  void RequestQuit();
   bool quitRequested() const { return quitRequested_; }
   // Tells every component the application quits, then destroys everything.
   void Shutdown();

@@ -10,73 +10,14 @@
 #include "engine/core/Quote.h"
 #include "platform/core/LimitedJson.h"
 #include "platform/core/RegularFile.h"
+#include "platform/core/SettingsFields.h"
 
 namespace platform {
 namespace {
 
 using Json = nlohmann::json;
-using Field = std::variant<std::string GameSettings::*, bool GameSettings::*, int GameSettings::*,
-                           float GameSettings::*, double GameSettings::*,
-                           std::vector<std::string> GameSettings::*, std::vector<int> GameSettings::*>;
-
-struct FieldSpec {
-  const char* name;  // the JSON key: the field's name
-  Field field;
-  double min = 0, max = 0;  // a number's sane range, inclusive; unused for other types
-};
-
-constexpr double kMiB = 1024.0 * 1024.0;
-constexpr double kMaxPrice = 1e9;  // coins: prices and rewards stay far from int's end
-
-// Every GameSettings field a settings file may set. A field added to GameSettings needs its row.
-const FieldSpec kFields[] = {
-    {"privacyPolicyUrl", &GameSettings::privacyPolicyUrl},
-    {"showDebugLogs", &GameSettings::showDebugLogs},
-    {"appIdentifier", &GameSettings::appIdentifier},
-    {"productName", &GameSettings::productName},
-    {"adAppId", &GameSettings::adAppId},
-    {"adBannerUnitId", &GameSettings::adBannerUnitId},
-    {"adInterstitialUnitId", &GameSettings::adInterstitialUnitId},
-    {"adRewardedUnitId", &GameSettings::adRewardedUnitId},
-    {"bannerId1", &GameSettings::bannerId1},
-    {"bannerId2", &GameSettings::bannerId2},
-    {"bannerId3", &GameSettings::bannerId3},
-    {"testAdFill", &GameSettings::testAdFill},
-    {"testAdLoadSeconds", &GameSettings::testAdLoadSeconds, 0, 3600},
-    {"testAdVideoSeconds", &GameSettings::testAdVideoSeconds, 0, 3600},
-    {"privacyTextUrl", &GameSettings::privacyTextUrl},
-    {"policyTextMaxChars", &GameSettings::policyTextMaxChars, 1, 1000000},
-    {"storePageUrl", &GameSettings::storePageUrl},
-    {"moreGamesUrl", &GameSettings::moreGamesUrl},
-    {"supportEmail", &GameSettings::supportEmail},
-    {"downloadTimeoutSeconds", &GameSettings::downloadTimeoutSeconds, 0.1, 3600},
-    {"downloadMaxBytes", &GameSettings::downloadMaxBytes, 1, 64 * kMiB},
-    {"adsUtilityLogTag", &GameSettings::adsUtilityLogTag},
-    {"scriptMaxBytes", &GameSettings::scriptMaxBytes, 1, 256 * kMiB},
-    {"settingsMaxBytes", &GameSettings::settingsMaxBytes, 1, 64 * kMiB},
-    {"revivePriceCap", &GameSettings::revivePriceCap, 1, kMaxPrice},
-    {"quitEndsProgram", &GameSettings::quitEndsProgram},
-    {"autopilotCoinRevives", &GameSettings::autopilotCoinRevives},
-    {"autopilotMaxRevives", &GameSettings::autopilotMaxRevives, 0, 1000},
-    {"remoteConfigSource", &GameSettings::remoteConfigSource},
-    {"powerPrice1", &GameSettings::powerPrice1, 0, kMaxPrice},
-    {"powerPrice2", &GameSettings::powerPrice2, 0, kMaxPrice},
-    {"powerPrice3", &GameSettings::powerPrice3, 0, kMaxPrice},
-    {"powerPrice4", &GameSettings::powerPrice4, 0, kMaxPrice},
-    {"powerPrice5", &GameSettings::powerPrice5, 0, kMaxPrice},
-    {"powerPrice6", &GameSettings::powerPrice6, 0, kMaxPrice},
-    {"lookPrice1", &GameSettings::lookPrice1, 0, kMaxPrice},
-    {"lookPrice2", &GameSettings::lookPrice2, 0, kMaxPrice},
-    {"lookPrice3", &GameSettings::lookPrice3, 0, kMaxPrice},
-    {"lookPrice4", &GameSettings::lookPrice4, 0, kMaxPrice},
-    {"vantrelChargePrice", &GameSettings::vantrelChargePrice, 0, kMaxPrice},
-    {"freeCoins", &GameSettings::freeCoins, 0, kMaxPrice},
-    {"reminderHours", &GameSettings::reminderHours, 1, 24 * 365},
-    {"reminderMessage", &GameSettings::reminderMessage},
-    {"dailyWords", &GameSettings::dailyWords},
-    {"missionDescriptions", &GameSettings::missionDescriptions},
-    {"missionRewards", &GameSettings::missionRewards, 0, kMaxPrice},
-};
+using Field = SettingsFieldMember;
+using FieldSpec = SettingsField;
 
 std::string FormatNumber(double x) {
   std::ostringstream out;
@@ -184,7 +125,7 @@ bool SettingsFile::Apply(std::string_view text, const std::string& fileName, Gam
   GameSettings updated = settings;  // all or nothing
   for (const auto& [key, value] : doc.items()) {
     const FieldSpec* field = nullptr;
-    for (const FieldSpec& f : kFields)
+    for (const FieldSpec& f : SettingsFields())
       if (key == f.name) field = &f;
     if (!field) {
       eng::Log::Warning(fileName + ": unknown setting " + eng::quote::Quoted(key) + " ignored");

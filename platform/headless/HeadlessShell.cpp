@@ -31,7 +31,9 @@ int HeadlessShell::Run(const ShellOptions& options, std::ostream& err, bool echo
     session->Step();
   }
   // One line for scripts and measurements, whatever the log settings.
-  const std::string summary = session->SummaryLine();
+  std::string summary = session->SummaryLine();
+  // A recording and its playback end on the same digest when the game is deterministic.
+  if (session->replaying() || session->recording()) summary += (summary.empty() ? "" : " ") + session->StateField();
   if (!summary.empty()) {
     std::fputs((summary + "\n").c_str(), stdout);
     std::fflush(stdout);

@@ -14,6 +14,7 @@ std::string PrefsPath(const ShellOptions& options) {
 SessionPlatform NativePlatform(bool desktop) {
   SessionPlatform p;
   p.shell = desktop ? "desktop" : "headless";
+  p.replayBesideSaves = desktop;
   p.openSaves = [](const ShellOptions& options, std::string& where) -> std::unique_ptr<eng::PrefsBackend> {
     where = PrefsPath(options);
     // A corrupt file is moved aside by the backend itself.

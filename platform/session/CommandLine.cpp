@@ -63,6 +63,13 @@ const std::vector<OptionSpec>& Options() {
        [](ShellOptions& o, const std::string& v) { return NeedFile(v, o.logPath); }},
       {"--script", "FILE", "play scripted input from FILE",
        [](ShellOptions& o, const std::string& v) { return NeedFile(v, o.scriptPath); }},
+      {"--record", "FILE", "write a replay of the session to FILE",
+       [](ShellOptions& o, const std::string& v) { return NeedFile(v, o.recordPath); }},
+      {"--replay", "FILE", "play a recorded session back without a window; print its summary and state digest",
+       [](ShellOptions& o, const std::string& v) {
+         o.headless = true;
+         return NeedFile(v, o.replayPath);
+       }},
       {"--settings", "FILE", "JSON file overriding game settings",
        [](ShellOptions& o, const std::string& v) { return NeedFile(v, o.settingsPath); }},
       {"--ads", "MODE", "test ad network: fill, nofill or slow (default the setting, fill)",

@@ -24,6 +24,8 @@ struct ShellOptions {
   std::string analyticsPath;             // --analytics: event file; empty = beside the save file
   bool quickStart = false;               // --quick-start: straight into a run, default off
   bool autopilot = false;                // --autopilot: the game plays itself, default off
+  std::string recordPath;                // --record: write a replay here; empty = none
+  std::string replayPath;                // --replay: play this replay back headless; empty = none
 };
 
 // The outcome of parsing: options, or a one-line error naming the option.

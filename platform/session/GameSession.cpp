@@ -1,13 +1,21 @@
 #include "platform/session/GameSession.h"
 
 #include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/scene/WorldDigest.h"
 #include "game/autopilot/QuickStart.h"
 #include "game/flow/GameSnapshot.h"
 #include "game/scenes/GameContent.h"
 #include "game/settings/GameSettings.h"
+#include "game/settings/GameVersion.h"
+#include "platform/core/RegularFile.h"
+#include "platform/core/SettingsFields.h"
 #include "platform/core/SettingsFile.h"
 #include "platform/session/Script.h"
 
@@ -22,9 +30,10 @@ static_assert(std::atomic<bool>::is_always_lock_free, "RequestStop runs in signa
 void GameSession::RequestStop() { gStopRequested.store(true); }
 bool GameSession::StopRequested() { return gStopRequested.load(); }
 
-std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& options, std::ostream& err, bool echoLog,
+std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& givenOptions, std::ostream& err, bool echoLog,
                                                const SessionPlatform& platform, bool consoleLog) {
   std::unique_ptr<GameSession> s(new GameSession());
+  ShellOptions options = givenOptions;  // a replay brings its own seed and start
   s->frames_ = options.frames;
 
   // Log sinks first: every line from here on, the save file's included, reaches them.
@@ -60,13 +69,42 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& options, std:
     s->player_ = ScriptPlayer(std::move(*script));
   }
   if (!options.adsFill.empty()) Settings().testAdFill = options.adsFill;
+  if (!options.replayPath.empty() && !s->OpenReplay(givenOptions, err, options)) return nullptr;
 
   std::string where = "memory";
-  std::unique_ptr<eng::PrefsBackend> saves = platform.openSaves ? platform.openSaves(options, where) : nullptr;
-  eng::Log::Info("Vantrel Dash " + platform.shell + ": seed " + std::to_string(options.seed) + ", save file " + where);
-  // No backend at all means memory-only saves.
-  s->prefs_ = saves ? std::make_unique<eng::Prefs>(std::move(saves)) : std::make_unique<eng::Prefs>();
+  if (s->replay_) {
+    // A replay starts from the save data it recorded and leaves every file of the player's alone.
+    s->prefs_ = std::make_unique<eng::Prefs>();
+    for (const auto& [key, v] : s->replay_->replay().prefs) {
+      switch (v.type) {
+        case eng::PrefValue::Type::Int: s->prefs_->SetInt(key, v.i); break;
+        case eng::PrefValue::Type::Float: s->prefs_->SetFloat(key, v.f); break;
+        case eng::PrefValue::Type::String: s->prefs_->SetString(key, v.s); break;
+      }
+    }
+    options.prefsPath = s->replayScratchDir_ + "/replay.db";  // the services' files go beside it
+    eng::Log::Info("Vantrel Dash replay of " + options.replayPath + ": seed " + std::to_string(options.seed));
+  } else {
+    std::unique_ptr<eng::PrefsBackend> saves = platform.openSaves ? platform.openSaves(options, where) : nullptr;
+    eng::Log::Info("Vantrel Dash " + platform.shell + ": seed " + std::to_string(options.seed) + ", save file " + where);
+    // No backend at all means memory-only saves.
+    s->prefs_ = saves ? std::make_unique<eng::Prefs>(std::move(saves)) : std::make_unique<eng::Prefs>();
+    s->SampleClock();
+  }
   if (platform.makeServices) s->services_ = platform.makeServices(options, *s->prefs_, s->clock_);
+
+  if (!options.recordPath.empty()) {
+    if (!s->StartRecording(options.recordPath, true, options, err)) return nullptr;
+  } else if (s->replay_) {
+    // played back, not recorded again
+  } else if (platform.keepsReplay) {
+    s->keepReplay_ = true;
+    s->StartRecording(std::string(), false, options, err);
+  } else if (platform.replayBesideSaves && where != "memory") {
+    // A player who meets a bug can send the session that showed it.
+    s->StartRecording((std::filesystem::path(where).parent_path() / "last-session.replay").string(), false, options,
+                      err);
+  }
 
   eng::WorldConfig config;
   config.seed = options.seed;
@@ -81,21 +119,137 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& options, std:
     autopilot::QuickStart(*s->world_);
   else
     s->world_->LoadSceneNow(kLoadingScene);
+  if (s->recorder_) s->world_->input().SetListener(s->recorder_.get());
   return s;
 }
 
+bool GameSession::OpenReplay(const ShellOptions& given, std::ostream& err, ShellOptions& options) {
+  const std::string& path = given.replayPath;
+  if (!given.scriptPath.empty()) {
+    err << "--replay: a replay brings its own input; drop --script\n";
+    return false;
+  }
+  std::string text, reason;
+  if (!ReadRegularFile(path, static_cast<size_t>(Settings().scriptMaxBytes) * 4, text, reason)) {
+    err << path << ": cannot read the replay: " << reason << "\n";
+    return false;
+  }
+  std::optional<Replay> replay = Replay::Parse(text, reason);
+  if (!replay) {
+    err << path << ":" << reason << "\n";
+    return false;
+  }
+  if (std::string why = replay->Mismatch(kGameVersion, SettingsDigest(Settings())); !why.empty()) {
+    err << path << ": cannot play back: " << why << "\n";
+    return false;
+  }
+  char dir[] = "/tmp/vantrel-dash-replay-XXXXXX";
+  if (!mkdtemp(dir)) {
+    err << path << ": cannot make a scratch folder for the replay: " << std::strerror(errno) << "\n";
+    return false;
+  }
+  replayScratchDir_ = dir;
+  options.seed = replay->seed;
+  options.autopilot = replay->autopilot;
+  options.quickStart = replay->quickStart;
+  if (!frames_ && replay->endFrame) frames_ = replay->endFrame;
+  for (const ReplayEvent& e : replay->events) {
+    if (e.frame > 0) break;
+    if (e.clock) clock_.Set(e.utcSeconds, e.offsetSeconds);  // the world reads it while it starts
+  }
+  replay_.emplace(std::move(*replay), clock_);
+  return true;
+}
+
+bool GameSession::StartRecording(const std::string& path, bool required, const ShellOptions& options,
+                                 std::ostream& err) {
+  if (!path.empty()) {
+    recordFile_ = std::fopen(path.c_str(), "w");
+    if (!recordFile_) {
+      const std::string why = path + ": cannot write the replay: " + std::strerror(errno);
+      if (required) {
+        err << why << "\n";
+        return false;
+      }
+      eng::Log::Warning(why);
+      return true;
+    }
+    recordPath_ = path;
+  }
+  Replay header;
+  header.gameVersion = kGameVersion;
+  header.seed = options.seed;
+  header.settingsDigest = SettingsDigest(Settings());
+  header.autopilot = options.autopilot;
+  header.quickStart = options.quickStart;
+  for (const auto& [key, v] : prefs_->Entries()) header.prefs.emplace_back(key, v);
+  recorder_ = std::make_unique<ReplayRecorder>(header);
+  recorder_->SampleClock(clock_.UtcSeconds(), clock_.UtcOffsetSeconds());
+  WriteRecording();
+  return true;
+}
+
+void GameSession::WriteRecording() {
+  if (!recorder_ || !recordFile_) return;
+  const std::string text = recorder_->Take();
+  if (!text.empty() && std::fwrite(text.data(), 1, text.size(), recordFile_) != text.size())
+    eng::Log::Warning(recordPath_ + ": the replay could not be written in full");
+  std::fflush(recordFile_);
+}
+
+std::string GameSession::ReplayText() const {
+  if (!recorder_ || !keepReplay_) return {};
+  std::string text = recorder_->text();
+  if (!recorder_->full()) text += Replay::EndLine(frame_);
+  return text;
+}
+
+void GameSession::SampleClock() {
+  const int64_t utc = systemClock_.UtcSeconds();
+  if (utc == sampledUtc_) return;
+  sampledUtc_ = utc;
+  clock_.Set(utc, systemClock_.UtcOffsetSeconds());
+}
+
+std::string GameSession::StateField() {
+  return "state=" + eng::WorldDigest::Hex(eng::WorldDigest::Of(*world_));
+}
+
 GameSession::~GameSession() {
+  if (recorder_) {
+    recorder_->End(frame_);
+    WriteRecording();
+    if (world_) world_->input().SetListener(nullptr);  // what shutting down does is not input
+  }
+  if (recordFile_) std::fclose(recordFile_);
   if (world_) world_->Shutdown();
   FlushLog();
+  if (!replayScratchDir_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(replayScratchDir_, ec);
+  }
 }
 
 void GameSession::Step() {
+  if (replay_) {
+    replay_->BeforeFrame(*world_, frame_);
+  } else {
+    SampleClock();
+    if (recorder_) {
+      recorder_->SetFrame(frame_);
+      recorder_->SampleClock(clock_.UtcSeconds(), clock_.UtcOffsetSeconds());
+    }
+  }
   player_.BeforeFrame(*world_, frame_);
   gestures_.BeforeFrame(world_->input(), frame_);
   if (world_->quitRequested()) return;
   world_->Step(kFrameSeconds);
   ++frame_;
-  if (frame_ % CommandLine::kFramesPerSecond == 0) FlushLog();  // the log reaches disk each logic second
+  if (recorder_) recorder_->SetFrame(frame_);  // what the shell feeds from now on comes before the next frame
+  if (frame_ % CommandLine::kFramesPerSecond == 0) {  // the log and the replay reach disk each logic second
+    FlushLog();
+    WriteRecording();
+  }
 }
 
 int GameSession::Advance(double realSeconds) {
@@ -112,7 +266,8 @@ int GameSession::Advance(double realSeconds) {
 }
 
 bool GameSession::finished() const {
-  return (frames_ && frame_ >= *frames_) || world_->quitRequested() || StopRequested();
+  return (frames_ && frame_ >= *frames_) || (replay_ && replay_->finished(frame_)) || world_->quitRequested() ||
+         StopRequested();
 }
 
 void GameSession::SetScreenSize(int width, int height) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,6 +16,9 @@
 #include "platform/session/GestureQueue.h"
 #include "platform/session/KeyMap.h"
 #include "platform/session/PointerMap.h"
+#include "platform/session/ReplayPlayer.h"
+#include "platform/session/ReplayRecorder.h"
+#include "platform/session/SampledClock.h"
 #include "platform/session/ScriptPlayer.h"
 #include "platform/session/ServiceSet.h"
 
@@ -27,6 +31,8 @@ struct SessionPlatform {
   std::function<std::unique_ptr<eng::PrefsBackend>(const ShellOptions&, std::string& where)> openSaves;
   // The services, made once the settings are read.
   std::function<std::unique_ptr<ServiceSet>(const ShellOptions&, eng::Prefs&, const eng::Clock&)> makeServices;
+  bool keepsReplay = false;        // every session is recorded in memory for ReplayText() (the page)
+  bool replayBesideSaves = false;  // every session is recorded to last-session.replay beside the save file
 };
 
 // The game as every shell runs it: log sinks, script, settings, save backend, services, the world
@@ -77,16 +83,35 @@ class GameSession {
 
   // The end-of-run summary line, empty when nothing recorded a run.
   std::string SummaryLine() const;
+  // "state=<16 hex digits>": a digest of the world's state now, to compare a replay with its recording.
+  std::string StateField();
+  bool replaying() const { return replay_.has_value(); }
+  bool recording() const { return recorder_ != nullptr; }
+  // The session so far as a replay file, ending at the frame reached; empty when not recorded in memory.
+  std::string ReplayText() const;
   void FlushLog();
 
  private:
   GameSession() = default;
   std::unique_ptr<FileLogSink> fileLog_;
   std::optional<FileLogSink> console_;
+  bool OpenReplay(const ShellOptions& given, std::ostream& err, ShellOptions& options);
+  bool StartRecording(const std::string& path, bool required, const ShellOptions& options, std::ostream& err);
+  void WriteRecording();
+  void SampleClock();
+
   ScriptPlayer player_;
   GestureQueue gestures_;
   std::unique_ptr<eng::Prefs> prefs_;
-  SystemClock clock_;
+  SystemClock systemClock_;
+  SampledClock clock_;            // what the world reads: the system clock once a frame, or the replay's
+  int64_t sampledUtc_ = -1;       // the second last sampled
+  std::optional<ReplayPlayer> replay_;
+  std::string replayScratchDir_;  // a played-back session's analytics and notifications; removed at the end
+  std::unique_ptr<ReplayRecorder> recorder_;
+  bool keepReplay_ = false;       // the recording stays in memory (no file)
+  std::FILE* recordFile_ = nullptr;
+  std::string recordPath_;
   std::unique_ptr<ServiceSet> services_;
   std::unique_ptr<eng::World> world_;
   std::optional<int64_t> frames_;

@@ -48,7 +48,7 @@ void ScriptPlayer::Run(eng::World& world, const ScriptCommand& cmd, int64_t fram
   const eng::Vec2 centre(static_cast<float>(input.screenWidth()) / 2, static_cast<float>(input.screenHeight()) / 2);
   switch (cmd.kind) {
     case ScriptCommand::Kind::Press:
-      Press(world, cmd.name);
+      PressButton(world, cmd.name);
       break;
     case ScriptCommand::Kind::Tap:
       // Authors read positions off a screenshot, top-left first; input counts from the bottom.
@@ -88,11 +88,13 @@ void ScriptPlayer::Run(eng::World& world, const ScriptCommand& cmd, int64_t fram
   }
 }
 
-void ScriptPlayer::Press(eng::World& world, const std::string& name) {
-  world.ui().CollectVisibleButtons(buttons_);
-  const eng::ButtonInfo* button = FindButton(buttons_, name);
+void ScriptPlayer::PressButton(eng::World& world, const std::string& name) {
+  world.input().ReportPress(name);  // a recording presses it by name again
+  std::vector<eng::ButtonInfo> buttons;
+  world.ui().CollectVisibleButtons(buttons);
+  const eng::ButtonInfo* button = FindButton(buttons, name);
   if (!button) {
-    eng::Log::Error("press: no visible button named '" + name + "' (visible: " + DescribeButtons(buttons_) + ")");
+    eng::Log::Error("press: no visible button named '" + name + "' (visible: " + DescribeButtons(buttons) + ")");
     return;
   }
   if (!world.ui().Press(button->button))

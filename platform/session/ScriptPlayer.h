@@ -35,6 +35,8 @@ class ScriptPlayer {
   // Every command has run and every pointer event is fed.
   bool finished() const { return next_ >= script_.commands().size() && pending_.empty(); }
 
+  // Presses the button `press NAME` means, as a script does; logs an error when none takes it.
+  static void PressButton(eng::World& world, const std::string& name);
   // The button `press NAME` means: the first whose object name matches (ignoring case), else the
   // first whose label does; nullptr when none.
   static const eng::ButtonInfo* FindButton(const std::vector<eng::ButtonInfo>& buttons, std::string_view name);
@@ -48,14 +50,12 @@ class ScriptPlayer {
   };
 
   void Run(eng::World& world, const ScriptCommand& cmd, int64_t frame);
-  void Press(eng::World& world, const std::string& name);
   void Tap(eng::Vec2 pos, int64_t frame);
   void At(int64_t frame, PointerEvent::Kind kind, eng::Vec2 pos) { pending_.emplace(frame, PointerEvent{kind, pos}); }
 
   Script script_;
   size_t next_ = 0;                                // next command to run
   std::multimap<int64_t, PointerEvent> pending_;   // by frame; equal frames keep their order
-  std::vector<eng::ButtonInfo> buttons_;                // scratch for press
 };
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 // The web shell: the game in a WebGL 2 canvas of our own page, touch and mouse as the finger, keys
 // as gestures, save data in localStorage, sound through the browser's OpenAL. The page reads
-// `window.vantrelDash.state()` for tests and tools.
+// `window.vantrelDash.state()` for tests and tools, and `replay()` for the session so far.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -45,6 +45,7 @@ struct App {
   bool turned = false;  // a phone held sideways: the page shows its turn-upright card
   bool audioUnlocked = false;
   std::string state;  // the last state() answer, kept so its storage is reused
+  std::string replay;  // the last replay() answer, likewise
   std::vector<eng::ButtonInfo> buttons;
 };
 App* gApp = nullptr;
@@ -198,6 +199,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vantrel_turned(int turned) {
   if (!gApp || !gApp->session) return;
   gApp->turned = turned != 0;
   platform::web::ApplyPause(*gApp);
+}
+
+// The session so far as a replay file's text, ending at the frame reached.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* vantrel_replay() {
+  if (!gApp || !gApp->session) return "";
+  gApp->replay = gApp->session->ReplayText();
+  return gApp->replay.c_str();
 }
 
 // {screen, runState, lane, height, score, coins, summary, frame, buttons:[{name,label,x,y,w,h}]},

@@ -21,6 +21,7 @@ class WebServices : public ServiceSet {
 SessionPlatform WebPlatform() {
   SessionPlatform p;
   p.shell = "web";
+  p.keepsReplay = true;
   p.openSaves = [](const ShellOptions&, std::string& where) -> std::unique_ptr<eng::PrefsBackend> {
     where = "localStorage";
     return std::make_unique<WebPrefsBackend>();

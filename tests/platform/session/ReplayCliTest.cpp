@@ -1,0 +1,137 @@
+// End-to-end: a session recorded with --record plays back with --replay to the same summary and
+// the same state digest, and a replay this build cannot play is refused in one line.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "support/CliRun.h"
+
+using testsupport::CliResult;
+using testsupport::CliSandbox;
+
+namespace {
+
+bool Has(const std::string& text, const std::string& needle) { return text.find(needle) != std::string::npos; }
+
+// The last line of a run's stdout: its summary, ending in state=<hex> when recording or replaying.
+std::string SummaryOf(const CliResult& r) {
+  std::smatch m;
+  static const std::regex kLine("[^\n]*state=[0-9a-f]{16}\n?$");
+  return std::regex_search(r.out, m, kLine) ? m.str() : std::string();
+}
+
+std::string Record(const CliSandbox& box, const std::string& replay, std::vector<std::string> more) {
+  std::vector<std::string> args = {"--headless", "--prefs", box.Path("rec.db"), "--log", box.Path("rec.log"),
+                                   "--record", replay};
+  args.insert(args.end(), more.begin(), more.end());
+  CliResult r = box.Run(args);
+  EXPECT_EQ(r.exit, 0) << r.err;
+  return SummaryOf(r);
+}
+
+CliResult Replay(const CliSandbox& box, const std::string& replay, std::vector<std::string> more = {}) {
+  std::vector<std::string> args = {"--replay", replay, "--log", box.Path("play.log")};
+  args.insert(args.end(), more.begin(), more.end());
+  return box.Run(args);
+}
+
+}  // namespace
+
+TEST(ReplayCliTest, AutopilotSessionsReplayToTheSameSummaryAndState) {
+  for (const char* seed : {"1", "7", "20261224"}) {
+    SCOPED_TRACE(seed);
+    CliSandbox box;
+    const std::string file = box.Path("run.replay");
+    const std::string recorded = Record(box, file, {"--autopilot", "--quick-start", "--seed", seed, "--seconds", "90"});
+    ASSERT_NE(recorded, "");
+    EXPECT_TRUE(Has(recorded, "runs=")) << recorded;
+
+    CliResult played = Replay(box, file);
+    EXPECT_EQ(played.exit, 0) << played.err;
+    EXPECT_EQ(SummaryOf(played), recorded);
+    EXPECT_TRUE(Has(box.Read("play.log"), "end of --seconds after 5400 frames")) << "the replay runs as long as the session";
+
+    // The replay is small: a seed, the settings, and the few events the shell fed.
+    const std::string text = box.Read("run.replay");
+    EXPECT_LT(text.size(), 4096u) << text;
+    EXPECT_TRUE(Has(text, "\nseed " + std::string(seed) + "\n")) << text;
+    EXPECT_TRUE(Has(text, "\nend 5400\n")) << text;
+  }
+}
+
+TEST(ReplayCliTest, ScriptedInputAndTheSaveDataItStartedFromReplay) {
+  CliSandbox box;
+  // Save data the session starts from: the replay carries it, so the player's file is not needed.
+  ASSERT_EQ(box.Run({"prefs", "set", "TotalCoins", "int", "500", "--prefs", box.Path("rec.db")}).exit, 0);
+  const std::string script = box.Write("s.txt",
+                                       "1 tap 360 900\n2 swipe left\n2.5 swipe up\n3 doubletap\n4 pause\n4.5 resume\n"
+                                       "5 key back\n6 press Play\n8 swipe right\n9 quit\n");
+  const std::string file = box.Path("s.replay");
+  const std::string recorded = Record(box, file, {"--script", script, "--seed", "3"});
+  ASSERT_NE(recorded, "");
+  const std::string text = box.Read("s.replay");
+  for (const char* line : {" down ", " move ", " up ", " pause\n", " resume\n", " back\n", " press Play\n", " quit\n",
+                           "pref int TotalCoins 500\n"})
+    EXPECT_TRUE(Has(text, line)) << line << " in\n" << text;
+
+  std::filesystem::remove(box.Path("rec.db"));
+  CliResult played = Replay(box, file);
+  EXPECT_EQ(played.exit, 0) << played.err;
+  EXPECT_EQ(SummaryOf(played), recorded);
+  EXPECT_FALSE(std::filesystem::exists(box.Path("rec.db"))) << "a replay writes no save file";
+}
+
+TEST(ReplayCliTest, AReplayThisBuildCannotPlayIsRefusedInOneLine) {
+  CliSandbox box;
+  const std::string file = box.Path("ok.replay");
+  ASSERT_NE(Record(box, file, {"--quick-start", "--seconds", "2"}), "");
+  const std::string text = box.Read("ok.replay");
+
+  auto edited = [&](const std::string& from, const std::string& to) {
+    std::string t = text;
+    const size_t at = t.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? t : t.replace(at, from.size(), to);
+  };
+  const std::string settings = box.Write("other.json", R"({"freeCoins": 1234})");
+  struct Case {
+    const char* name;
+    std::string replay;
+    std::vector<std::string> options;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"other version", edited("\ngame ", "\ngame 0.0.1-"), {}, "cannot play back: recorded by game version 0.0.1-"},
+      {"other settings", text, {"--settings", settings}, "cannot play back: recorded with other settings (digest "},
+      {"other format", edited("replay 1\n", "replay 99\n"), {}, ":1: replay format 99, this game reads format 1"},
+      {"not a replay", "0.5 quit\n", {}, ":1: not a Vantrel Dash replay"},
+      {"bad event", edited("\nend ", "\n3 wave 1 2\nend "), {}, ": unknown event 'wave'"},
+      {"frames backwards", edited("\nend ", "\n100 back\n5 back\nend "), {}, ": frames go backwards"},
+      {"bad position", edited("\nend ", "\n3 down 1 nan 0\nend "), {}, ": bad down event"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> options = c.options;
+    CliResult r = Replay(box, box.Write("case.replay", c.replay), options);
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_TRUE(Has(r.err, c.error)) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+  // The same file with the settings it was recorded with plays.
+  EXPECT_EQ(Replay(box, file).exit, 0);
+}
+
+TEST(ReplayCliTest, ASessionCutShortPlaysBackToItsLastEvent) {
+  CliSandbox box;
+  const std::string file = box.Path("cut.replay");
+  const std::string script = box.Write("s.txt", "1 swipe left\n2 quit\n");
+  ASSERT_NE(Record(box, file, {"--script", script, "--quick-start"}), "");
+  std::string text = box.Read("cut.replay");
+  text.erase(text.rfind("end "));  // as if the game had crashed before its last line
+  CliResult r = Replay(box, box.Write("cut2.replay", text));
+  EXPECT_EQ(r.exit, 0) << r.err;
+  EXPECT_TRUE(Has(box.Read("play.log"), "quit requested after 120 frames")) << box.Read("play.log");
+}

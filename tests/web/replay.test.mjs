@@ -28,7 +28,7 @@ test("replay() hands out the session so far, and the native build plays it back"
   const lines = file.text.trimEnd().split("\n");
   assert.equal(lines[0], "vantrel-dash replay 1");
   assert.ok(lines.includes("seed 9"), file.text);
-  X
+  assert.ok(lines.some((l) => /^0 screen \d+ \d+$/.test(l)), "the page's size is part of the session");
   for (const kind of ["down", "move", "up"])
     assert.ok(lines.some((l) => new RegExp(`^\\d+ ${kind} [-\\d.e]+ [-\\d.e]+ 0$`).test(l)), `${kind} in\n${file.text}`);
   assert.match(lines.at(-1), /^end \d+$/);

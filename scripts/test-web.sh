@@ -5,6 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 ./scripts/build-web.sh
+# The replay tests compare the native command line with the WebAssembly one under Node.
+cmake --build build --target vantrel-dash > /dev/null
+NODE_PATH=/usr/share/nodejs cmake --build build-web --target vantrel-dash-node > /dev/null
 cd tests/web
 # The version the lock file pins (one whose engines accept Debian 12's Node 18), reinstalled when
 # another one is there.
@@ -24,6 +27,7 @@ WEB_TEST_FILES=(
   missions.test.mjs
   store.test.mjs
   replay.test.mjs
+  wasm-replay.test.mjs
 )
 
 failed=0

@@ -6,15 +6,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "platform/services/NativePlatform.h"
 #include "platform/session/GameSession.h"
 
 namespace platform {
 
 void HeadlessShell::RequestStop() { GameSession::RequestStop(); }
 
-int HeadlessShell::Run(const ShellOptions& options, std::ostream& err, bool echoLog) {
-  std::unique_ptr<GameSession> session = GameSession::Open(options, err, echoLog, NativePlatform(/*desktop=*/false));
+int HeadlessShell::Run(const ShellOptions& options, std::ostream& err, bool echoLog, const SessionPlatform& platform) {
+  std::unique_ptr<GameSession> session = GameSession::Open(options, err, echoLog, platform);
   if (!session) return kExitUsage;
   session->SetScreenSize(kScreenWidth, kScreenHeight);
 

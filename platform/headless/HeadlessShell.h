@@ -1,7 +1,9 @@
 #pragma once
 #include <ostream>
 
+#include "platform/services/NativePlatform.h"
 #include "platform/session/CommandLine.h"
+#include "platform/session/GameSession.h"
 
 namespace platform {
 
@@ -23,7 +25,11 @@ class HeadlessShell {
   // Returns the exit code; refusals are one line on `err`. `echoLog` prints every log line to
   // stdout (the window-less stand-in for the desktop game); otherwise, without a log file,
   // warnings and errors go to stderr.
-  static int Run(const ShellOptions& options, std::ostream& err, bool echoLog = false);
+  static int Run(const ShellOptions& options, std::ostream& err, bool echoLog = false) {
+    return Run(options, err, echoLog, NativePlatform(/*desktop=*/false));
+  }
+  // The same with a save file and services of the caller's (the WebAssembly build under Node).
+  static int Run(const ShellOptions& options, std::ostream& err, bool echoLog, const SessionPlatform& platform);
 
   // Ends the running loop cleanly before its next frame; safe to call from a signal handler.
   static void RequestStop();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Quote.h"
+#include "platform/session/NumberText.h"
 
 namespace platform {
 namespace {
@@ -26,11 +27,7 @@ std::string NeedFile(const std::string& value, std::string& field) {
   return {};
 }
 
-bool ParseDouble(const std::string& text, double& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end && std::isfinite(out);
-}
+bool ParseDouble(const std::string& text, double& out) { return ParseFiniteNumber(text, out); }
 
 // Adding an option is one row here; the usage text follows from the table.
 const std::vector<OptionSpec>& Options() {

@@ -6,7 +6,7 @@
 #include "engine/services/TextDownload.h"
 #include "game/ads/AdsUtility.h"
 #include "game/ads/PrivacyChoice.h"
-#include "game/flow/GameManager.h"
+#include "game/menus/MenuManager.h"
 #include "game/flow/GameStateId.h"
 #include "game/flow/ScriptDontDestory.h"
 #include "game/settings/GameSettings.h"
@@ -56,14 +56,6 @@ void Consent::Begin() {
     InitEveryThingAfterConsent(2);
     return;
   }
-  // Whether it asks is decided at its first Tick, once every object of the scene has begun and the
-  // screen this scene opens on is known; the first frame is drawn after that.
-  decidePending_ = true;
-}
-
-void Consent::Tick() {
-  if (!decidePending_) return;
-  decidePending_ = false;
   // Asked at most once per application run, and only over a menu: a run that starts with this
   // scene (a quick start, playing again) is never covered; the question waits for the next menu.
   if (!firstRunOnly() || RunStartsNow()) {
@@ -75,18 +67,26 @@ void Consent::Tick() {
   ShowText(PolicyText);
   eng::Reachability* net = world().services().reachability;
   if (net && net->Status() != eng::NetworkReachability::NotReachable) getTextFromWeb();
+  // The screen this scene opens on may be settled only once every object has begun: looked at
+  // again at the first Tick.
+  recheckRun_ = true;
+}
+
+void Consent::Tick() {
+  if (!recheckRun_) return;
+  recheckRun_ = false;
+  if (RunStartsNow()) {
+    object().SetActive(false);
+    setFirstRunOnly(true);  // not asked after all: the next menu asks
+  }
 }
 
 bool Consent::RunStartsNow() {
   const ScriptDontDestory* keep = ScriptDontDestory::Instance();
-  if (keep && keep->checkFromGameOver) return true;
-  const GameManager* gm = GameManager::Instance();
-  return gm && gm->currentState != ScreenState::MainMenu;
-}
-
-void Consent::Reopen() {
-  object().SetActive(true);
-  ShowText(PolicyText);
+  if (keep && keep->checkFromGameOver) return true;  // the run coordinator has not begun yet
+  // It has: a run that starts now put the HUD in front of this scene's screens.
+  const MenuManager* menus = MenuManager::Instance();
+  return menus && !menus->navigationStack.empty() && menus->navigationStack.top() != ScreenState::MainMenu;
 }
 
 void Consent::ApplicationQuit() {
@@ -153,6 +153,7 @@ std::string Consent::CappedPolicy(const std::string& text) {
 }
 
 void Consent::ShowText(const std::string& text) {
+  Dialog.SetActive(true);
   if (eng::Text* t = mText.get()) t->SetText(text);
   AcceptButton.SetActive(true);
   DeclineButton.SetActive(true);

@@ -23,6 +23,7 @@ class Consent : public eng::Component {
   eng::ObjRef AcceptButton;
   eng::ObjRef DeclineButton;
   eng::ObjRef PrivacyPolicyButton;
+  eng::ObjRef Dialog;              // what the popup draws; shown when it asks (empty: the object itself)
   std::string PolicyText = kBuiltInText;
   eng::Ref<eng::Text> mText;       // shows the policy
   eng::Ref<eng::Text> Heading;
@@ -43,8 +44,6 @@ class Consent : public eng::Component {
   // A downloaded policy as the card shows it: at most the policyTextMaxChars setting of
   // characters (then "..."), plain text.
   static std::string CappedPolicy(const std::string& text);
-  // The main menu's consent setting: the popup again, with the current text and its buttons.
-  void Reopen();
 
   void Begin() override;
   void Tick() override;
@@ -53,7 +52,7 @@ class Consent : public eng::Component {
  private:
   eng::Sequence DownloadPolicy();
   bool RunStartsNow();
-  bool decidePending_ = false;  // Begin ran; the first Tick decides whether to ask
+  bool recheckRun_ = false;  // shown at Begin; the first Tick hides it if a run started after all
   void ShowText(const std::string& text);
   void Answer(int status, const char* line);
 };

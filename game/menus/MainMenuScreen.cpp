@@ -1,5 +1,8 @@
 #include "game/menus/MainMenuScreen.h"
 
+#include "game/ads/AdsUtility.h"
+#include "game/ads/PrivacyChoice.h"
+
 #include <string>
 
 #include "engine/render/Camera.h"
@@ -61,6 +64,9 @@ MainMenuScreen::MainMenuScreen() {
   RegisterOp("RewardAfterVideo", [this] { RewardAfterVideo(); });
   RegisterOp("LikeBtnCallBack", [this] { LikeBtnCallBack(); });
   RegisterOp("MoreGamesBtnCallBack", [this] { MoreGamesBtnCallBack(); });
+  RegisterOp("OnWithdrawButtonClicked", [this] { OnWithdrawButtonClicked(); });
+  RegisterOp("OnSettingsYesClicked", [this] { OnSettingsYesClicked(); });
+  RegisterOp("OnSettingsNoClicked", [this] { OnSettingsNoClicked(); });
   RegisterOp("disableAdsPopUp", [this] { disableAdsPopUp(); });
   RegisterOp("SlideInDone", [this] { SlideInDone(); });
 }
@@ -266,5 +272,19 @@ void MainMenuScreen::LikeBtnCallBack() {
 }
 
 void MainMenuScreen::MoreGamesBtnCallBack() { moreGamesPopup.SetActive(true); }
+
+void MainMenuScreen::OnWithdrawButtonClicked() { SettingsPopup.SetActive(true); }
+
+void MainMenuScreen::OnSettingsYesClicked() {
+  PrivacyChoice::Set(PrivacyChoice::Answer::Accepted);
+  AdsUtility::log("Consent Accepted.");
+  SettingsPopup.SetActive(false);
+}
+
+void MainMenuScreen::OnSettingsNoClicked() {
+  PrivacyChoice::Set(PrivacyChoice::Answer::Declined);
+  AdsUtility::log("Consent Declined.");
+  SettingsPopup.SetActive(false);
+}
 
 void MainMenuScreen::disableAdsPopUp() { videoAdsPopUp.SetActive(false); }

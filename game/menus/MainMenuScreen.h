@@ -40,6 +40,7 @@ class MainMenuScreen : public BaseMenu {
   eng::Ref<eng::Text> vantrelPurchaseNo;             // Vantrel charges owned
   eng::ObjRef dailyChallengeBtn;                     // the daily word button; its scale tween pulses it
   eng::ObjRef moreGamesPopup;                        // the more-games panel
+  eng::ObjRef SettingsPopup;                         // the data-use setting: personalised ads and analytics, yes or no
   eng::ObjRef Loading;                               // full-screen loading overlay
   eng::ObjRef popup2xLoading;                        // the double-reward offer shown over it
   bool _soundOn = true;                              // the sound toggle's state; true
@@ -61,6 +62,9 @@ class MainMenuScreen : public BaseMenu {
   void RewardAfterVideo();           // the free-coins video was watched: pays the reward
   void LikeBtnCallBack();            // the game's store page
   void MoreGamesBtnCallBack();       // shows moreGamesPopup
+  void OnWithdrawButtonClicked();    // shows SettingsPopup: the data-use answer can be changed at any time
+  void OnSettingsYesClicked();       // accepted from the next ad request and event on; closes the popup
+  void OnSettingsNoClicked();        // declined from the next ad request and event on; closes the popup
   void disableAdsPopUp();            // hides videoAdsPopUp
 
   // Refreshes both balance labels and the charge count (after a purchase elsewhere).

@@ -57,12 +57,17 @@ void BuildConsentPopup(World& w) {
   auto& canvasObj = w.Create("ConsentCanvas");
   canvasObj.SetTag("ConsentCanvas");
   canvasObj.Add<Canvas>().sortOrder = 50;
-  auto& popup = Panel(w, "ConsentPopup", canvasObj.id(), palette::kShade);
+  auto& popup = Node(w, "ConsentPopup", canvasObj.id());
   auto& consent = popup.Add<Consent>();
+  // Drawn only once the popup has decided to ask: a scene's first frame is drawn before anything
+  // begins, and must neither cover a run nor show an empty card.
+  auto& shade = Panel(w, "Shade", popup.id(), palette::kShade);
+  shade.SetActive(false);
+  consent.Dialog = shade;
   consent.privacyLink = Settings().privacyPolicyUrl;
   consent.privacyTextLink = Settings().privacyTextUrl;
 
-  auto& card = Panel(w, "Card", popup.id(), palette::kPanel, "card");
+  auto& card = Panel(w, "Card", shade.id(), palette::kPanel, "card");
   card.Get<RectTransform>()->SetRect(0, 0, 640, 900);
   auto& heading = Label(w, "Heading", card.id(), "", 52, palette::kText, true);
   heading.object().Get<RectTransform>()->SetRect(0, 370, 580, 80);
@@ -78,8 +83,7 @@ void BuildConsentPopup(World& w) {
   auto& decline =
       MakeButton(w, "ConsentDeclineButton", card.id(), "Decline", &consent, "ConsentDeclined", palette::kMuted);
   decline.object().Get<RectTransform>()->SetRect(0, -400, 460, 90);
-  // Hidden until the text is there.
-  for (auto* b : {&privacy, &accept, &decline}) b->object().SetActive(false);
+  text.SetText(Consent::kBuiltInText);
 
   consent.AcceptButton = accept.object();
   consent.DeclineButton = decline.object();

@@ -115,16 +115,19 @@ void BuildTiles(World& w, MainMenuScreen& menu, ObjectId items) {
   }
 }
 
-// The menu button and the buttons that slide out of it to its right. The last slot is kept free
-// for the consent setting.
+// The menu button and the buttons that slide out of it to its right; the last is the data-use
+// setting.
 void BuildSlideOut(World& w, MainMenuScreen& menu, ObjectId items) {
   const Vec2 home{30 + kRound / 2, 180};
   struct Slot {
     const char* op;
     Name picture;
   };
-  const Slot slots[] = {{"Sound", "sound_on"}, {"LikeBtnCallBack", "heart"}, {"MoreGamesBtnCallBack", "tiles"}};
-  for (int i = 0; i < 3; ++i) {
+  const Slot slots[] = {{"Sound", "sound_on"},
+                        {"LikeBtnCallBack", "heart"},
+                        {"MoreGamesBtnCallBack", "tiles"},
+                        {"OnWithdrawButtonClicked", "lock"}};
+  for (int i = 0; i < 4; ++i) {
     auto& b = ui::Panel(w, slots[i].op, items, ui::palette::kPanel, "button");
     const Vec2 out{home.x + (i + 1) * kSlideStep, home.y};
     Place(b, home.x, home.y, kRound, kRound, anchor::kBottomLeft);
@@ -213,6 +216,23 @@ T& Notice(World& w, ObjectId root, std::string_view name, std::string_view title
   return owner;
 }
 
+// The data-use setting: the player's answer can be changed at any time, yes or no.
+void BuildConsentSetting(World& w, MainMenuScreen& menu, ObjectId root) {
+  auto& card = ui::PopupCard(w, "SettingsPopup", root, 620, 480);
+  Place(ui::Label(w, "Title", card.id(), "Your data", 44, ui::palette::kText, true).object(), 0, 150, 580, 70);
+  Place(ui::Styled(w, "Text", card.id(), "Personalised ads and play analytics help us make the game better. Allow them?",
+                   ui::style::kCaption)
+            .object(),
+        0, 40, 560, 140);
+  Place(ui::MakeButton(w, "SettingsYesButton", card.id(), "Yes", &menu, "OnSettingsYesClicked", ui::palette::kGo).object(),
+        -140, -140, 250, 96);
+  Place(ui::MakeButton(w, "SettingsNoButton", card.id(), "No", &menu, "OnSettingsNoClicked", ui::palette::kMuted).object(),
+        140, -140, 250, 96);
+  SceneObject& shade = *card.parentObject();
+  shade.SetActive(false);
+  menu.SettingsPopup = shade;
+}
+
 void BuildLoading(World& w, MainMenuScreen& menu, ObjectId root) {
   auto& loading = ui::Panel(w, "Loading", root, ui::palette::kNight);
   menu.Loading = loading;
@@ -267,6 +287,7 @@ ObjectId BuildMainMenuScreen(World& w) {
   menu.moreGamesPopup = Notice<MoreGames>(w, root.id(), "moreGamesPopup", "More games",
                                           "More of our games are on their way.", "OnMoreGamesCross")
                             .object();
+  BuildConsentSetting(w, menu, root.id());
   BuildLoading(w, menu, root.id());
   return root.id();
 }

@@ -8,6 +8,8 @@ cd "$(dirname "$0")/.."
 JOBS=$(nproc 2>/dev/null || echo 2)
 # A test binary that finds no test fails the run.
 ctest --test-dir build --output-on-failure --no-tests=error -j "$JOBS"
+# The unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+./scripts/test-sanitizers.sh
 # A bounded fuzz run of the parsers of scripts, settings, remote config and save values (24 s).
 ./scripts/test-fuzz.sh
 # The web build in headless Chromium with touch, in a portrait phone viewport.

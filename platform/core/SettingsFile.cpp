@@ -2,7 +2,7 @@
 
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <cstdio>
 #include <variant>
 #include <vector>
 
@@ -19,11 +19,11 @@ using Json = nlohmann::json;
 using Field = SettingsFieldMember;
 using FieldSpec = SettingsField;
 
+// Fifteen significant digits, as a stream would; snprintf keeps stream code out of the web build.
 std::string FormatNumber(double x) {
-  std::ostringstream out;
-  out.precision(15);
-  out << x;
-  return out.str();
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.15g", x);
+  return buf;
 }
 
 // Sets one field; an empty result when the value has the field's type. A number of the right type

@@ -61,7 +61,10 @@ int DesktopShell::RunWindow(const ShellOptions& options, const DesktopOptions& d
 
   int code = kExitOk;
   {
-    std::unique_ptr<GameSession> game = GameSession::Open(options, err, /*echoLog=*/true, NativePlatform(/*desktop=*/true));
+    std::string openError;
+    std::unique_ptr<GameSession> game =
+        GameSession::Open(options, openError, /*echoLog=*/true, NativePlatform(/*desktop=*/true));
+    err << openError;
     if (!game) code = kExitUsage;
     render::Renderer renderer;
     std::unique_ptr<sound::OpenAlAudioBackend> audio;
@@ -155,7 +158,10 @@ int DesktopShell::RunScreenshot(const platform::ShellOptions& optionsIn, const D
     err << "vantrel-dash: --screenshot: " << error << "\n";
     return kExitFailure;
   }
-  std::unique_ptr<GameSession> game = GameSession::Open(options, err, /*echoLog=*/false, NativePlatform(/*desktop=*/true));
+  std::string openError;
+  std::unique_ptr<GameSession> game =
+      GameSession::Open(options, openError, /*echoLog=*/false, NativePlatform(/*desktop=*/true));
+  err << openError;
   if (!game) return kExitUsage;
   render::Renderer renderer;
   if (!renderer.Init(render::Renderer::ReadFile(render::Renderer::kFontPath))) {

@@ -13,7 +13,9 @@ namespace platform {
 void HeadlessShell::RequestStop() { GameSession::RequestStop(); }
 
 int HeadlessShell::Run(const ShellOptions& options, std::ostream& err, bool echoLog, const SessionPlatform& platform) {
-  std::unique_ptr<GameSession> session = GameSession::Open(options, err, echoLog, platform);
+  std::string openError;
+  std::unique_ptr<GameSession> session = GameSession::Open(options, openError, echoLog, platform);
+  err << openError;
   if (!session) return kExitUsage;
   session->SetScreenSize(kScreenWidth, kScreenHeight);
 

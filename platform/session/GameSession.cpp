@@ -30,7 +30,7 @@ static_assert(std::atomic<bool>::is_always_lock_free, "RequestStop runs in signa
 void GameSession::RequestStop() { gStopRequested.store(true); }
 bool GameSession::StopRequested() { return gStopRequested.load(); }
 
-std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& givenOptions, std::ostream& err, bool echoLog,
+std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& givenOptions, std::string& err, bool echoLog,
                                                const SessionPlatform& platform, bool consoleLog) {
   std::unique_ptr<GameSession> s(new GameSession());
   ShellOptions options = givenOptions;  // a replay brings its own seed and start
@@ -41,7 +41,7 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& givenOptions,
     std::string error;
     s->fileLog_ = FileLogSink::Open(options.logPath, error);
     if (!s->fileLog_) {
-      err << error << "\n";
+      err += error + "\n";
       return nullptr;
     }
   }
@@ -55,7 +55,7 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& givenOptions,
   if (!options.settingsPath.empty()) {
     std::string error;
     if (!SettingsFile::Load(options.settingsPath, Settings(), error)) {
-      err << error << "\n";
+      err += error + "\n";
       return nullptr;
     }
   }
@@ -63,7 +63,7 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& givenOptions,
     std::string error;
     std::optional<Script> script = Script::Load(options.scriptPath, error);
     if (!script) {
-      err << error << "\n";
+      err += error + "\n";
       return nullptr;
     }
     s->player_ = ScriptPlayer(std::move(*script));
@@ -123,29 +123,29 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& givenOptions,
   return s;
 }
 
-bool GameSession::OpenReplay(const ShellOptions& given, std::ostream& err, ShellOptions& options) {
+bool GameSession::OpenReplay(const ShellOptions& given, std::string& err, ShellOptions& options) {
   const std::string& path = given.replayPath;
   if (!given.scriptPath.empty()) {
-    err << "--replay: a replay brings its own input; drop --script\n";
+    err += "--replay: a replay brings its own input; drop --script\n";
     return false;
   }
   std::string text, reason;
   if (!ReadRegularFile(path, static_cast<size_t>(Settings().scriptMaxBytes) * 4, text, reason)) {
-    err << path << ": cannot read the replay: " << reason << "\n";
+    err += path + ": cannot read the replay: " + reason + "\n";
     return false;
   }
   std::optional<Replay> replay = Replay::Parse(text, reason);
   if (!replay) {
-    err << path << ":" << reason << "\n";
+    err += path + ":" + reason + "\n";
     return false;
   }
   if (std::string why = replay->Mismatch(kGameVersion, SettingsDigest(Settings())); !why.empty()) {
-    err << path << ": cannot play back: " << why << "\n";
+    err += path + ": cannot play back: " + why + "\n";
     return false;
   }
   char dir[] = "/tmp/vantrel-dash-replay-XXXXXX";
   if (!mkdtemp(dir)) {
-    err << path << ": cannot make a scratch folder for the replay: " << std::strerror(errno) << "\n";
+    err += path + ": cannot make a scratch folder for the replay: " + std::strerror(errno) + "\n";
     return false;
   }
   replayScratchDir_ = dir;
@@ -162,13 +162,13 @@ bool GameSession::OpenReplay(const ShellOptions& given, std::ostream& err, Shell
 }
 
 bool GameSession::StartRecording(const std::string& path, bool required, const ShellOptions& options,
-                                 std::ostream& err) {
+                                 std::string& err) {
   if (!path.empty()) {
     recordFile_ = std::fopen(path.c_str(), "w");
     if (!recordFile_) {
       const std::string why = path + ": cannot write the replay: " + std::strerror(errno);
       if (required) {
-        err << why << "\n";
+        err += why + "\n";
         return false;
       }
       eng::Log::Warning(why);

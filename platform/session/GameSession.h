@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -45,10 +44,10 @@ class GameSession {
   static constexpr double kFrameSeconds = 1.0 / CommandLine::kFramesPerSecond;
   static constexpr int kMaxStepsPerAdvance = 5;  // a stalled window catches up at most this many frames
 
-  // Null, with a one-line reason on `err`, when the log, script or settings file is refused.
+  // Null, with a one-line reason appended to `err`, when the log, script or settings file is refused.
   // `echoLog` prints every log line to stdout; otherwise, without a log file, warnings and errors
   // go to stderr (a shell with a console of its own passes `consoleLog` = false and adds its sink).
-  static std::unique_ptr<GameSession> Open(const ShellOptions& options, std::ostream& err, bool echoLog,
+  static std::unique_ptr<GameSession> Open(const ShellOptions& options, std::string& err, bool echoLog,
                                            const SessionPlatform& platform, bool consoleLog = true);
   ~GameSession();
   GameSession(const GameSession&) = delete;
@@ -95,8 +94,8 @@ class GameSession {
   GameSession() = default;
   std::unique_ptr<FileLogSink> fileLog_;
   std::optional<FileLogSink> console_;
-  bool OpenReplay(const ShellOptions& given, std::ostream& err, ShellOptions& options);
-  bool StartRecording(const std::string& path, bool required, const ShellOptions& options, std::ostream& err);
+  bool OpenReplay(const ShellOptions& given, std::string& err, ShellOptions& options);
+  bool StartRecording(const std::string& path, bool required, const ShellOptions& options, std::string& err);
   void WriteRecording();
   void SampleClock();
 

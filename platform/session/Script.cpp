@@ -3,7 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <sstream>
+#include <cstdio>
 
 #include "engine/core/Quote.h"
 #include "game/settings/GameSettings.h"
@@ -103,10 +103,11 @@ std::string ParseCommand(std::string_view rest, ScriptCommand& cmd) {
   return "unknown command " + eng::quote::Quoted(word);
 }
 
+// As a stream prints it (six significant digits); snprintf keeps stream code out of the web build.
 std::string FormatSeconds(double s) {
-  std::ostringstream out;
-  out << s;
-  return out.str();
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", s);
+  return buf;
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -245,11 +244,11 @@ int main() {
   gApp = new App();  // lives as long as the page
   App& a = *gApp;
   const QueryOptions query = OptionsFromQuery();
-  std::ostringstream err;
+  std::string err;
   Settings().quitEndsProgram = false;  // a page cannot close its tab
   a.session = platform::GameSession::Open(query.shell, err, /*echoLog=*/false, WebPlatform(), /*consoleLog=*/false);
   if (!a.session) {
-    eng::Log::Error("The game cannot start: " + err.str());
+    eng::Log::Error("The game cannot start: " + err);
     return 1;
   }
   for (const std::string& p : query.ignored) eng::Log::Warning("Page option ignored: " + p);

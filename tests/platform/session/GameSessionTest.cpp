@@ -13,10 +13,10 @@ using platform::GameSession;
 std::unique_ptr<GameSession> OpenQuickStart() {
   platform::ShellOptions options;
   options.quickStart = true;
-  std::ostringstream err;
+  std::string err;
   platform::SessionPlatform memoryOnly;  // no save file, no services
   auto session = GameSession::Open(options, err, /*echoLog=*/false, memoryOnly, /*consoleLog=*/false);
-  EXPECT_TRUE(session) << err.str();
+  EXPECT_TRUE(session) << err;
   return session;
 }
 

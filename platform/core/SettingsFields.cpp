@@ -66,8 +66,8 @@ std::span<const SettingsField> SettingsFields() { return kFields; }
 
 std::string SettingsDigest(const GameSettings& settings) {
   eng::Fnv64 h;
-  for (const SettingsField& spec : kFields) {
-    h.Str(spec.name);
+  for (const SettingsField& entry : kFields) {
+    h.Str(entry.name);
     std::visit(
         [&](auto member) {
           using T = std::decay_t<decltype(settings.*member)>;
@@ -90,7 +90,7 @@ std::string SettingsDigest(const GameSettings& settings) {
             }
           }
         },
-        spec.field);
+        entry.field);
   }
   char out[17];
   return std::string(eng::Fnv64::Hex(h.value(), out));

@@ -17,7 +17,7 @@ namespace {
 
 using Json = nlohmann::json;
 using Field = SettingsFieldMember;
-using FieldSpec = SettingsField;
+using FieldEntry = SettingsField;
 
 // Fifteen significant digits, as a stream would; snprintf keeps stream code out of the web build.
 std::string FormatNumber(double x) {
@@ -28,14 +28,14 @@ std::string FormatNumber(double x) {
 
 // Sets one field; an empty result when the value has the field's type. A number of the right type
 // outside the field's range gets the field's default and sets `outOfRange`.
-std::string SetField(GameSettings& s, const FieldSpec& spec, const Json& v, bool& outOfRange) {
+std::string SetField(GameSettings& s, const FieldEntry& entry, const Json& v, bool& outOfRange) {
   struct Visitor {
     GameSettings& s;
     const Json& v;
-    const FieldSpec& spec;
+    const FieldEntry& entry;
     bool& outOfRange;
     bool InRange(double x) const {
-      outOfRange = !(x >= spec.min && x <= spec.max);
+      outOfRange = !(x >= entry.min && x <= entry.max);
       return !outOfRange;
     }
     std::string operator()(std::string GameSettings::*m) const {
@@ -73,27 +73,27 @@ std::string SetField(GameSettings& s, const FieldSpec& spec, const Json& v, bool
       return {};
     }
     std::string operator()(std::vector<int> GameSettings::*m) const {
-      const std::string wanted = "must be a list of whole numbers from " + FormatNumber(spec.min) + " to " +
-                                 FormatNumber(spec.max);
+      const std::string wanted = "must be a list of whole numbers from " + FormatNumber(entry.min) + " to " +
+                                 FormatNumber(entry.max);
       if (!v.is_array()) return wanted;
       for (const Json& e : v) {
         if (!e.is_number_integer()) return wanted;
         const double x = e.is_number_unsigned() ? static_cast<double>(e.get<uint64_t>()) : static_cast<double>(e.get<int64_t>());
-        if (!(x >= spec.min && x <= spec.max)) return wanted;
+        if (!(x >= entry.min && x <= entry.max)) return wanted;
       }
       s.*m = v.get<std::vector<int>>();
       return {};
     }
   };
-  return std::visit(Visitor{s, v, spec, outOfRange}, spec.field);
+  return std::visit(Visitor{s, v, entry, outOfRange}, entry.field);
 }
 
 
 // A numeric field's value as a message shows it.
-std::string CurrentValue(const GameSettings& s, const FieldSpec& spec) {
-  if (auto m = std::get_if<int GameSettings::*>(&spec.field)) return std::to_string(s.**m);
-  if (auto m = std::get_if<float GameSettings::*>(&spec.field)) return FormatNumber(s.**m);
-  if (auto m = std::get_if<double GameSettings::*>(&spec.field)) return FormatNumber(s.**m);
+std::string CurrentValue(const GameSettings& s, const FieldEntry& entry) {
+  if (auto m = std::get_if<int GameSettings::*>(&entry.field)) return std::to_string(s.**m);
+  if (auto m = std::get_if<float GameSettings::*>(&entry.field)) return FormatNumber(s.**m);
+  if (auto m = std::get_if<double GameSettings::*>(&entry.field)) return FormatNumber(s.**m);
   return {};
 }
 
@@ -124,8 +124,8 @@ bool SettingsFile::Apply(std::string_view text, const std::string& fileName, Gam
 
   GameSettings updated = settings;  // all or nothing
   for (const auto& [key, value] : doc.items()) {
-    const FieldSpec* field = nullptr;
-    for (const FieldSpec& f : SettingsFields())
+    const FieldEntry* field = nullptr;
+    for (const FieldEntry& f : SettingsFields())
       if (key == f.name) field = &f;
     if (!field) {
       eng::Log::Warning(fileName + ": unknown setting " + eng::quote::Quoted(key) + " ignored");

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The run benchmark natively and as WebAssembly under Node in one go (alternating, three times
-# each), the ratio of their medians, and what the page loads, gzipped, against its 350 KB budget.
+# each), the ratio of their medians, and what the page loads to start, gzipped, against its
+# 350 KiB budget.
 #   bench/web-vs-native.sh [WEB_BUILD_DIR] [FRAMES]    (default build-web, 3000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,11 +21,5 @@ n=$(median "${native[@]}") w=$(median "${wasm[@]}")
 echo "run frame, game alone: native ${n} us, wasm ${w} us (medians of ${native[*]} / ${wasm[*]})"
 awk -v n="$n" -v w="$w" 'BEGIN { printf "wasm/native: %.2fx\n", w / n }'
 
-total=0
-for f in "$WEB"/web/*; do
-  gz=$(gzip -9c "$f" | wc -c)
-  total=$((total + gz))
-  printf '  %-24s %8d bytes, %7d gzipped\n' "$(basename "$f")" "$(stat -c %s "$f")" "$gz"
-done
-echo "page, gzipped: $total bytes of 358400 (350 KB)"
-[ "$total" -le 358400 ]
+# What the page loads to start, against its budget (the same check as the test command).
+./scripts/check-web-size.sh "$WEB/web"

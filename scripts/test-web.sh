@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 ./scripts/build-web.sh
+./scripts/check-web-size.sh
 # The replay tests compare the native command line with the WebAssembly one under Node.
 cmake --build build --target vantrel-dash > /dev/null
 NODE_PATH=/usr/share/nodejs cmake --build build-web --target vantrel-dash-node > /dev/null

@@ -9,6 +9,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/MyGame.h"
 #include "game/menus/GameOverPannel.h"
+#include "game/menus/MainMenuScreen.h"
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/flow/ScriptDontDestory.h"
 #include "game/player/PlayerScript.h"
@@ -57,7 +58,33 @@ void Autopilot::Drive() {
     PlayOnAfter(*screen);
     return;
   }
-  if (MyGame::gameState == MyGame::GameState::Playing) Play();
+  if (MyGame::gameState == MyGame::GameState::Playing)
+    Play();
+  else if (!runOver)
+    StartFromMenus();
+}
+
+void Autopilot::StartFromMenus() {
+  // Looked for a few times a second, not every frame: finding buttons walks the scene.
+  const double now = world().time().realTime;
+  if (now < nextMenuLookAt_ || now < nextPressAt_ || pendingCount_ > 0) return;
+  nextMenuLookAt_ = now + kMenuLookSeconds;
+  static const eng::Name kAccept("AcceptedButtonClicked");
+  static const eng::Name kConsentOk("OnOkButtonClicked");
+  static const eng::Name kPlay("PlayButtonClicked");
+  static const eng::Name kNoThanks("OnNoButtonClicked");
+  // The loading screen's popup: the OK is usable only once accepted.
+  if (PressVisible(kAccept, {}) || PressVisible(kConsentOk, {})) return;
+  GameManager* gm = GameManager::Instance();
+  if (!gm || gm->currentState != ScreenState::MainMenu) return;
+  MainMenuScreen* menu = mainMenu_.Find();
+  if (!menu || !menu->object().activeInHierarchy()) return;
+  if (menu->popup2xLoading.activeInHierarchy()) {
+    PressVisible(kNoThanks, menu->popup2xLoading.id());
+    return;
+  }
+  // Under the loading overlay the run is on its way.
+  if (!menu->Loading.activeInHierarchy()) PressVisible(kPlay, menu->objectId());
 }
 
 void Autopilot::PlayOnAfter(GameOverPannel& screen) {
@@ -189,7 +216,7 @@ bool Autopilot::PressVisible(eng::Name op, eng::ObjectId within) {
   world().ui().CollectVisibleButtons(buttons_);
   for (const eng::ButtonInfo& info : buttons_) {
     auto* button = dynamic_cast<eng::Button*>(world().GetComponent(info.button));
-    if (!button || !IsWithin(world(), info.object, within)) continue;
+    if (!button || (!within.IsNull() && !IsWithin(world(), info.object, within))) continue;
     for (const eng::OpBinding& bind : button->onClick) {
       if (bind.op != op) continue;
       Tap({info.rect.x + info.rect.w / 2, info.rect.y + info.rect.h / 2});

@@ -54,6 +54,25 @@ TEST(AutopilotCliTest, AutopilotPlaysThroughTheFirstSpeedStep) {
   EXPECT_NEAR(s.distance, s.score, 5);
 }
 
+TEST(AutopilotCliTest, FromAFreshSaveTheAutopilotAnswersTheConsentAndPressesPlay) {
+  CliSandbox box;
+  const std::string save = box.Path("fresh.db");
+  // The loading screen, its consent popup, the interstitial, the main menu's popup and PLAY take
+  // well under 30 s; the rest is running.
+  auto r = box.Run({"--headless", "--autopilot", "--seconds", "60", "--prefs", save});
+  ASSERT_EQ(r.exit, 0) << r.err;
+  Summary s = Parse(r.out);
+  ASSERT_TRUE(s.found) << r.out;
+  EXPECT_EQ(s.runs, 1);
+  EXPECT_GT(s.score, 300);
+  EXPECT_GT(s.coins, 0);
+  // Answered as a player would: the loading screen's popup accepted, the menu's consent declined.
+  auto gdpr = box.Run({"prefs", "get", "GDRPEnable", "--prefs", save});
+  EXPECT_EQ(gdpr.out, "1\n") << gdpr.err;
+  auto consent = box.Run({"prefs", "get", "ConsentValue", "--prefs", save});
+  EXPECT_EQ(consent.out, "1\n") << consent.err;
+}
+
 TEST(AutopilotCliTest, EveryHeadlessRunEndsWithTheSummary) {
   CliSandbox box;
   auto r = box.Run({"--headless", "--seconds", "2", "--prefs", box.Path("c.db")});

@@ -21,7 +21,7 @@ struct Look {
 
 constexpr Look kLooks[] = {
     {"coin_sparkle", 12, Motion::Burst, 6, 0, 0.8f, {0xFFD23F, 0xFFFFFF, 0xFFF3B0, 0xFFD23F}},
-    {"power_burst", 24, Motion::Burst, 9, -4, 0.8f, {0, 0xFFFFFF, 0, 0xFFF3B0}},
+    {"power_burst", 32, Motion::Burst, 10, -4, 1.1f, {0, 0xFFFFFF, 0, 0xFFF3B0}},
     {"player_save", 18, Motion::Ring, 2.6f, 3, 0.7f, {0xB388FF, 0xE0CCFF, 0xB388FF, 0xFFFFFF}},
     {"crash", 20, Motion::Burst, 10, -18, 0.7f, {0xFFFFFF, 0xFF9F1C, 0xE63946, 0xFFD23F}},
     {"revive", 22, Motion::Ring, 2.8f, 5, 0.7f, {0x2EC4B6, 0xFFFFFF, 0x8EF0E6, 0x2EC4B6}},

@@ -14,6 +14,7 @@ eng::InstanceCache<RunFeedback> RunFeedback::instance_;
 
 namespace {
 constexpr float kChestHeight = 2.5f;  // world units above the runner's feet
+constexpr float kPowerFlashAlpha = 0.3f;  // a power's tint over the screen at its start
 const char* const kFlashName = "CrashFlash";
 }  // namespace
 
@@ -69,7 +70,11 @@ void RunFeedback::Coin(eng::Vec3 at) {
   pulseLeft_ = pulseSeconds;
 }
 
-void RunFeedback::Power(eng::Vec3 at, eng::Color color) { PlayAt(burst_, at, color); }
+void RunFeedback::Power(eng::Vec3 at, eng::Color color) {
+  PlayAt(burst_, at, color);
+  // A breath of the power's colour over the screen: the burst alone is half hidden behind her.
+  StartFlash({color.r, color.g, color.b, kPowerFlashAlpha});
+}
 
 void RunFeedback::Crash() {
   PlayAt(crash_, RunnerChest());

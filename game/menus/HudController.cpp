@@ -4,6 +4,7 @@
 #include "engine/physics/CharacterMover.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Tween.h"
 #include "game/ads/AdsHandler.h"
 #include "game/ads/RewardedVideo.h"
 #include "game/audio/SoundManager.h"
@@ -105,7 +106,13 @@ void HudController::BarStep(eng::Image* bar, eng::ObjRef& icon, float value) {
     icon.SetActive(false);
     return;
   }
-  if (!icon.activeSelf()) icon.SetActive(true);
+  if (!icon.activeSelf()) {
+    icon.SetActive(true);
+    if (auto* pop = icon.Get<eng::Tween>()) {
+      pop->ResetToBeginning();
+      pop->PlayForward();
+    }
+  }
   bar->SetFillAmount(f - value);
 }
 

@@ -14,10 +14,11 @@
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/pickups/RunnerHud.h"
 #include "game/player/PlayerScript.h"
+#include "game/track/TrackLayout.h"
 
 namespace {
 constexpr double kCoinSparkleHeight = 3.0;  // above a coin's root: over the runner's shoulders, where it shows
-constexpr double kPickupBurstHeight = 2.7;  // a pickup's volume above its root
+const eng::Vec3 kPowerBurstAt{0, 3.2, -1.2};  // from the runner's feet, units
 constexpr eng::Color kMagnetColor = eng::Color::Rgb(0xFF9F1C);
 constexpr eng::Color kDoubleCoinsColor = eng::Color::Rgb(0xFFD23F);
 constexpr eng::Color kJetpackColor = eng::Color::Rgb(0x2EC4B6);
@@ -45,13 +46,10 @@ void PlayOneShot(eng::Name SoundManager::*clip) {
 }
 }  // namespace
 
-// A burst where the pickup was taken (at the runner when it is gone), in the power's colour.
-void PlayerCollisionDetector::PowerBurst(eng::ObjectId pickup, eng::Color color) {
-  RunFeedback* fx = RunFeedback::Instance();
-  if (!fx) return;
-  eng::Vec3 at = object().position() + eng::Vec3{0, kCoinSparkleHeight, 2};
-  if (eng::SceneObject* o = world().Get(pickup)) at = o->position() + eng::Vec3{0, kPickupBurstHeight, 0};
-  fx->Power(at, color);
+// A burst where the pickup was taken, in the power's colour: over her shoulders and a step
+// towards the camera, or her body hides it.
+void PlayerCollisionDetector::PowerBurst(eng::Color color) {
+  if (RunFeedback* fx = RunFeedback::Instance()) fx->Power(object().position() + kPowerBurstAt, color);
 }
 
 PlayerCollisionDetector::PlayerCollisionDetector() {
@@ -75,7 +73,7 @@ void PlayerCollisionDetector::Contact(const eng::ContactInfo& info) {
   } else if (tag == t.doubleCoin) {
     DoubleCoinPicked(info.other);
   } else if (tag == t.jetpack) {
-    JetPackPicked();
+    JetPackPicked(info.other);
   } else if (tag == t.side) {
     if (PlayerScript* runner = PlayerScript::instance()) runner->currentLane = runner->previousLane;
   } else if (tag == t.letter) {
@@ -118,7 +116,7 @@ void PlayerCollisionDetector::CoinCollected(eng::ObjectId coin) {
 void PlayerCollisionDetector::MagnetPicked(eng::ObjectId pickup) {
   if (PlayerPowerManager* powers = PlayerPowerManager::instance()) powers->EnableMagnet();
   ShowSaveParticle();
-  PowerBurst(pickup, kMagnetColor);
+  PowerBurst(kMagnetColor);
   PlayOneShot(&SoundManager::Slide);
   if (GameManager* gm = GameManager::Instance()) mission_rules::Advance(world().prefs(), 2, gm->missionThreeCounter, 3, 2);
   world().Destroy(pickup);
@@ -127,15 +125,19 @@ void PlayerCollisionDetector::MagnetPicked(eng::ObjectId pickup) {
 void PlayerCollisionDetector::DoubleCoinPicked(eng::ObjectId pickup) {
   if (PlayerPowerManager* powers = PlayerPowerManager::instance()) powers->EnableDoubleCoin();
   ShowSaveParticle();
-  PowerBurst(pickup, kDoubleCoinsColor);
+  PowerBurst(kDoubleCoinsColor);
   PlayOneShot(&SoundManager::Slide);
   if (GameManager* gm = GameManager::Instance()) mission_rules::Advance(world().prefs(), 6, gm->missionSevenCounter, 3, 2);
   world().Destroy(pickup);
 }
 
-void PlayerCollisionDetector::JetPackPicked() {
+void PlayerCollisionDetector::JetPackPicked(eng::ObjectId pickup) {
   ShowSaveParticle();
-  PowerBurst({}, kJetpackColor);
+  // It stays until it falls behind the camera, but taken it is no longer drawn: left in sight it
+  // reads as missed, and the rising camera passes right over it.
+  if (eng::SceneObject* o = world().Get(pickup))
+    if (eng::SceneObject* model = o->FindChild(track::kPickupModelName)) model->SetActive(false);
+  PowerBurst(kJetpackColor);
   SoundManager* sound = SoundManager::Instance();
   if (sound) {
     sound->SetMusicVolume(0.1f);

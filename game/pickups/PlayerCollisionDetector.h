@@ -28,8 +28,8 @@ class PlayerCollisionDetector : public eng::Component {
   void CoinCollected(eng::ObjectId coin);
   void MagnetPicked(eng::ObjectId pickup);
   void DoubleCoinPicked(eng::ObjectId pickup);
-  void JetPackPicked();
-  void PowerBurst(eng::ObjectId pickup, eng::Color color);
+  void JetPackPicked(eng::ObjectId pickup);
+  void PowerBurst(eng::Color color);
   void LetterPicked(eng::ObjectId letter);
   // Advances a pickup mission counter; the third pickup unlocks the mission stored under `key`.
 };

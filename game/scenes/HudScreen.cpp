@@ -1,6 +1,7 @@
 #include "game/scenes/HudScreen.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/Tween.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/menus/HudController.h"
 #include "game/menus/ToastQueue.h"
@@ -41,16 +42,24 @@ struct PowerIcon {
 };
 PowerIcon MakePowerIcon(World& w, std::string_view name, ObjectId parent, Name picture, float y, Color barColor) {
   auto& icon = ui::Node(w, name, parent);
-  Place(icon, 70, y, 110, 130, kLeft);
+  Place(icon, 70, y, 110, 136, kLeft);
+  // On a plate of its own: the buildings behind it are as bright as the bar.
+  auto& plate = ui::Panel(w, "Plate", icon.id(), Color::Rgb(0x14213D, 0.8f), "card");
+  Place(plate, 0, 0, 110, 136);
   auto& pic = ui::Panel(w, "Picture", icon.id(), ui::palette::kText, picture);
-  Place(pic, 0, 15, 90, 90);
+  Place(pic, 0, 16, 84, 84);
   pic.Get<Image>()->preserveAspect = true;
   auto& back = ui::Panel(w, "BarBack", icon.id(), ui::palette::kShade, "bar");
-  Place(back, 0, -48, 100, 18);
+  Place(back, 0, -44, 92, 22);
   auto& fill = ui::Panel(w, "fillBar", back.id(), barColor, "bar");
   Image& bar = *fill.Get<Image>();
   bar.fillMethod = FillMethod::Horizontal;
   bar.fillOrigin = FillOrigin::Left;
+  // Pops in when its power starts, so the eye finds it.
+  auto& pop = icon.Add<Tween>().Scale({0.4f, 0.4f, 1}, Vec3::One());
+  pop.ease = Ease::OutBack;
+  pop.duration = 0.3;
+  pop.SetProgress(1);
   icon.SetActive(false);
   return {icon.id(), &bar};
 }

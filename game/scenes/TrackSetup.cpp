@@ -227,7 +227,7 @@ ObjectId BuildPickup(World& w, const char* tag, const char* mesh) {
   const Vec3 volume{0, kCoinHeight - kPickupSpawnY, 0};
   Box(w, root, {kPickupSize, kPickupSize, kPickupSize}, volume, true);
   // Drawn where it is taken: centred on its volume, bobbing, with a glow that reads from afar.
-  auto& bob = w.Create("Bob", root.id());
+  auto& bob = w.Create(kPickupModelName, root.id());
   bob.SetLocalPosition(volume);
   auto& model = Model(w, bob.id(), mesh, "Pickup", {0, -kPickupMeshCentre * kPickupScale, 0},
                       {kPickupScale, kPickupScale, kPickupScale});

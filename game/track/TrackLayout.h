@@ -29,6 +29,8 @@ inline constexpr double kCoinRadius = 1;
 inline constexpr double kCoinHeight = 1.5;        // a coin's centre above its row
 inline constexpr double kPickupSize = 2;          // edge of a pickup's volume
 inline constexpr double kPickupSpawnY = -1.2;     // where the run screen puts pickups
+// A pickup's drawn part (model and glow) under its root, which holds the volume.
+inline constexpr const char* kPickupModelName = "Bob";
 
 inline constexpr std::array<const char*, 2> kSegmentTemplates = {"segment_city", "segment_sign"};
 

@@ -13,10 +13,9 @@
 #include "game/flow/RunFeedback.h"
 #include "game/menus/MenuWorld.h"
 #include "game/player/PlayerScript.h"
-#include "platform/render/EglOffscreen.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Viewport.h"
 #include "support/GameWorld.h"
+#include "support/OffscreenFrame.h"
 
 using namespace eng;
 using namespace platform;
@@ -28,31 +27,15 @@ constexpr int kMenuDrawCalls = 4, kRunDrawCalls = 16;
 
 class FrameBudgetTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    std::string error;
-    surface_ = render::EglOffscreen::Create(kW, kH, error).release();
-    if (!surface_) return;
-    renderer_ = new render::Renderer();
-    renderer_->Init(render::Renderer::ReadFile(render::Renderer::kFontPath));
-  }
-  static void TearDownTestSuite() {
-    delete renderer_;
-    delete surface_;
-  }
+  static void SetUpTestSuite() { frame_ = new testsupport::OffscreenFrame(kW, kH); }
+  static void TearDownTestSuite() { delete frame_; }
   void SetUp() override {
-    if (!surface_) GTEST_SKIP() << "no off-screen GL ES 3 context on this machine";
+    if (!frame_->ready()) GTEST_SKIP() << "no off-screen GL ES 3 context on this machine";
   }
-  int DrawCalls(World& w) {
-    w.input().SetScreenSize(kW, kH);
-    surface_->Bind();
-    renderer_->Render(w, render::FitViewport(kW, kH), kW, kH);
-    return renderer_->stats().drawCalls;
-  }
-  static render::EglOffscreen* surface_;
-  static render::Renderer* renderer_;
+  int DrawCalls(World& w) { return frame_->Draw(w); }
+  static testsupport::OffscreenFrame* frame_;
 };
-render::EglOffscreen* FrameBudgetTest::surface_ = nullptr;
-render::Renderer* FrameBudgetTest::renderer_ = nullptr;
+testsupport::OffscreenFrame* FrameBudgetTest::frame_ = nullptr;
 
 TEST_F(FrameBudgetTest, TheMenuShowsItsWorldAndTheRunStaysWithinItsDrawCalls) {
   testsupport::GameWorld game;
@@ -65,7 +48,7 @@ TEST_F(FrameBudgetTest, TheMenuShowsItsWorldAndTheRunStaysWithinItsDrawCalls) {
     game.Seconds(0.5);
     menu = std::max(menu, DrawCalls(game.world()));
   }
-  EXPECT_GE(renderer_->scene().groups().size(), 2u) << "the street and the runner behind the menu";
+  EXPECT_GE(frame_->renderer().scene().groups().size(), 2u) << "the street and the runner behind the menu";
   EXPECT_LE(menu, kMenuDrawCalls);
 
   ASSERT_TRUE(game.StartRun());

@@ -12,14 +12,6 @@ ExitPanelScript::ExitPanelScript() {
 }
 
 void ExitPanelScript::Begin() {
-  // The layout carries only the title; the two answers are made with each showing.
-  if (!object().FindChild("ExitYesButton")) {
-    auto& yes = ui::MakeButton(world(), "ExitYesButton", objectId(), "Yes", this, "ExitYesBtnCallBack",
-                               ui::palette::kAccent);
-    yes.object().Get<eng::RectTransform>()->SetRect(-150, -40, 260, 110);
-    auto& no = ui::MakeButton(world(), "ExitNoButton", objectId(), "No", this, "ExitNoBtnCallBack", ui::palette::kGo);
-    no.object().Get<eng::RectTransform>()->SetRect(150, -40, 260, 110);
-  }
   if (AdsHandler* ads = AdsHandler::Instance()) ads->ShowInterstitialAds();
   CustomAnalytics::logDesignEvent("Exit");
 }

@@ -68,18 +68,19 @@ void BuildConsentPopup(World& w) {
   consent.privacyTextLink = Settings().privacyTextUrl;
 
   auto& card = Panel(w, "Card", shade.id(), palette::kPanel, "card");
-  card.Get<RectTransform>()->SetRect(0, 0, 640, 900);
+  card.Get<RectTransform>()->SetRect(0, 0, 640, 960);
   auto& heading = Label(w, "Heading", card.id(), "", 52, palette::kText, true);
-  heading.object().Get<RectTransform>()->SetRect(0, 370, 580, 80);
-  auto& text = Label(w, "PolicyText", card.id(), "", 30, palette::kSoftText);
-  text.object().Get<RectTransform>()->SetRect(0, 90, 560, 440);
+  heading.object().Get<RectTransform>()->SetRect(0, 400, 580, 80);
+  // Body size: a downloaded policy can be long, and it still has to read on a small phone.
+  auto& text = Styled(w, "PolicyText", card.id(), "", style::kCaption);
+  text.object().Get<RectTransform>()->SetRect(0, 120, 590, 460);
 
   auto& privacy = MakeButton(w, "ConsentPrivacyButton", card.id(), "Privacy Policy", &consent, "PrivacyPolicy",
                              palette::kPanel);
-  privacy.object().Get<RectTransform>()->SetRect(0, -190, 400, 70);
+  privacy.object().Get<RectTransform>()->SetRect(0, -170, 400, kMinControlSize);
   privacy.object().FindChild("Label")->Get<Text>()->color = palette::kLink;
   auto& accept = MakeButton(w, "ConsentAcceptButton", card.id(), "Accept", &consent, "ConsentAccepted", palette::kGo);
-  accept.object().Get<RectTransform>()->SetRect(0, -290, 460, 100);
+  accept.object().Get<RectTransform>()->SetRect(0, -285, 460, 100);
   auto& decline =
       MakeButton(w, "ConsentDeclineButton", card.id(), "Decline", &consent, "ConsentDeclined", palette::kMuted);
   decline.object().Get<RectTransform>()->SetRect(0, -400, 460, 90);

@@ -157,7 +157,7 @@ void BuildOffer(World& w, MainMenuScreen& menu, ObjectId root) {
   auto& offer = panel.Add<DoubleTapPowerController>();
   Place(ui::Panel(w, "Picture", card.id(), ui::palette::kText, "vantrel"), 0, 270, 150, 150)
       .Get<Image>()->preserveAspect = true;
-  Place(ui::Label(w, "Title", card.id(), "Vantrel run", 52, kVantrel, true).object(), 0, 160, 580, 70);
+  Place(ui::Label(w, "Title", card.id(), "Vantrel run", 52, store_ui::kVantrelText, true).object(), 0, 160, 580, 70);
   Place(ui::Styled(w, "Text", card.id(), "Double tap in a run: a new look, and the next crash is forgiven.",
                    ui::style::kCaption)
             .object(),
@@ -167,7 +167,7 @@ void BuildOffer(World& w, MainMenuScreen& menu, ObjectId root) {
   auto& owned = ui::Node(w, "Owned", card.id());
   Place(owned, -140, -20, 240, 80);
   Place(ui::Styled(w, "Caption", owned.id(), "You have", ui::style::kCaption).object(), 0, 26, 240, 40);
-  Text& chargeCount = ui::Label(w, "doublePowerText", owned.id(), "0", 48, kVantrel, true);
+  Text& chargeCount = ui::Label(w, "doublePowerText", owned.id(), "0", 48, store_ui::kVantrelText, true);
   Place(chargeCount.object(), 0, -14, 240, 56);
   offer.doublePowerText = &chargeCount;
   auto& balance = ui::Node(w, "Balance", card.id());

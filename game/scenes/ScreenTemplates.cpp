@@ -55,6 +55,23 @@ ObjectId BuildScreen(World& w, ScreenState state, const char* title) {
   return root.id();
 }
 
+// The quit confirmation: the question and its two answers on a card of their own, so they never
+// sit on the menu's title below the shade.
+ObjectId BuildExitScreen(World& w) {
+  auto& root = ui::Node(w, ScreenStateName(ScreenState::ExitPopUp), {});
+  auto& screen = root.Add<ExitPanelScript>();
+  screen.state = ScreenState::ExitPopUp;
+  screen.isPopup = true;
+  auto& card = ui::PopupCard(w, "Shade", root.id(), 600, 380);
+  ui::Place(ui::Styled(w, "Title", card.id(), "Quit the game?", ui::style::kHeading).object(), 0, 90, 560, 90);
+  ui::Place(ui::MakeButton(w, "ExitYesButton", card.id(), "Yes", &screen, "ExitYesBtnCallBack", ui::palette::kAccent)
+                .object(),
+            -140, -70, 250, 110);
+  ui::Place(ui::MakeButton(w, "ExitNoButton", card.id(), "No", &screen, "ExitNoBtnCallBack", ui::palette::kGo).object(),
+            140, -70, 250, 110);
+  return root.id();
+}
+
 }  // namespace
 
 std::string ScreenTemplateName(ScreenState s) { return std::string("Screen ") + ScreenStateName(s); }
@@ -74,6 +91,6 @@ void RegisterScreenTemplates(World& w) {
   reg(ScreenState::GameOver, BuildGameOverScreen);
   reg(ScreenState::HighScorePanel, BuildHighScoreScreen);
   reg(ScreenState::MissionPannel, BuildMissionsScreen);
-  reg(ScreenState::ExitPopUp, [](World& w) { return BuildScreen<ExitPanelScript>(w, ScreenState::ExitPopUp, "Quit the game?"); });
+  reg(ScreenState::ExitPopUp, BuildExitScreen);
   reg(ScreenState::DailyChallengePannel, BuildDailyWordScreen);
 }

@@ -171,7 +171,7 @@ ObjectId BuildCharacterScreen(World& w) {
   Place(buy.object(), 0, -310, 420, 110);
   chars->coinBtn = buy.object();
   // "BUY", a coin and the price, in a row.
-  Text& buyCaption = ui::Label(w, "Caption", buy.object().id(), "BUY", 40, ui::palette::kText, true);
+  Text& buyCaption = ui::Label(w, "Caption", buy.object().id(), "BUY", 40, ui::ReadableOn(ui::palette::kAccent), true);
   Place(buyCaption.object(), 110, 0, 120, 60, {0, 0.5f});
   Place(ui::Panel(w, "Picture", buy.object().id(), ui::palette::kText, "coin"), 200, 0, 52, 52, {0, 0.5f});
   if (SceneObject* label = buy.object().FindChild("Label")) {

@@ -12,7 +12,8 @@ namespace store_ui {
 
 inline constexpr eng::Color kCoinGold = eng::Color::Rgb(0xFFD23F);
 inline constexpr eng::Color kVantrel = eng::Color::Rgb(0xB388FF);
-inline constexpr eng::Color kAlert = eng::Color::Rgb(0xE63946);
+inline constexpr eng::Color kVantrelText = eng::Color::Rgb(0xC4A3FF);  // the same, light enough to read on a card
+inline constexpr eng::Color kAlert = eng::Color::Rgb(0xD62839);         // white text reads on it
 
 // A dark pill (placed by the caller) with a picture at its left and a number; returns the number.
 eng::Text& Pill(eng::World& w, eng::SceneObject& pill, eng::Name picture, eng::Color numberColor);

@@ -1,6 +1,6 @@
 // The moments of a run a player should see, drawn as the desktop shell draws them on a 390x844
 // phone: a power pickup taken in her lane bursts in its colour and brings up the power's icon and
-// bar, within the run's draw calls. With VD_SHOT_DIR set, each moment is kept as a PNG to look at.
+// bar, within the run's draw calls; a crash on top of every other effect stays within them too. With VD_SHOT_DIR set, each moment is kept as a PNG to look at.
 #ifdef VD_HAVE_RENDER
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/ui/Image.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/GamePlayManager.h"
 #include "game/flow/RunFeedback.h"
 #include "game/menus/HudController.h"
 #include "game/player/PlayerScript.h"
@@ -82,6 +83,25 @@ TEST_F(RunMomentsTest, APowerTakenInHerLaneBurstsAndBringsUpItsIconAndBar) {
     frame_->Draw(game.world());
     frame_->Keep(std::string("run-power-") + c.name + "-later.png");
   }
+}
+
+// Everything at once, the way a crash can come right after a coin, a power and a new best: the
+// effects stay one draw call and the flash is over the whole screen.
+TEST_F(RunMomentsTest, ACrashRightAfterACoinAPowerAndANewBestStaysWithinTheDrawCalls) {
+  testsupport::GameWorld game;
+  ASSERT_TRUE(game.StartRun());
+  game.Seconds(1);
+  RunFeedback& fx = *RunFeedback::Instance();
+  const Vec3 at = PlayerScript::instance()->object().position();
+  for (int i = 0; i < RunFeedback::kSparkles; ++i) fx.Coin(at);
+  fx.Power(at, Color::Rgb(0xFF9F1C));
+  fx.NewBest();
+  GamePlayManager::Instance()->GameIsOver();
+  game.Seconds(0.1);
+  EXPECT_TRUE(fx.crash()->isPlaying());
+  EXPECT_GT(fx.flashAlpha(), 0);
+  EXPECT_LE(frame_->Draw(game.world()), kRunDrawCalls);
+  frame_->Keep("run-crash-flash.png");
 }
 
 }  // namespace

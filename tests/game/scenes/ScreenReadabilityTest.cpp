@@ -3,6 +3,8 @@
 #ifdef VD_HAVE_RENDER
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -14,10 +16,12 @@
 #include "game/flow/MyGame.h"
 #include "game/menus/HudController.h"
 #include "game/menus/MenuManager.h"
+#include "game/scenes/GameContent.h"
 #include "game/scenes/ScreenTemplates.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/UiAtlas.h"
 #include "support/GameWorld.h"
+#include "support/OffscreenFrame.h"
 #include "support/UiAudit.h"
 #include "support/WorldDriver.h"
 
@@ -59,6 +63,13 @@ void Crash(Game& g, bool newBest) {
   GameManager::Instance()->gameStats->SetHighScore(newBest ? 0 : 100000);
   GamePlayManager::Instance()->GameIsOver();
   g.Seconds(1.2);
+}
+
+void OpenStore(Game& g) {
+  ASSERT_TRUE(g.Press("StoreCallBack"));
+  g.Seconds(1);
+  g.Press("AdCloseButton");
+  g.Seconds(0.2);
 }
 
 // The end of the countdown, past the interstitial it shows.
@@ -138,6 +149,74 @@ const ScreenCase kCases[] = {
        PastCountdown(g);
        g.Seconds(4.6);
      }},
+    {"the Vantrel offer",
+     [](Game& g) {
+       ASSERT_TRUE(g.Press("DoubleTapPowerCallBack"));
+       g.Seconds(0.5);
+     }},
+    {"store: not enough coins",
+     [](Game& g) {
+       OpenStore(g);
+       ASSERT_TRUE(g.Press("BuyMagnet"));
+       g.Seconds(0.2);
+     }},
+    {"store: an upgrade bought",
+     [](Game& g) {
+       GameManager::Instance()->gameStats->SetCoinsCount(5000);
+       OpenStore(g);
+       ASSERT_TRUE(g.Press("BuyMagnet"));
+       g.Seconds(0.2);
+     }},
+    {"store: the coin shop",
+     [](Game& g) {
+       OpenStore(g);
+       ASSERT_TRUE(g.Press("StoreShowCallBack"));
+       g.Seconds(0.5);
+     }},
+    {"runners: not enough coins",
+     [](Game& g) {
+       ASSERT_TRUE(g.Press("CharacterSelectCallBack"));
+       g.Seconds(1);
+       g.Press("AdCloseButton");
+       ASSERT_TRUE(g.Press("Next"));
+       g.Seconds(0.5);
+       ASSERT_TRUE(g.Press("Play"));
+       g.Seconds(0.2);
+     }},
+    {"missions with rewards waiting",
+     [](Game& g) {
+       for (int i : {0, 1, 2}) g.prefs().SetString("Mission" + std::to_string(i), "Unlocked");
+       ASSERT_TRUE(g.Press("MissionPanelClick"));
+       g.Seconds(1);
+       g.Press("AdCloseButton");
+       g.Seconds(0.2);
+     }},
+    {"the data-use popup",
+     [](Game& g) {
+       g.prefs().SetInt("ConsentValue", 0);
+       g.world().LoadSceneNow(kGamePlayScene);
+       g.Seconds(1);
+       g.Press("AdCloseButton");
+       g.Seconds(0.5);
+       std::vector<ButtonInfo> buttons;
+       g.world().ui().CollectVisibleButtons(buttons);
+       ASSERT_TRUE(std::any_of(buttons.begin(), buttons.end(), [](const ButtonInfo& b) { return b.name == "ConsentAcceptButton"; }))
+           << "the popup asks";
+     }},
+    {"the data-use setting",
+     [](Game& g) {
+       ASSERT_TRUE(g.Press("MenuBtnCallBack"));
+       g.Seconds(1);
+       ASSERT_TRUE(g.Press("OnWithdrawButtonClicked"));
+       g.Seconds(0.5);
+     }},
+    {"the quit confirmation",
+     [](Game& g) {
+       g.world().input().FeedBackKey();
+       g.Seconds(1);
+       g.Press("AdCloseButton");
+       g.Seconds(0.2);
+     }},
 };
 
 class ScreenReadabilityTest : public ::testing::TestWithParam<size_t> {
@@ -168,6 +247,16 @@ TEST_P(ScreenReadabilityTest, EveryTextReadsAndEveryControlTakesAFinger) {
   Game game;
   c.open(game);
   ExpectReadable(game.world(), *atlas_, c.name, c.banners);
+  // A picture of it for a look, when asked for.
+  if (const char* dir = std::getenv("VD_SHOT_DIR"); dir && *dir) {
+    testsupport::OffscreenFrame frame(390, 844);
+    if (frame.ready()) {
+      frame.Draw(game.world());
+      std::string file = std::string("screen-") + c.name + ".png";
+      std::replace_if(file.begin(), file.end(), [](char ch) { return ch == ' ' || ch == ':' || ch == '\''; }, '-');
+      frame.Keep(file);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenReadabilityTest, ::testing::Range<size_t>(0, std::size(kCases)));

@@ -1,8 +1,10 @@
 #include "game/missions/MenuMarks.h"
 
+#include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
 #include "game/menus/MainMenuScreen.h"
 #include "game/menus/PingPongTween.h"
+#include "game/menus/RewardFlight.h"
 #include "game/save/DataManager.h"
 #include "game/save/GameStats.h"
 
@@ -45,6 +47,16 @@ void RefreshDailyWordPulse() {
     pulse->Start();
   else
     pulse->Stop();
+}
+
+void FlyReward(const eng::SceneObject* from, bool charges) {
+  MainMenuScreen* menu = Menu();
+  RewardFlight* flight = RewardFlight::Instance();
+  eng::Text* counter = menu ? (charges ? menu->vantrelPurchaseNo.get() : menu->lifeTimecoins[0].get()) : nullptr;
+  if (!flight || !counter) return;
+  // The whole pill pulses, its picture with its number.
+  eng::SceneObject* pill = counter->object().parentObject();
+  flight->Fly(from, pill ? *pill : counter->object(), eng::Name(charges ? "vantrel" : "coin"));
 }
 
 void RefreshCounts() {

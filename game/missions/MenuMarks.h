@@ -2,6 +2,10 @@
 // What the missions and the daily word show on the main menu while it is alive under their
 // popups: the pulsing buttons, the mission-complete splash, the coin and charge counts and the
 // done effect. Every call does nothing while no main menu is shown.
+namespace eng {
+class SceneObject;
+}
+
 namespace menu_marks {
 
 // The missions button pulses (played forward when `play`) and its splash shows.
@@ -12,6 +16,8 @@ void ClearMissionWaiting();
 void RefreshDailyWordPulse();
 // The coin balance and the Vantrel charges as saved now.
 void RefreshCounts();
+// A claim's coins (or charges, when `charges`) fly from `from` to their counter on the menu.
+void FlyReward(const eng::SceneObject* from, bool charges);
 // The done effect of a claim; returns whether it was hidden before (and is shown now).
 bool ShowDoneParticle();
 void HideDoneParticle();

@@ -11,6 +11,7 @@
 #include "game/save/GameStats.h"
 #include "game/scenes/AdsSetup.h"
 #include "game/scenes/DailyWordSetup.h"
+#include "game/scenes/MainMenuLayout.h"
 #include "game/scenes/MenuBackdrop.h"
 #include "game/scenes/RunnerSetup.h"
 #include "game/scenes/ScreenTemplates.h"
@@ -49,6 +50,7 @@ void BuildGamePlayScene(World& w) {
   auto& canvas = ui::Node(w, "Canvas", {});
   canvas.SetTag("Canvas");
   canvas.Add<Canvas>();
+  BuildRewardFlight(w);
 
   // The menu registry begins before the run coordinator, which may push the HUD at once.
   auto& mmObj = w.Create("MenuManager");

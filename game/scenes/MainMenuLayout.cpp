@@ -3,10 +3,12 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Tween.h"
 #include "game/ads/MoreGames.h"
 #include "game/menus/MainMenuScreen.h"
 #include "game/menus/PingPongTween.h"
+#include "game/menus/RewardFlight.h"
 #include "game/scenes/StoreWidgets.h"
 #include "game/scenes/UiKit.h"
 #include "game/store/DoubleTapPowerController.h"
@@ -290,4 +292,18 @@ ObjectId BuildMainMenuScreen(World& w) {
   BuildConsentSetting(w, menu, root.id());
   BuildLoading(w, menu, root.id());
   return root.id();
+}
+
+void BuildRewardFlight(World& w) {
+  auto& canvasObj = ui::Node(w, "RewardCanvas", {});
+  canvasObj.Add<Canvas>().sortOrder = 45;  // over the screens and their popups, under the data-use popup
+  auto& flight = canvasObj.Add<RewardFlight>();
+  for (ObjRef& piece : flight.pieces) {
+    auto& o = ui::Panel(w, "Piece", canvasObj.id(), ui::palette::kText, "coin");
+    Image& image = *o.Get<Image>();
+    image.preserveAspect = true;
+    image.raycastTarget = false;  // the controls below keep working while it flies
+    o.SetActive(false);
+    piece = o;
+  }
 }

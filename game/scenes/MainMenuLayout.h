@@ -7,3 +7,5 @@ class World;
 
 // The main menu screen's template.
 eng::ObjectId BuildMainMenuScreen(eng::World& w);
+// The canvas above the screens where claimed rewards fly to their counters (a RewardFlight).
+void BuildRewardFlight(eng::World& w);

@@ -313,9 +313,9 @@ void LookPortrait(PictureData& p, int look) {
 }  // namespace
 
 std::vector<std::string> PictureNames() {
-  std::vector<std::string> names = {"coin", "magnet", "jetpack", "2x", "sound_on", "sound_off",
-                                    "lock", "tick",   "button",  "card", "bar",
-                                    "vantrel", "menu", "star", "star_gold", "bag", "flag", "calendar", "video",
+  // The shapes every screen is built of come first: the first screen needs little else.
+  std::vector<std::string> names = {"button", "card", "bar", "coin", "magnet", "jetpack", "2x", "sound_on",
+                                    "sound_off", "lock", "tick", "vantrel", "menu", "star", "star_gold", "bag", "flag", "calendar", "video",
                                     "heart", "tiles", "arrow_left", "arrow_right",
                                     "arrow_up", "arrow_down", "arrow_sides"};
   for (int look = 0; look < 5; ++look) names.push_back("look_" + std::to_string(look));

@@ -19,8 +19,8 @@ struct PictureData {
   float overlaySize = 0.7f;      // overlay line height as a share of the picture's height
 };
 
-// Every picture name the UI may use: "coin", "magnet", "jetpack", "2x", "sound_on", "sound_off",
-// "lock", "tick", "button", "card", "bar", "vantrel" (a charge), "menu", "star", "star_gold", "bag",
+// Every picture name the UI may use: "button", "card", "bar", "coin", "magnet", "jetpack", "2x",
+// "sound_on", "sound_off", "lock", "tick", "vantrel" (a charge), "menu", "star", "star_gold", "bag",
 // "flag", "calendar", "video", "heart", "tiles", "arrow_left", "arrow_right", "arrow_up", "arrow_down",
 // "arrow_sides", the runner looks' portraits "look_0" .. "look_4", then "letter_A_grey" .. "letter_Z_grey" and
 // "letter_A_green" .. "letter_Z_green". An empty picture name is a plain rect (no picture).

@@ -6,6 +6,14 @@
 #include "engine/scene/World.h"
 
 namespace platform::render {
+namespace {
+
+bool CouldNotStart() {
+  eng::Log::Error("Renderer could not start: the screen stays blank");
+  return false;
+}
+
+}  // namespace
 
 std::vector<uint8_t> Renderer::ReadFile(const std::string& path) {
   // stdio, not streams: the web build then carries no stream or locale code at all.
@@ -21,9 +29,32 @@ std::vector<uint8_t> Renderer::ReadFile(const std::string& path) {
 bool Renderer::Init(const std::vector<uint8_t>& font) {
   atlas_.Build(font);
   batch_ = std::make_unique<UiBatch>(atlas_);
-  const bool ok = scene_.Init() && ui_.Init(atlas_);
-  if (!ok) eng::Log::Error("Renderer could not start: the screen stays blank");
-  return ok;
+  return ui_.Init() ? InitScene() : CouldNotStart();
+}
+
+bool Renderer::InitLazily(const std::vector<uint8_t>& font) {
+  atlas_.Start(font);
+  batch_ = std::make_unique<UiBatch>(atlas_);
+  sceneLeft_ = true;
+  return ui_.Init() || CouldNotStart();
+}
+
+bool Renderer::InitScene() {
+  sceneLeft_ = false;
+  return scene_.Init() || CouldNotStart();
+}
+
+bool Renderer::PrepareMore() {
+  if (sceneLeft_) {
+    // Two pieces: the meshes on the CPU, then the shader and buffers.
+    if (!scene_.meshesBuilt()) {
+      scene_.BuildMeshes();
+    } else {
+      InitScene();
+    }
+    return true;
+  }
+  return atlas_.BakeMore();
 }
 
 void Renderer::Render(eng::World& world, const Viewport& vp, int drawableWidth, int drawableHeight) {
@@ -35,9 +66,11 @@ void Renderer::Render(eng::World& world, const Viewport& vp, int drawableWidth, 
     glClear(GL_COLOR_BUFFER_BIT);
   }
   scene_.Collect(world, static_cast<float>(vp.width) / static_cast<float>(vp.height));
+  if (sceneLeft_ && scene_.hasCamera()) InitScene();
   scene_.Draw(vp, stats_);
   stats_.instances = static_cast<int>(scene_.instances().size());
   batch_->Build(world);
+  ui_.Upload(atlas_);
   ui_.Draw(*batch_, vp, stats_);
 }
 

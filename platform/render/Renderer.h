@@ -25,6 +25,11 @@ class Renderer {
 
   // Needs a current GL context. `font` holds the TrueType file; false when the shaders failed.
   bool Init(const std::vector<uint8_t>& font);
+  // The same with only what a first frame of UI needs made now (the atlas's layout, the UI's
+  // shader): the rest comes a piece per PrepareMore() call, or at once when a frame needs it.
+  bool InitLazily(const std::vector<uint8_t>& font);
+  // Makes one more piece of what InitLazily left; false once nothing is left.
+  bool PrepareMore();
   // Draws the frame into the bound framebuffer of `drawableWidth` x `drawableHeight` pixels.
   void Render(eng::World& world, const Viewport& viewport, int drawableWidth, int drawableHeight);
   const FrameStats& stats() const { return stats_; }
@@ -34,11 +39,14 @@ class Renderer {
   static std::vector<uint8_t> ReadFile(const std::string& path);
 
  private:
+  bool InitScene();
+
   UiAtlas atlas_;
   SceneRenderer scene_;
   UiRenderer ui_;
   std::unique_ptr<UiBatch> batch_;
   FrameStats stats_;
+  bool sceneLeft_ = false;  // InitLazily left the scene's meshes and shader
 };
 
 }  // namespace platform::render

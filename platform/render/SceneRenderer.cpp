@@ -90,6 +90,11 @@ SceneRenderer::SceneRenderer() {
   items_.reserve(2048);
   sorted_.reserve(2048);
   groups_.reserve(128);
+}
+
+void SceneRenderer::BuildMeshes() {
+  if (meshesBuilt_) return;
+  meshesBuilt_ = true;
   table_.Build();
   counts_.assign(table_.entries().size(), 0);
 }
@@ -102,6 +107,7 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::Init() {
+  BuildMeshes();
   program_ = BuildProgram(kVertexShader, kFragmentShader, "scene");
   if (!program_) return false;
   uViewProj_ = glGetUniformLocation(program_, "uViewProj");
@@ -158,6 +164,7 @@ void SceneRenderer::Collect(eng::World& world, float aspect) {
     Rgb(0x14213D, clear_, false);  // no camera yet (menus): the night blue behind the UI
     return;
   }
+  BuildMeshes();
 
   const eng::SceneObject& co = cam->object();
   const eng::Vec3 camPos = co.position();

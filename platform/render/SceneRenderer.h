@@ -43,8 +43,12 @@ class SceneRenderer {
   SceneRenderer();
   ~SceneRenderer();
 
-  // GL objects; needs a current context. False when the shaders failed.
+  // GL objects and the meshes; needs a current context. False when the shaders failed.
   bool Init();
+  bool ready() const { return program_ != 0; }
+  // The mesh table, built on first use (the CPU half of Init).
+  void BuildMeshes();
+  bool meshesBuilt() const { return meshesBuilt_; }
   // CPU half of a frame: what to draw, grouped by mesh (no GL calls; tests use it alone).
   void Collect(eng::World& world, float aspect);
   // GPU half: clears the viewport and draws what Collect gathered.
@@ -54,7 +58,10 @@ class SceneRenderer {
   const std::vector<Group>& groups() const { return groups_; }
   int culled() const { return culled_; }
   bool hasCamera() const { return hasCamera_; }
-  MeshTable& meshes() { return table_; }
+  MeshTable& meshes() {
+    BuildMeshes();
+    return table_;
+  }
 
  private:
   struct Item {
@@ -74,6 +81,7 @@ class SceneRenderer {
   std::vector<int> counts_;
   int culled_ = 0;
   bool hasCamera_ = false;
+  bool meshesBuilt_ = false;
 
   // Frame constants from Collect.
   std::array<float, 16> viewProj_{};

@@ -52,15 +52,15 @@ UiRenderer::~UiRenderer() {
   if (texture_) glDeleteTextures(1, &texture_);
 }
 
-bool UiRenderer::Init(const UiAtlas& atlas) {
+bool UiRenderer::Init() {
   program_ = BuildProgram(kVertexShader, kFragmentShader, "ui");
   if (!program_) return false;
   uScreen_ = glGetUniformLocation(program_, "uScreen");
   uAtlas_ = glGetUniformLocation(program_, "uAtlas");
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, UiAtlas::kSize, UiAtlas::kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, atlas.pixels().data());
+  // Filled by Upload as the atlas is painted.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, UiAtlas::kSize, UiAtlas::kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -81,6 +81,15 @@ bool UiRenderer::Init(const UiAtlas& atlas) {
   glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, edge)));
   glBindVertexArray(0);
   return true;
+}
+
+void UiRenderer::Upload(UiAtlas& atlas) {
+  int y0 = 0, y1 = 0;
+  if (!texture_ || !atlas.TakeChangedRows(y0, y1)) return;
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, UiAtlas::kSize, y1 - y0, GL_RGBA, GL_UNSIGNED_BYTE,
+                  atlas.pixels() + static_cast<size_t>(y0) * UiAtlas::kSize * 4);
 }
 
 void UiRenderer::Draw(const UiBatch& batch, const Viewport& vp, FrameStats& stats) {

@@ -10,7 +10,9 @@ namespace platform::render {
 class UiRenderer {
  public:
   ~UiRenderer();
-  bool Init(const UiAtlas& atlas);
+  bool Init();
+  // Sends the atlas rows painted since the last call to the texture; before every Draw.
+  void Upload(UiAtlas& atlas);
   void Draw(const UiBatch& batch, const Viewport& viewport, FrameStats& stats);
 
  private:

@@ -28,6 +28,9 @@ namespace platform::web {
 namespace {
 
 constexpr const char* kFontFile = "/fonts/DejaVuSans-Bold.ttf";  // packed with the page's data file
+// What the first frame does not need is made after it, this long a frame (ms), so the loading
+// screen shows at once and its bar keeps moving.
+constexpr double kPrepareMsPerFrame = 8;
 
 struct App {
   std::unique_ptr<GameSession> session;
@@ -43,6 +46,8 @@ struct App {
   bool hidden = false;  // the page is hidden or has lost focus
   bool turned = false;  // a phone held sideways: the page shows its turn-upright card
   bool audioUnlocked = false;
+  bool audioStarted = false;
+  bool prepared = false;  // the renderer has made everything the first frame left
   std::string state;  // the last state() answer, kept so its storage is reused
   std::string replay;  // the last replay() answer, likewise
   std::vector<eng::ButtonInfo> buttons;
@@ -177,8 +182,29 @@ EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
   return EM_FALSE;
 }
 
+void StartAudio(App& a) {
+  a.audioStarted = true;
+  a.audio = platform::sound::OpenAlAudioBackend::Create();
+  eng::AudioBackend::Set(a.audio.get());
+  if (!a.audio) return;
+  a.audio->SetSilenced(!a.session->focused());
+  if (a.audioUnlocked) vd_unlock_audio();  // a gesture came before the sound
+}
+
+// One piece a frame after the first: the sound (its clips are made then), then the renderer's
+// rest for a few milliseconds. A frame that needs something still missing makes it itself.
+void PrepareMore(App& a) {
+  if (!a.audioStarted) {
+    StartAudio(a);
+    return;
+  }
+  const double until = emscripten_get_now() + kPrepareMsPerFrame;
+  while (!a.prepared && emscripten_get_now() < until) a.prepared = !a.renderer.PrepareMore();
+}
+
 void Frame() {
   App& a = *gApp;
+  if (a.rendered > 0 && !a.prepared) PrepareMore(a);
   Resize(a);
   const double now = emscripten_get_now();
   a.session->Advance((now - a.lastMs) / 1000.0);
@@ -253,6 +279,7 @@ int main() {
   }
   for (const std::string& p : query.ignored) eng::Log::Warning("Page option ignored: " + p);
 
+  // The page asks for the same context first (index.html), so it is made while the code downloads.
   EmscriptenWebGLContextAttributes attrs;
   emscripten_webgl_init_context_attributes(&attrs);
   attrs.majorVersion = 2;
@@ -260,18 +287,19 @@ int main() {
   attrs.alpha = EM_FALSE;
   attrs.antialias = EM_TRUE;
   attrs.depth = EM_TRUE;
+  attrs.enableExtensionsByDefault = EM_FALSE;  // WebGL 2 has all the renderer uses; enabling them all is slow
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE gl = emscripten_webgl_create_context("#canvas", &attrs);
   if (gl <= 0 || emscripten_webgl_make_context_current(gl) != EMSCRIPTEN_RESULT_SUCCESS) {
     eng::Log::Error("This browser has no WebGL 2: the game cannot start");
     EM_ASM({ var s = document.getElementById("splash"); if (s) s.textContent = "Sorry: this browser cannot show the game (no WebGL 2)."; });
     return 1;
   }
-  a.renderer.Init(platform::render::Renderer::ReadFile(kFontFile));
-  a.audio = platform::sound::OpenAlAudioBackend::Create();
-  eng::AudioBackend::Set(a.audio.get());
+  a.renderer.InitLazily(platform::render::Renderer::ReadFile(kFontFile));
   a.session->onSilenced = [](bool silenced) {
     if (gApp->audio) gApp->audio->SetSilenced(silenced);
   };
+  // The page sized the canvas already: setting the same size again would remake its buffers.
+  emscripten_get_canvas_element_size("#canvas", &a.drawableW, &a.drawableH);
   Resize(a);
 
   emscripten_set_touchstart_callback("#canvas", nullptr, EM_FALSE, OnTouch);

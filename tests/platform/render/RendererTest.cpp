@@ -16,6 +16,10 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/content/MeshCatalog.h"
 #include "game/content/ParticleLooks.h"
 #include "platform/render/EglOffscreen.h"
@@ -71,9 +75,9 @@ class RendererTest : public ::testing::Test {
     r.material = materials->Get(material);
     return r;
   }
-  std::vector<uint8_t> Draw() {
+  std::vector<uint8_t> Draw(platform::render::Renderer* renderer = renderer_) {
     surface_->Bind();
-    renderer_->Render(w, platform::render::FitViewport(kW, kH), kW, kH);
+    renderer->Render(w, platform::render::FitViewport(kW, kH), kW, kH);
     std::vector<uint8_t> px(static_cast<size_t>(kW) * kH * 4);
     glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
     return px;
@@ -200,6 +204,34 @@ TEST_F(RendererTest, CameraRelativePlacementStaysExactFarFromTheOrigin) {
   int differing = 0;
   for (size_t i = 0; i < near.size(); ++i) differing += std::abs(near[i] - away[i]) > 8;
   EXPECT_LT(differing, 50);
+}
+
+// The web starts its renderer with only what a first frame of UI needs: every frame it draws, before,
+// while and after the rest is made, is the frame a renderer started at once draws.
+TEST_F(RendererTest, ALazilyStartedRendererDrawsWhatAWholeOneDraws) {
+  auto& canvas = w.Create("Canvas");
+  canvas.Add<Canvas>();
+  auto& label = w.Create("Label", canvas.id());
+  label.Add<RectTransform>().SetRect(0, 200, 600, 120);
+  label.Add<Text>("VANTREL 42 %", 64);
+  auto& icon = w.Create("Icon", canvas.id());
+  icon.Add<RectTransform>().SetRect(0, -200, 200, 200);
+  icon.Add<Image>(Name("letter_K_green"));
+  camera->object().SetActive(false);  // a first screen: UI only
+
+  platform::render::Renderer lazy;
+  ASSERT_TRUE(lazy.InitLazily(platform::render::Renderer::ReadFile(platform::render::Renderer::kFontPath)));
+  EXPECT_TRUE(Draw(&lazy) == Draw()) << "the first frame";
+  for (int i = 0; i < 5; ++i) lazy.PrepareMore();
+
+  camera->object().SetActive(true);  // the 3D scene comes before the rest is made
+  Place(meshes::kSegment, {0, 0, 0});
+  Place(meshes::kCoin, {0, 0.5, 5});
+  EXPECT_TRUE(Draw(&lazy) == Draw()) << "a scene before everything is made";
+  int pieces = 0;
+  while (lazy.PrepareMore()) ++pieces;
+  EXPECT_GT(pieces, 10);
+  EXPECT_TRUE(Draw(&lazy) == Draw()) << "once everything is made";
 }
 
 }  // namespace

@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 eng::InstanceCache<RewardFlight> RewardFlight::instance_;
 
 namespace {
 constexpr float kPi = 3.14159265f;
 constexpr float kBurstShare = 0.3f;  // of a piece's flight spent bursting out
+constexpr float kGainBelow = 90;     // reference px from the counter's centre down to the amount's
+constexpr float kGainRise = 40;      // reference px the amount rises while it shows
 
 eng::Vec2 Centre(const eng::SceneObject& o) {
   const eng::ScreenRect r = eng::RectTransform::Place(o).Rect();
@@ -28,7 +32,7 @@ eng::Vec2 RewardFlight::Local(eng::Vec2 screen) const {
   return {(screen.x - p.origin.x) / sx, (screen.y - p.origin.y) / sy};
 }
 
-void RewardFlight::Fly(const eng::SceneObject* from, eng::SceneObject& to, eng::Name picture) {
+void RewardFlight::Fly(const eng::SceneObject* from, eng::SceneObject& to, eng::Name picture, int amount) {
   End();
   const eng::UiPlacement canvas = eng::RectTransform::Place(object());
   size_ = canvas.size;
@@ -37,8 +41,10 @@ void RewardFlight::Fly(const eng::SceneObject* from, eng::SceneObject& to, eng::
   target_ = to;
   for (eng::ObjRef& piece : pieces)
     if (eng::Image* image = piece.Get<eng::Image>()) image->picture = picture;
+  if (eng::Text* label = gain.get()) label->SetText("+" + std::to_string(amount));
   elapsed_ = 0;
   landed_ = 0;
+  gainLeft_ = 0;
   flying_ = true;
   Step(0);  // placed before the frame is drawn
 }
@@ -46,6 +52,7 @@ void RewardFlight::Fly(const eng::SceneObject* from, eng::SceneObject& to, eng::
 void RewardFlight::End() {
   if (eng::SceneObject* t = target_.get()) t->SetLocalScale(eng::Vec3::One());
   for (eng::ObjRef& piece : pieces) piece.SetActive(false);
+  if (eng::Text* label = gain.get()) label->object().SetActive(false);
   target_.Reset();
   flying_ = false;
   pulseLeft_ = 0;
@@ -87,12 +94,21 @@ void RewardFlight::Step(float dt) {
     if (!piece->activeSelf()) piece->SetActive(true);
   }
   if (landed > landed_) pulseLeft_ = pulseSeconds;  // each landing bumps the counter again
+  if (landed > 0 && landed_ == 0) gainLeft_ = gainSeconds;
   landed_ = landed;
+  // The amount rises out of the counter from the first landing, and fades.
+  if (eng::Text* label = gain.get(); label && gainLeft_ > 0) {
+    gainLeft_ = std::max(0.0f, gainLeft_ - dt);
+    const float k = 1 - gainLeft_ / gainSeconds;
+    if (auto* rt = label->object().Get<eng::RectTransform>()) rt->SetRect(to_.x, to_.y - kGainBelow + kGainRise * k, 400, 70, {0, 0});
+    label->color.a = k < 0.7f ? 1 : 1 - (k - 0.7f) / 0.3f;
+    label->object().SetActive(gainLeft_ > 0);
+  }
   float k = 1;
   if (pulseLeft_ > 0) {
     pulseLeft_ = std::max(0.0f, pulseLeft_ - dt);
     k = 1 + pulseScale * std::sin(kPi * (1 - pulseLeft_ / pulseSeconds));
   }
   if (eng::SceneObject* t = target_.get()) t->SetLocalScale({k, k, 1});
-  if (landed_ >= kPieces && pulseLeft_ <= 0) End();
+  if (landed_ >= kPieces && pulseLeft_ <= 0 && gainLeft_ <= 0) End();
 }

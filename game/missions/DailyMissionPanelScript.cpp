@@ -90,7 +90,7 @@ void DailyMissionPanelScript::rewardBtnClick() {
     else
       stats->AddCoins(reward->amount);
     stats->SetRewardDailyChallenge(kClaimed);
-    menu_marks::FlyReward(rewardBtn.get(), reward->vantrel);
+    menu_marks::FlyReward(rewardBtn.get(), reward->vantrel, reward->amount);
     RewardGain();
   }
   // The main menu stays alive under this popup and does not begin again.

@@ -49,14 +49,14 @@ void RefreshDailyWordPulse() {
     pulse->Stop();
 }
 
-void FlyReward(const eng::SceneObject* from, bool charges) {
+void FlyReward(const eng::SceneObject* from, bool charges, int amount) {
   MainMenuScreen* menu = Menu();
   RewardFlight* flight = RewardFlight::Instance();
   eng::Text* counter = menu ? (charges ? menu->vantrelPurchaseNo.get() : menu->lifeTimecoins[0].get()) : nullptr;
   if (!flight || !counter) return;
   // The whole pill pulses, its picture with its number.
   eng::SceneObject* pill = counter->object().parentObject();
-  flight->Fly(from, pill ? *pill : counter->object(), eng::Name(charges ? "vantrel" : "coin"));
+  flight->Fly(from, pill ? *pill : counter->object(), eng::Name(charges ? "vantrel" : "coin"), amount);
 }
 
 void RefreshCounts() {

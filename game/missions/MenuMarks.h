@@ -16,8 +16,8 @@ void ClearMissionWaiting();
 void RefreshDailyWordPulse();
 // The coin balance and the Vantrel charges as saved now.
 void RefreshCounts();
-// A claim's coins (or charges, when `charges`) fly from `from` to their counter on the menu.
-void FlyReward(const eng::SceneObject* from, bool charges);
+// A claim's `amount` of coins (or charges, when `charges`) flies from `from` to its counter on the menu.
+void FlyReward(const eng::SceneObject* from, bool charges, int amount);
 // The done effect of a claim; returns whether it was hidden before (and is shown now).
 bool ShowDoneParticle();
 void HideDoneParticle();

@@ -56,7 +56,7 @@ void Mission::MissionClick(int i) {
     ShowFlag();
     return;
   }
-  menu_marks::FlyReward(coinsBtn.get(), false);
+  menu_marks::FlyReward(coinsBtn.get(), false, coinsOnCompletion);
   coinsBtn.SetActive(false);
   tick.SetActive(true);
   if (eng::Tween* pop = tick.Get<eng::Tween>()) {

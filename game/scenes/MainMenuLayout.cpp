@@ -306,4 +306,7 @@ void BuildRewardFlight(World& w) {
     o.SetActive(false);
     piece = o;
   }
+  Text& gain = ui::Styled(w, "Gain", canvasObj.id(), "", ui::style::kOverWorld);
+  gain.object().SetActive(false);
+  flight.gain = &gain;
 }

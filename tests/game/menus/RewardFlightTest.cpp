@@ -35,6 +35,7 @@ struct ClaimCase {
   std::function<void(testsupport::GameWorld&)> open;  // up to the claim control
   const char* claim;                                  // the claim control
   bool charges;                                       // what it pays
+  const char* gain;                                   // and how much, as it shows
 };
 
 const ClaimCase kClaims[] = {
@@ -46,7 +47,7 @@ const ClaimCase kClaims[] = {
        g.Press("AdCloseButton");
        g.Seconds(0.2);
      },
-     "MissionClick1", false},
+     "MissionClick1", false, "+200"},
     {"the daily word's fourth rung (charges)",
      [](testsupport::GameWorld& g) {
        Prefs& p = g.prefs();
@@ -64,7 +65,7 @@ const ClaimCase kClaims[] = {
        g.Press("AdCloseButton");
        g.Seconds(0.2);
      },
-     "rewardBtn", true},
+     "rewardBtn", true, "+8"},
 };
 
 TEST(RewardFlightTest, AClaimsRewardFliesFromItsControlToItsCounterWhichPulsesAsItLands) {
@@ -96,12 +97,14 @@ TEST(RewardFlightTest, AClaimsRewardFliesFromItsControlToItsCounterWhichPulsesAs
     double peak = 1;
     double seconds = 0;
     int drawn = 0;
+    std::string shownGain;
     while (flight.flying() && seconds < 3) {
       game.Seconds(1.0 / 60);
       seconds += 1.0 / 60;
       peak = std::max(peak, pill.localScale().x);
+      if (Text* gain = flight.gain.get(); gain && gain->object().activeInHierarchy()) shownGain = gain->text();
       // Drawn bursting out and flying in.
-      if (drawn < 2 && seconds >= 0.15 + 0.25 * drawn && frame.ready()) {
+      if (drawn < 3 && seconds >= 0.15 + 0.3 * drawn && frame.ready()) {
         EXPECT_LE(frame.Draw(game.world()), kMenuDrawCalls);
         frame.Keep(std::string("claim-") + (c.charges ? "charges-" : "coins-") + std::to_string(drawn) + ".png");
         ++drawn;
@@ -111,8 +114,10 @@ TEST(RewardFlightTest, AClaimsRewardFliesFromItsControlToItsCounterWhichPulsesAs
       }
     }
     EXPECT_FALSE(flight.flying()) << "over within a second or two";
-    EXPECT_LT(seconds, 1.5);
+    EXPECT_LT(seconds, 2.0);
     EXPECT_GT(peak, 1.2) << "the counter pulsed";
+    EXPECT_EQ(shownGain, c.gain) << "the amount rose out of it";
+    EXPECT_FALSE(flight.gain->object().activeSelf());
     EXPECT_FLOAT_EQ(pill.localScale().x, 1) << "and came back to its size";
     for (const ObjRef& piece : flight.pieces) EXPECT_FALSE(piece->activeSelf());
   }
@@ -125,10 +130,10 @@ TEST(RewardFlightTest, ASecondFlightReplacesTheFirstAndLeavesNoCounterSwollen) {
   RewardFlight& flight = *RewardFlight::Instance();
   SceneObject& coins = *menu->lifeTimecoins[0]->object().parentObject();
   SceneObject& charges = *menu->vantrelPurchaseNo->object().parentObject();
-  flight.Fly(nullptr, coins, Name("coin"));  // from the screen's centre when no control is given
+  flight.Fly(nullptr, coins, Name("coin"), 200);  // from the screen's centre when no control is given
   game.Seconds(0.75);
   ASSERT_GT(coins.localScale().x, 1.01) << "mid-pulse";
-  flight.Fly(&coins, charges, Name("vantrel"));
+  flight.Fly(&coins, charges, Name("vantrel"), 8);
   EXPECT_FLOAT_EQ(coins.localScale().x, 1);
   EXPECT_EQ(flight.target(), charges.id());
   game.Seconds(2);

@@ -27,6 +27,7 @@ class Renderer {
   bool Init(const std::vector<uint8_t>& font);
   // The same with only what a first frame of UI needs made now (the atlas's layout, the UI's
   // shader): the rest comes a piece per PrepareMore() call, or at once when a frame needs it.
+  // Only the atlas rows painted are sent, so it needs a GL whose new textures read as zero (WebGL).
   bool InitLazily(const std::vector<uint8_t>& font);
   // Makes one more piece of what InitLazily left; false once nothing is left.
   bool PrepareMore();

@@ -18,6 +18,7 @@ constexpr uint32_t kKernSpan = kLastKerned - kFirstKerned + 1;
 // Printable ASCII plus the few others the game's texts use.
 constexpr uint32_t kExtra[] = {0xB0, 0xD7, 0x2022, 0x2026, 0x2013, 0x2014, 0xE9, 0x2019};
 constexpr uint32_t kGlyphLimit = 0x2100;
+constexpr float kKernUnknown = 1e30f;  // a kerning pair not looked up yet
 
 }  // namespace
 
@@ -41,6 +42,15 @@ bool UiAtlas::Place(int w, int h, int& x, int& y) {
   return true;
 }
 
+void UiAtlas::ClearRowsTo(int y1) {
+  // One row more than asked: filtering at a picture's lower edge reads the row below.
+  y1 = std::min(y1 + 1, kSize);
+  if (y1 <= clearedRows_) return;
+  const size_t row = static_cast<size_t>(kSize) * 4;
+  std::memset(pixels_.get() + clearedRows_ * row, 0, (y1 - clearedRows_) * row);
+  clearedRows_ = y1;
+}
+
 void UiAtlas::Changed(int y0, int y1) {
   if (changedY0_ >= changedY1_) {
     changedY0_ = y0, changedY1_ = y1;
@@ -60,13 +70,16 @@ bool UiAtlas::Build(const std::vector<uint8_t>& font) {
   Start(font);
   while (BakeMore()) {
   }
+  Changed(0, kSize);  // all of it, the empty rows too: a new GL texture may hold anything
   return fontOk_;
 }
 
 bool UiAtlas::Start(const std::vector<uint8_t>& font) {
-  pixels_ = std::make_unique<uint8_t[]>(static_cast<size_t>(kSize) * kSize * 4);
+  // Rows are cleared as they come into use: clearing all of it costs a first frame dearly.
+  pixels_.reset(new uint8_t[static_cast<size_t>(kSize) * kSize * 4]);
+  clearedRows_ = 0;
   glyphs_.assign(kGlyphLimit, Glyph{});
-  kerning_.assign(kKernSpan * kKernSpan, 0);
+  kerning_.assign(kKernSpan * kKernSpan, kKernUnknown);
   pictureByName_.clear();
   packed_.clear();
   bakes_.clear();
@@ -79,6 +92,7 @@ bool UiAtlas::Start(const std::vector<uint8_t>& font) {
   const float inv = 1.0f / kSize;
   int wx = 0, wy = 0;
   Place(3, 3, wx, wy);
+  ClearRowsTo(wy + 3);
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 3; ++x) std::memset(&pixels_[((wy + y) * kSize + wx + x) * 4], 255, 4);
   white_ = {(wx + 1.5f) * inv, (wy + 1.5f) * inv, (wx + 1.5f) * inv, (wy + 1.5f) * inv};
@@ -139,10 +153,6 @@ void UiAtlas::LayOutGlyphs() {
   for (uint32_t cp = kFirstKerned; cp <= kLastKerned; ++cp) layOut(cp);
   for (uint32_t cp : kExtra) layOut(cp);
   glyphsLeft_ = bakes_.size();
-  for (uint32_t a = kFirstKerned; a <= kLastKerned; ++a)
-    for (uint32_t b = kFirstKerned; b <= kLastKerned; ++b)
-      kerning_[(a - kFirstKerned) * kKernSpan + (b - kFirstKerned)] =
-          stbtt_GetCodepointKernAdvance(&info, static_cast<int>(a), static_cast<int>(b)) * scale_;
 }
 
 void UiAtlas::PaintGlyph(GlyphBake& bake) {
@@ -153,6 +163,7 @@ void UiAtlas::PaintGlyph(GlyphBake& bake) {
   unsigned char* sdf = stbtt_GetGlyphSDF(&info_->info, scale_, bake.index, kSdfPadding, static_cast<unsigned char>(kSdfEdge),
                                          pixelDistScale, &w, &h, &xoff, &yoff);
   if (sdf && w == static_cast<int>(g.width) && h == static_cast<int>(g.height)) {
+    ClearRowsTo(bake.y + h);
     for (int py = 0; py < h; ++py)
       for (int px = 0; px < w; ++px) {
         uint8_t* d = &pixels_[((bake.y + py) * kSize + bake.x + px) * 4];
@@ -162,10 +173,7 @@ void UiAtlas::PaintGlyph(GlyphBake& bake) {
     Changed(bake.y, bake.y + h);
   }
   if (sdf) stbtt_FreeSDF(sdf, nullptr);
-  if (--glyphsLeft_ == 0) {  // the font is not needed any more
-    info_.reset();
-    font_ = {};
-  }
+  --glyphsLeft_;
 }
 
 void UiAtlas::PaintPicturesThrough(size_t order) {
@@ -193,6 +201,7 @@ void UiAtlas::PaintPicture(size_t order) {
       eng::Log::Warning("UI atlas full: picture '" + name + "' drawn as a plain rect");
       return;
     }
+    ClearRowsTo(y + pic.height + 2);
     // One pixel of edge repeated around it keeps filtering from bleeding in neighbours.
     for (int py = -1; py <= pic.height; ++py)
       for (int px = -1; px <= pic.width; ++px) {
@@ -223,6 +232,7 @@ bool UiAtlas::BakeMore() {
     PaintPicture(nextPicture_++);
     return true;
   }
+  ClearRowsTo(kSize);  // the rest of the atlas, once: every way of building ends with the same pixels
   return false;
 }
 
@@ -238,8 +248,12 @@ const Glyph& UiAtlas::GlyphFor(uint32_t cp) const {
 }
 
 float UiAtlas::Kerning(uint32_t a, uint32_t b) const {
-  if (a < kFirstKerned || a > kLastKerned || b < kFirstKerned || b > kLastKerned || kerning_.empty()) return 0;
-  return kerning_[(a - kFirstKerned) * kKernSpan + (b - kFirstKerned)];
+  if (a < kFirstKerned || a > kLastKerned || b < kFirstKerned || b > kLastKerned || !info_) return 0;
+  // Looked up on first use: the whole table costs a first frame more than its text needs.
+  float& k = Painter().kerning_[(a - kFirstKerned) * kKernSpan + (b - kFirstKerned)];
+  if (k == kKernUnknown)
+    k = stbtt_GetCodepointKernAdvance(&info_->info, static_cast<int>(a), static_cast<int>(b)) * scale_;
+  return k;
 }
 
 const AtlasPicture* UiAtlas::Picture(eng::Name name) const {

@@ -62,7 +62,8 @@ class UiAtlas {
   bool complete() const { return glyphsLeft_ == 0 && nextPicture_ >= names_.size(); }
   bool ok() const { return fontOk_; }
 
-  const uint8_t* pixels() const { return pixels_.get(); }  // kSize * kSize * 4, null before Start
+  // kSize * kSize * 4; the rows below what is painted are cleared once BakeMore has nothing left.
+  const uint8_t* pixels() const { return pixels_.get(); }
   // The rows painted since the last call, [y0, y1); false when none were.
   bool TakeChangedRows(int& y0, int& y1);
   const Glyph& GlyphFor(uint32_t codepoint) const;  // '?' stands in for anything not baked
@@ -91,6 +92,7 @@ class UiAtlas {
   void PaintPicturesThrough(size_t order);
   void PaintPicture(size_t order);
   void Changed(int y0, int y1);
+  void ClearRowsTo(int y1);  // rows [0, y1] hold defined pixels
   // The lookups paint what they are asked for on first use: a cache behind a const face, since
   // every place is fixed before anything is painted.
   UiAtlas& Painter() const { return const_cast<UiAtlas&>(*this); }
@@ -98,13 +100,13 @@ class UiAtlas {
   std::unique_ptr<uint8_t[]> pixels_;  // not a vector: filling one byte by byte is slow in the web build
   std::vector<Glyph> glyphs_;               // by code point below kGlyphLimit
   std::vector<AtlasPicture> pictureByName_; // indexed by Name id; width 0 = none
-  std::vector<float> kerning_;              // printable ASCII pairs, baked px
+  std::vector<float> kerning_;              // printable ASCII pairs, baked px, looked up on first use
   AtlasRect white_;
   float ascent_ = 0, lineHeight_ = 0;
   bool fontOk_ = false;
   int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
 
-  std::vector<uint8_t> font_;        // the TrueType file, kept while glyphs remain to paint
+  std::vector<uint8_t> font_;        // the TrueType file (glyphs and kerning come from it on first use)
   std::unique_ptr<FontInfo> info_;
   float scale_ = 0;                  // font units to baked px
   std::vector<GlyphBake> bakes_;     // every glyph with pixels, in layout order
@@ -116,6 +118,7 @@ class UiAtlas {
   size_t nextPicture_ = 0;           // names_ before it are painted
   std::vector<Packed> packed_;
   int changedY0_ = 0, changedY1_ = 0;
+  int clearedRows_ = 0;  // rows of pixels_ cleared so far, from the top
 };
 
 }  // namespace platform::render

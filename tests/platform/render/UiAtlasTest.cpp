@@ -64,6 +64,7 @@ TEST(UiAtlasTest, AStartedAtlasPaintsWhatIsAskedForAndEndsAsTheBuiltOne) {
   // Metrics are there before any pixel: text can be measured without painting.
   EXPECT_EQ(lazy.GlyphFor('W').advance, built.GlyphFor('W').advance);
   EXPECT_EQ(lazy.lineHeight(), built.lineHeight());
+  EXPECT_LT(lazy.Kerning('A', 'V'), 0) << "the font pulls A and V together";
   EXPECT_EQ(lazy.Kerning('A', 'V'), built.Kerning('A', 'V'));
 
   // What is asked for is painted at once, and only its rows change.

@@ -65,11 +65,20 @@ void Crash(Game& g, bool newBest) {
   g.Seconds(1.2);
 }
 
-void OpenStore(Game& g) {
-  ASSERT_TRUE(g.Press("StoreCallBack"));
+// The screen a control opens, past the interstitial that may come with it.
+void OpenBy(Game& g, const char* control) {
+  ASSERT_TRUE(g.Press(control));
   g.Seconds(1);
   g.Press("AdCloseButton");
   g.Seconds(0.2);
+}
+
+// The store with `coins` to spend, and one of its controls pressed.
+void InStore(Game& g, const char* press, int coins = 0) {
+  GameManager::Instance()->gameStats->SetCoinsCount(coins);
+  OpenBy(g, "StoreCallBack");
+  ASSERT_TRUE(g.Press(press));
+  g.Seconds(0.5);
 }
 
 // The end of the countdown, past the interstitial it shows.
@@ -154,30 +163,12 @@ const ScreenCase kCases[] = {
        ASSERT_TRUE(g.Press("DoubleTapPowerCallBack"));
        g.Seconds(0.5);
      }},
-    {"store: not enough coins",
-     [](Game& g) {
-       OpenStore(g);
-       ASSERT_TRUE(g.Press("BuyMagnet"));
-       g.Seconds(0.2);
-     }},
-    {"store: an upgrade bought",
-     [](Game& g) {
-       GameManager::Instance()->gameStats->SetCoinsCount(5000);
-       OpenStore(g);
-       ASSERT_TRUE(g.Press("BuyMagnet"));
-       g.Seconds(0.2);
-     }},
-    {"store: the coin shop",
-     [](Game& g) {
-       OpenStore(g);
-       ASSERT_TRUE(g.Press("StoreShowCallBack"));
-       g.Seconds(0.5);
-     }},
+    {"store: not enough coins", [](Game& g) { InStore(g, "BuyMagnet"); }},
+    {"store: an upgrade bought", [](Game& g) { InStore(g, "BuyMagnet", 5000); }},
+    {"store: the coin shop", [](Game& g) { InStore(g, "StoreShowCallBack"); }},
     {"runners: not enough coins",
      [](Game& g) {
-       ASSERT_TRUE(g.Press("CharacterSelectCallBack"));
-       g.Seconds(1);
-       g.Press("AdCloseButton");
+       OpenBy(g, "CharacterSelectCallBack");
        ASSERT_TRUE(g.Press("Next"));
        g.Seconds(0.5);
        ASSERT_TRUE(g.Press("Play"));
@@ -186,10 +177,7 @@ const ScreenCase kCases[] = {
     {"missions with rewards waiting",
      [](Game& g) {
        for (int i : {0, 1, 2}) g.prefs().SetString("Mission" + std::to_string(i), "Unlocked");
-       ASSERT_TRUE(g.Press("MissionPanelClick"));
-       g.Seconds(1);
-       g.Press("AdCloseButton");
-       g.Seconds(0.2);
+       OpenBy(g, "MissionPanelClick");
      }},
     {"the data-use popup",
      [](Game& g) {

@@ -69,8 +69,13 @@ void Prefs::DeleteAll() {
 }
 
 void Prefs::Put(std::string_view key, PrefValue v) {
-  auto [it, inserted] = values_.insert_or_assign(std::string(key), std::move(v));
-  (void)inserted;
+  // A key already stored is changed in place: a run's writes (the coin count, a letter's flag)
+  // make no new key string each time.
+  auto it = values_.find(key);
+  if (it != values_.end())
+    it->second = std::move(v);
+  else
+    it = values_.emplace(std::string(key), std::move(v)).first;
   if (backend_) backend_->Write(it->first, it->second);
 }
 

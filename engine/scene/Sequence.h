@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Coro.h"
+#include "engine/scene/SequenceFrames.h"
 
 namespace eng {
 
@@ -29,6 +30,10 @@ class Sequence {
     coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
+    // Frames are recycled: starting a sequence in a run allocates nothing once one of its size
+    // has lived before.
+    static void* operator new(std::size_t bytes) { return SequenceFrames::Take(bytes); }
+    static void operator delete(void* frame, std::size_t bytes) noexcept { SequenceFrames::Give(frame, bytes); }
   };
   using Handle = coro::coroutine_handle<promise_type>;
 

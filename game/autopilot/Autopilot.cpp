@@ -73,10 +73,11 @@ void Autopilot::StartFromMenus() {
   static const eng::Name kConsentOk("OnOkButtonClicked");
   static const eng::Name kPlay("PlayButtonClicked");
   static const eng::Name kNoThanks("OnNoButtonClicked");
-  // The loading screen's popup: the OK is usable only once accepted.
-  if (PressVisible(kAccept, {}) || PressVisible(kConsentOk, {})) return;
+  // Before the play scene (no game manager yet) or on its main menu; never over a run.
   GameManager* gm = GameManager::Instance();
-  if (!gm || gm->currentState != ScreenState::MainMenu) return;
+  if (gm && gm->currentState != ScreenState::MainMenu) return;
+  // The loading screen's popup: the OK is usable only once accepted.
+  if (PressVisible(kAccept, {}) || PressVisible(kConsentOk, {}) || !gm) return;
   MainMenuScreen* menu = mainMenu_.Find();
   if (!menu || !menu->object().activeInHierarchy()) return;
   if (menu->popup2xLoading.activeInHierarchy()) {

@@ -191,10 +191,10 @@ void HudController::PowerUpCreate() {
     return;
   }
   const int pick = world().random().Range(0, static_cast<int>(gen->powerUps.size()));
-  const eng::ObjectId id = world().Instantiate(gen->powerUps[static_cast<size_t>(pick)]);
-  if (eng::SceneObject* pickup = world().Get(id)) {
+  if (eng::SceneObject* pickup = gen->TakePickup(static_cast<size_t>(pick))) {
     pickup->SetPosition(spawn);
     pickup->SetRotation(eng::Quat{});
+    pickup->SetActive(true);
   }
 }
 

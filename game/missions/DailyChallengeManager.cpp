@@ -138,11 +138,16 @@ void DailyChallengeManager::Initialize_Challenge_Data() {
   currentIndex = data ? data->currentAlphabetIndex() : 0;
   // A word list made shorter by the settings keeps the saved index meaningful.
   word = AllWords[static_cast<size_t>(Wrap(currentChallenge, static_cast<int>(AllWords.size())))];
-  std::vector<bool> saved = data ? data->IsAlphabetPick() : std::vector<bool>{};
-  IsAlphabetPicked = saved.empty() ? word.IsAlphabetPicked : std::move(saved);
+  // Read into the flags' own room: this runs again after every letter taken in a run.
+  if (data)
+    data->IsAlphabetPick(IsAlphabetPicked);
+  else
+    IsAlphabetPicked.clear();
+  if (IsAlphabetPicked.empty()) IsAlphabetPicked = word.IsAlphabetPicked;
   // Saved flags of a word of another length (the list changed) cover only the letters they can.
   IsAlphabetPicked.resize(static_cast<size_t>(word.length()), false);
   RedrawLetters();
+  if (followsRun) PrepareLetters();
 }
 
 void DailyChallengeManager::RedrawLetters() {
@@ -177,9 +182,22 @@ eng::ObjectId DailyChallengeManager::GetAlphabet() {
   currentIndex = Wrap(currentIndex + 1, n);
   if (index < 0 || index >= n || IsAlphabetPicked[static_cast<size_t>(index)]) return {};
   if (static_cast<size_t>(index) >= word.CollectableAlphabets.size()) return {};
-  eng::ObjectId letter = world().Instantiate(word.CollectableAlphabets[static_cast<size_t>(index)].str());
-  if (eng::SceneObject* o = world().Get(letter)) o->SetName(std::to_string(index));
-  return letter;
+  const std::string& name = word.CollectableAlphabets[static_cast<size_t>(index)].str();
+  const eng::TemplateId tpl = world().templates().Find(name);
+  if (!tpl) {
+    eng::Log::Error("Daily word: no letter template '" + name + "'");
+    return {};
+  }
+  eng::SceneObject* letter = letters_.Take(world(), tpl, {});
+  if (!letter) return {};
+  letter->SetName(std::to_string(index));
+  letter->SetActive(true);
+  return letter->id();
+}
+
+void DailyChallengeManager::PrepareLetters() {
+  for (const eng::Name& name : word.CollectableAlphabets)
+    if (const eng::TemplateId tpl = world().templates().Find(name.str())) letters_.Prepare(world(), tpl, {});
 }
 
 void DailyChallengeManager::UpdateIndexValue(int value) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "game/flow/GameStateId.h"
 #include "game/missions/Words.h"
+#include "game/track/TemplatePool.h"
 
 // The daily word challenge: notices a new calendar day and moves to the next word, hands out the
 // next letter to place on the track, records the letters picked, notices completion and draws the
@@ -36,8 +37,9 @@ class DailyChallengeManager : public eng::Component {
   bool followsRun = false;
 
   // ---- operations
-  // A new letter pickup (a root object named with its index, "0", "1", ...) or empty, when the
-  // slot goes to a power pickup. Called by the run screen at each pickup spawn.
+  // A letter pickup, switched on (a root object named with its index, "0", "1", ...), or empty
+  // when the slot goes to a power pickup. Called by the run screen at each pickup spawn; a letter
+  // done with (taken or passed) is handed out again.
   eng::ObjectId GetAlphabet();
   // Records the letter at `value` as picked; an index outside the word, or of a letter already
   // picked, changes nothing. Called when the runner touches a letter.
@@ -72,6 +74,10 @@ class DailyChallengeManager : public eng::Component {
   static void Draw(const std::vector<eng::Ref<eng::Image>>& images, const Words& w,
                    const std::vector<bool>& picked, bool activate);
 
+  // followsRun: one switched-off letter of each of the word's letters, so spawns build none.
+  void PrepareLetters();
+
   bool inRun_ = false;  // followsRun: a run was on screen at the last look
+  TemplatePool letters_;  // every letter pickup this manager made
   static eng::InstanceCache<DailyChallengeManager> instance_;
 };

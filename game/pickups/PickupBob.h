@@ -18,8 +18,12 @@ class PickupBob : public eng::Component {
 
   void Begin() override;
   void Tick() override;
+  // Back in its pool: at rest, as a new pickup is, so the next showing starts afresh.
+  void Disabled() override;
 
  private:
-  eng::Vec3 rest_;  // local position at Begin
-  double age_ = 0;  // scaled seconds
+  void Pose();
+  eng::Vec3 rest_;      // local position at Begin
+  double age_ = 0;      // scaled seconds of this showing
+  bool begun_ = false;
 };

@@ -41,6 +41,11 @@ void ShowSaveParticle() {
   if (auto* fx = gp->playerSaveParticle.Get<eng::ParticleEffect>()) fx->Play();
 }
 
+// A taken pickup or letter is switched off, which gives it back to its pool.
+void PutBack(eng::World& w, eng::ObjectId taken) {
+  if (eng::SceneObject* o = w.Get(taken)) o->SetActive(false);
+}
+
 void PlayOneShot(eng::Name SoundManager::*clip) {
   if (SoundManager* sound = SoundManager::Instance()) sound->Play_OneShot(sound->*clip);
 }
@@ -119,7 +124,7 @@ void PlayerCollisionDetector::MagnetPicked(eng::ObjectId pickup) {
   PowerBurst(kMagnetColor);
   PlayOneShot(&SoundManager::Slide);
   if (GameManager* gm = GameManager::Instance()) mission_rules::Advance(world().prefs(), 2, gm->missionThreeCounter, 3, 2);
-  world().Destroy(pickup);
+  PutBack(world(), pickup);
 }
 
 void PlayerCollisionDetector::DoubleCoinPicked(eng::ObjectId pickup) {
@@ -128,7 +133,7 @@ void PlayerCollisionDetector::DoubleCoinPicked(eng::ObjectId pickup) {
   PowerBurst(kDoubleCoinsColor);
   PlayOneShot(&SoundManager::Slide);
   if (GameManager* gm = GameManager::Instance()) mission_rules::Advance(world().prefs(), 6, gm->missionSevenCounter, 3, 2);
-  world().Destroy(pickup);
+  PutBack(world(), pickup);
 }
 
 void PlayerCollisionDetector::JetPackPicked(eng::ObjectId pickup) {
@@ -167,7 +172,7 @@ void PlayerCollisionDetector::LetterPicked(eng::ObjectId letter) {
   ShowSaveParticle();
   runner_hud::ShowWordPanel();
   Invoke("DisableDailyChallengePopUp", kLetterPopupSeconds);
-  world().Destroy(letter);
+  PutBack(world(), letter);
 }
 
 void PlayerCollisionDetector::DeactiveDoulbeTapSpriteAnim() { runner_hud::ShowSaveAnimation(false); }

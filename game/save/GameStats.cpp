@@ -24,6 +24,27 @@ int GameStats::ReadInt(const char* key, int& copy, int lo, int hi) {
   return copy;
 }
 
+void GameStats::Init() {
+  CoinsCount();
+  HighScore();
+  Magnet_Value();
+  JetFlying_Value();
+  DoubleCoins_Value();
+  VALIDBuyMagnetCoins();
+  VALIDBuyFlyingJetCoins();
+  VALIDBuyDoubleCoinsDis();
+  PlayerSelect();
+  MagnetPowerUpClickCount();
+  DoubleCoinPowerUpClickCount();
+  JetPowerUpClickCount();
+  VantrelPurchase();
+  IsSoundOn();
+  FirstTimeDoubleTapPower();
+  FirstTimeDoubleTapIconShow();
+  RewardDailyChallenge();
+  GetRewardDailyChallenge();
+}
+
 int GameStats::AddCoins(int64_t delta) {
   const int balance = eng::ClampInt(eng::SaturatingAdd(CoinsCount(), delta), 0, kIntMax);
   SetCoinsCount(balance);

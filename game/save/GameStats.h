@@ -53,6 +53,10 @@ class GameStats : public eng::Component {
   int GetRewardDailyChallenge();             // "getRewardDailyChallenge", words this cycle 0-7; 0
   void SetGetRewardDailyChallenge(int v);
 
+  // Reads every value once, so each absent key gets its default now: a run's first read of a
+  // counter (the daily word's reward at its first completion) then adds no key mid-run.
+  void Init() override;
+
   // The last values read or written.
   int coins = 0, highScore = 0;
   float magnetValue = 0, jetValue = 0, doubleCoinValue = 0;

@@ -42,9 +42,9 @@ const Vec3 kTrackStart{0, 0, -40};
 // Pools are filled when the scene is built so that a run never makes obstacles or coins; a pool
 // still grows if a long jetpack trail meets a coin-rich stretch.
 constexpr size_t kCoinPoolSize = 240;
-constexpr size_t kTrainPoolSize = 26;
+constexpr size_t kTrainPoolSize = 32;
 constexpr size_t kSlantPoolSize = 10;
-constexpr size_t kBarricadePoolSize = 20;
+constexpr size_t kBarricadePoolSize = 24;
 
 std::shared_ptr<Material> Look(World& w, const char* name) {
   MaterialLibrary* lib = MaterialLibrary::Find(w);

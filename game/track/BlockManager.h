@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "game/track/TemplatePool.h"
 
 // Places one obstacle block on every segment laid or recycled: the first block of the run, then
 // blocks drawn at random (or, while testing, a fixed list in order).
@@ -30,15 +31,7 @@ class BlockManager : public eng::Component {
   void Begin() override;
 
  private:
-  struct Built {
-    eng::TemplateId tpl;
-    uint32_t revision;  // of the template when it was made
-    eng::ObjRef block;
-  };
-  eng::SceneObject* TakeFinished(eng::TemplateId tpl);
-  eng::SceneObject* Make(eng::TemplateId tpl, bool active);
-
   static eng::InstanceCache<BlockManager> instance_;
   int generated_ = 0;
-  std::vector<Built> built_;  // every block made, with its template; a switched-off one is free
+  TemplatePool built_;  // every block made; a switched-off one is finished and free
 };

@@ -12,21 +12,18 @@ const eng::Name& CheckOp() {
 
 DestroyPowerUp::DestroyPowerUp() { RegisterOp(CheckOp(), [this] { CheckForCameraPosition(); }); }
 
-void DestroyPowerUp::Begin() { InvokeRepeating(CheckOp(), kCheckInterval, kCheckInterval); }
+void DestroyPowerUp::Enabled() { InvokeRepeating(CheckOp(), kCheckInterval, kCheckInterval); }
 
 void DestroyPowerUp::CheckForCameraPosition() {
   double camZ = 0;
   if (!track::MainCameraZ(camZ)) return;
   if (object().position().z >= camZ) return;
   if (PowerUpGenerator* power = PowerUpGenerator::instance()) power->isPowerOnScreen = false;
-  eng::ObjectId parent = object().parent();
-  if (!parent.IsNull()) world().Destroy(parent);
+  if (eng::SceneObject* parent = object().parentObject()) parent->SetActive(false);
 }
 
 void DestroyPowerUp::Disabled() {
   eng::SceneObject* parent = object().parentObject();
-  if (parent && !parent->activeSelf() && !parent->IsPendingDestroy()) {
+  if (parent && !parent->activeSelf() && !parent->IsPendingDestroy())
     if (PowerUpGenerator* power = PowerUpGenerator::instance()) power->isPowerOnScreen = false;
-    world().Destroy(parent->id());
-  }
 }

@@ -1,16 +1,16 @@
 #pragma once
 #include "engine/Engine.h"
 
-// On a direct child of a power pickup: once the main camera is beyond it, a new pickup may come
-// and this one is destroyed (pickups are not pooled). A pickup switched off instead (an obstacle
-// clears pickups lying inside it) is destroyed at once too: nothing switches it on again, and
-// switched off it would never pass its check and stay for the whole run.
+// On a direct child of a power pickup or a letter: once the main camera is beyond it, a new pickup
+// may come and this one is switched off, which gives it back to its pool. However it goes (taken
+// by the runner, cleared by an obstacle it lay in, passed), it is no longer on screen.
 class DestroyPowerUp : public eng::Component {
  public:
-  static constexpr double kCheckInterval = 1;  // scaled seconds, also the first delay
+  static constexpr double kCheckInterval = 1;  // scaled seconds, also the first delay after each switch-on
 
   DestroyPowerUp();
   void CheckForCameraPosition();
-  void Begin() override;
+  // Each showing is checked afresh (switching off cancelled the checks of the last one).
+  void Enabled() override;
   void Disabled() override;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "support/AllocationCounter.h"
 
 using namespace eng;
 
@@ -161,4 +162,42 @@ TEST(TimersTest, ASequenceMayStopItselfOrDisableItsObject) {
   Frames(w, 5);
   EXPECT_EQ(s.steps, 2);
   EXPECT_EQ(w.sequences().RunningCount(), 0);
+}
+
+namespace {
+struct Repeating : Component {
+  int done = 0;
+  Sequence Short() {
+    co_await WaitSeconds(0.1);
+    ++done;
+  }
+  // A frame above the biggest kept size: it comes from the heap and still works.
+  Sequence Big() {
+    char scratch[3000];
+    for (char& c : scratch) c = 1;
+    co_await NextFrame();
+    int sum = 0;
+    for (char c : scratch) sum += c;
+    done += sum == 3000;
+  }
+};
+}  // namespace
+
+TEST(TimersTest, ASequenceStartedAgainReusesTheFrameOfOneThatEnded) {
+  World w;
+  auto& s = w.Create("s").Add<Repeating>();
+  s.StartSequence(s.Short());
+  Frames(w, 10);
+  ASSERT_EQ(s.done, 1);
+  const uint64_t before = testsupport::AllocationCount();
+  for (int i = 0; i < 5; ++i) {
+    s.StartSequence(s.Short());
+    Frames(w, 10);
+  }
+  EXPECT_EQ(testsupport::AllocationCount(), before);
+  EXPECT_EQ(s.done, 6);
+  s.StartSequence(s.Big());
+  s.StartSequence(s.Big());
+  Frames(w, 2);
+  EXPECT_EQ(s.done, 8);
 }

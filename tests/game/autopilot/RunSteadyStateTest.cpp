@@ -1,7 +1,7 @@
-// A long autopilot run stays flat: the track recycles and lays its blocks from parts already
-// made, so those frames allocate nothing; frames allocate only where a pickup or a letter comes
-// or goes and at the odd event after one (a power starting, the word's letters redrawn); pools
-// stop growing once warm, and the number of objects stays put.
+// A long autopilot run stays flat: once the run has met everything it holds once (the blocks,
+// every kind of pickup, a letter of the word, a flight with its coin trail), its frames allocate
+// nothing at all. Blocks, pickups and letters come from parts already made, pools stop growing,
+// and the number of objects stays put.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,20 +9,17 @@
 #include "engine/Engine.h"
 #include "game/autopilot/QuickStart.h"
 #include "game/flow/MyGame.h"
+#include "game/pickups/PlayerCollisionDetector.h"
+#include "game/player/PlayerScript.h"
 #include "game/scenes/GameContent.h"
 #include "game/track/BlockManager.h"
 #include "game/track/ObjectPoolingManager.h"
+#include "game/track/PowerUpGenerator.h"
 #include "support/AllocationCounter.h"
 
 using namespace eng;
 
 namespace {
-
-// Pickups and letters on the track, switched on.
-int Pickups(const World& w) {
-  return w.CountWithTag("MagnetPower") + w.CountWithTag("DoubleCoin") + w.CountWithTag("JatPackPower") +
-         w.CountWithTag("alphabet");
-}
 
 size_t PooledObjects() {
   ObjectPoolingManager* p = ObjectPoolingManager::instance();
@@ -33,60 +30,110 @@ size_t PooledObjects() {
   return n;
 }
 
-TEST(RunSteadyStateTest, ALongAutopilotRunStaysFlat) {
-  World world(WorldConfig{2});
+constexpr int kJetpack = 2;  // PickupTaker's kind of the jetpack
+
+// The autopilot dodges, it does not steer for pickups: this hand takes each pickup and letter
+// the moment the HUD places it, as the runner would on meeting it, so the run goes through every
+// contact, every power and the word's letters.
+class PickupTaker {
+ public:
+  explicit PickupTaker(World& w) : world_(w) {}
+
+  void TakeWhatIsPlaced() {
+    for (int kind = 0; kind < kKinds; ++kind) {
+      SceneObject* o = world_.FindWithTag(kTags[kind]);
+      if (!o) {
+        taken_[kind] = {};  // a jetpack pickup stays where it was taken until it is passed
+        continue;
+      }
+      if (o->id() == taken_[kind]) continue;
+      taken_[kind] = o->id();
+      Take(*o);
+      ++counts_[kind];
+    }
+  }
+  // Places and takes a pickup of each power, as a warm-up meets them.
+  void TakeOneOfEach() {
+    PowerUpGenerator* gen = PowerUpGenerator::instance();
+    for (size_t i = 0; i < gen->powerUps.size(); ++i) {
+      SceneObject* o = gen->TakePickup(i);
+      o->SetPosition(PlayerScript::instance()->object().position() + Vec3{0, 0, 50});
+      o->SetActive(true);
+      Take(*o);
+      if (o->tag() == Name("JatPackPower")) o->SetActive(false);
+    }
+  }
+  int taken(int kind) const { return counts_[kind]; }
+  int powers() const { return counts_[0] + counts_[1] + counts_[2]; }
+  int letters() const { return counts_[3]; }
+
+ private:
+  static constexpr int kKinds = 4;
+  inline static const Name kTags[kKinds] = {"MagnetPower", "DoubleCoin", "JatPackPower", "alphabet"};
+
+  void Take(SceneObject& o) {
+    PlayerScript* runner = PlayerScript::instance();
+    ContactInfo info;
+    info.self = runner->objectId();
+    info.other = o.id();
+    info.otherTag = o.tag();
+    info.otherIsTrigger = true;
+    runner->object().Get<PlayerCollisionDetector>()->Contact(info);
+  }
+
+  World& world_;
+  ObjectId taken_[kKinds];
+  int counts_[kKinds] = {};
+};
+
+TEST(RunSteadyStateTest, ALongAutopilotRunAllocatesNothingOnceWarm) {
+  World world(WorldConfig{6});
   MyGame::gameState = MyGame::GameState::None;
   RegisterGame(world);
   autopilot::AddSessionObjects(world, true);
   autopilot::QuickStart(world);
-  for (int i = 0; i < 60 * 60; ++i) world.Step(1.0 / 60);
+  PickupTaker hand(world);
+  // A minute of warm-up, which meets each power once.
+  for (int i = 0; i < 60 * 60; ++i) {
+    world.Step(1.0 / 60);
+    if (i == 60 * 10) hand.TakeOneOfEach();
+    hand.TakeWhatIsPlaced();
+  }
   ASSERT_EQ(MyGame::gameState, MyGame::GameState::Playing);
 
   const int frames = 60 * 120;
+  const PickupTaker warm = hand;
   const size_t objectsWarm = world.ObjectCount();
   const size_t pooledWarm = PooledObjects();
-  int framesAllocating = 0, unexplained = 0, recycles = 0, allocatingRecycles = 0;
+  int framesAllocating = 0, recycles = 0;
+  int firstAllocatingFrame = -1;
   int blocks = BlockManager::instance()->blocksGenerated();
-  size_t objects = world.ObjectCount();
-  int pickups = Pickups(world);
-  size_t pooled = PooledObjects();
-  bool madeLastFrame = false, recycledLastFrame = false;
   std::set<ObjectId> blocksUsed;
   for (int i = 0; i < frames; ++i) {
     const uint64_t before = testsupport::AllocationCount();
     world.Step(1.0 / 60);
-    const bool allocated = testsupport::AllocationCount() != before;
-    // A pickup or a letter is made at a spawn (a recycle may make one too) and begins the frame
-    // after; a recycle's block is laid the frame after.
-    const bool pickup = Pickups(world) != pickups;
-    // A pool that grows makes an object too (a coin row beside a long coin trail).
-    const bool made = world.ObjectCount() != objects || pickup || PooledObjects() != pooled;
-    pooled = PooledObjects();
-    const bool recycled = BlockManager::instance()->blocksGenerated() != blocks;
-    pickups = Pickups(world);
-    blocks = BlockManager::instance()->blocksGenerated();
-    objects = world.ObjectCount();
-    if (recycled) {
+    hand.TakeWhatIsPlaced();
+    if (testsupport::AllocationCount() != before) {
+      ++framesAllocating;
+      if (firstAllocatingFrame < 0) firstAllocatingFrame = i;
+    }
+    if (BlockManager::instance()->blocksGenerated() != blocks) {
       ++recycles;
+      blocks = BlockManager::instance()->blocksGenerated();
       blocksUsed.insert(BlockManager::instance()->tempBlock.id());
     }
-    if (allocated) {
-      ++framesAllocating;
-      if (!made && !madeLastFrame) ++unexplained;
-      if ((recycled || recycledLastFrame) && !made && !madeLastFrame) ++allocatingRecycles;
-    }
-    madeLastFrame = made;
-    recycledLastFrame = recycled;
   }
+  ASSERT_EQ(MyGame::gameState, MyGame::GameState::Playing);
+  EXPECT_EQ(framesAllocating, 0) << "the first at frame " << firstAllocatingFrame;
   EXPECT_GT(recycles, 20);
-  // The rare exception: a pool replacing an object something destroyed.
-  EXPECT_LE(allocatingRecycles, recycles / 20) << "a recycle builds its block from parts already made";
+  // What the two minutes met: pickups every 15 s, a flight among them, and letters of the word.
+  EXPECT_GE(hand.powers() - warm.powers(), 4);
+  EXPECT_GE(hand.taken(kJetpack) - warm.taken(kJetpack), 1);
+  EXPECT_GE(hand.letters() - warm.letters(), 1);
   const BlockManager& manager = *BlockManager::instance();
   EXPECT_LE(blocksUsed.size(), manager.blockTemplates.size()) << "each template's one block, used again and again";
-  ASSERT_EQ(MyGame::gameState, MyGame::GameState::Playing);
-  EXPECT_LE(unexplained, frames / 1000) << framesAllocating << " frames allocated";
   EXPECT_EQ(PooledObjects(), pooledWarm);
-  EXPECT_LE(world.ObjectCount(), objectsWarm + 20);
+  EXPECT_EQ(world.ObjectCount(), objectsWarm);
 }
 
 }  // namespace

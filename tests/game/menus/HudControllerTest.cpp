@@ -142,6 +142,35 @@ TEST_F(HudTest, EveryFifteenSecondsALetterOfTheWordOrAPowerPickupAppearsAhead) {
   expectAhead(*s.world.FindByName("Pickup"), 0);
 }
 
+TEST_F(HudTest, ALetterOrPickupDoneWithIsPlacedAgainInsteadOfANewOne) {
+  // Whatever takes a letter or a pickup off the track (the runner, an obstacle, the camera
+  // passing it) switches it off.
+  auto takeOff = [&](const char* name) {
+    eng::SceneObject* o = s.world.FindByName(name);
+    EXPECT_NE(o, nullptr) << name;
+    if (!o) return eng::ObjectId{};
+    o->SetActive(false);
+    return o->id();
+  };
+  s.Seconds(3.1);
+  const eng::ObjectId first = takeOff("0");
+  s.Seconds(15);
+  takeOff("1");
+  const size_t objects = s.world.ObjectCount();
+  s.Seconds(15);
+  ASSERT_NE(s.world.FindByName("0"), nullptr);
+  EXPECT_EQ(s.world.FindByName("0")->id(), first);
+
+  s.daily().UpdateIndexValue(0);
+  s.daily().UpdateIndexValue(1);
+  s.Seconds(15);
+  const eng::ObjectId pickup = takeOff("Pickup");
+  s.Seconds(15);
+  ASSERT_NE(s.world.FindByName("Pickup"), nullptr);
+  EXPECT_EQ(s.world.FindByName("Pickup")->id(), pickup);
+  EXPECT_EQ(s.world.ObjectCount(), objects) << "nothing made once each has one";
+}
+
 TEST_F(HudTest, TheRunsFogComesOnceThreeSecondsIn) {
   EXPECT_FALSE(s.fog().fog);
   s.Seconds(3.1);

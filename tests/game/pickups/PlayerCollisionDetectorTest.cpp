@@ -130,12 +130,11 @@ TEST(PlayerCollisionDetectorTest, PickupsStartTheirPowerAndGo) {
   EXPECT_TRUE(t.powers().isDoubleCoinsEnabled);
   EXPECT_TRUE(t.powers().isJetpackEnabled);
   EXPECT_TRUE(t.Object(t.rig.saveParticle).activeSelf());
-  // Ids, not the objects: a destroyed pickup's object is gone after the frame.
-  const eng::ObjectId magnetId = magnet.id(), doublerId = doubler.id(), jetpackId = jetpack.id();
+  // Taken pickups are switched off, back to their pool, not destroyed.
   t.Step();
-  EXPECT_EQ(t.world.Get(magnetId), nullptr);
-  EXPECT_EQ(t.world.Get(doublerId), nullptr);
-  EXPECT_NE(t.world.Get(jetpackId), nullptr) << "the runner rises away from a jetpack pickup";
+  EXPECT_FALSE(magnet.activeSelf());
+  EXPECT_FALSE(doubler.activeSelf());
+  EXPECT_TRUE(jetpack.activeSelf()) << "the runner rises away from a jetpack pickup";
 }
 
 TEST(PlayerCollisionDetectorTest, ACoinCountsAndGoesBackToItsPool) {
@@ -169,10 +168,9 @@ TEST(PlayerCollisionDetectorTest, ALetterIsPickedByItsIndexNameAndABadNameIsSkip
   auto& odd = Tagged(t, "alphabet", "A");
   Contact(t, odd);
   EXPECT_EQ(t.log.Count("Letter without an index name: A"), 1);
-  const eng::ObjectId letterId = letter.id(), oddId = odd.id();
   t.Step();
-  EXPECT_EQ(t.world.Get(letterId), nullptr);
-  EXPECT_EQ(t.world.Get(oddId), nullptr);
+  EXPECT_FALSE(letter.activeSelf());
+  EXPECT_FALSE(odd.activeSelf());
 }
 
 // The whole way of a letter in the play scene: the HUD lays the day's first letter ahead 3 s into
@@ -209,7 +207,8 @@ TEST(PlayerCollisionDetectorTest, ALetterTheRunnerMeetsIsCollectedInTheSave) {
   const Vec3 at = PlayerScript::instance()->object().position();
   letter->SetPosition({at.x, at.y + 1, at.z + 1});
   testsupport::StepSeconds(world, 0.1);
-  EXPECT_EQ(world.Get(id), nullptr) << "taken off the track";
+  ASSERT_NE(world.Get(id), nullptr);
+  EXPECT_FALSE(world.Get(id)->activeSelf()) << "taken off the track, back to its pool";
   EXPECT_EQ(savedPick(0), 1) << "the first letter is saved as collected";
   for (int i = 1; i < saved; ++i) EXPECT_EQ(savedPick(i), 0) << "letter " << i;
   MyGame::gameState = MyGame::GameState::None;

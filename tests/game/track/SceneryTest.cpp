@@ -115,34 +115,42 @@ TEST_F(SceneryTest, ObstacleReturnsToItsPoolOnlyOnceStrictlyBehindTheCamera) {
   EXPECT_TRUE(bar->activeSelf());
 }
 
-TEST_F(SceneryTest, PassedPickupClearsTheFlagAndGoes) {
+TEST_F(SceneryTest, PassedPickupClearsTheFlagAndGoesBackToItsPool) {
   auto& pickup = world.Create("pickup");
   world.Create("Despawn", pickup.id()).Add<DestroyPowerUp>();
   pickup.SetPosition({0, -1.2, 100});
   power->isPowerOnScreen = true;
   CameraAt(90);
   Steps(130);
-  EXPECT_TRUE(world.IsAlive(pickup.id()));
+  EXPECT_TRUE(pickup.activeSelf());
   EXPECT_TRUE(power->isPowerOnScreen);
   CameraAt(101);
-  ObjectId id = pickup.id();
   Steps(61);
-  EXPECT_FALSE(world.IsAlive(id));
+  EXPECT_FALSE(pickup.activeSelf());
   EXPECT_FALSE(power->isPowerOnScreen);
+  // Placed ahead again, it is checked afresh and stays until passed once more.
+  pickup.SetPosition({0, -1.2, 300});
+  power->isPowerOnScreen = true;
+  pickup.SetActive(true);
+  Steps(130);
+  EXPECT_TRUE(pickup.activeSelf());
+  CameraAt(301);
+  Steps(61);
+  EXPECT_FALSE(pickup.activeSelf());
 }
 
-TEST_F(SceneryTest, ASwitchedOffPickupGoesInsteadOfStayingForever) {
+TEST_F(SceneryTest, ASwitchedOffPickupIsNoLongerOnScreen) {
   auto& pickup = world.Create("pickup");
   world.Create("Despawn", pickup.id()).Add<DestroyPowerUp>();
   pickup.SetPosition({0, -1.2, 100});
   CameraAt(0);
   Steps(2);
+  power->isPowerOnScreen = true;
   const size_t objects = world.ObjectCount();
   pickup.SetActive(false);  // cleared by an obstacle it lay in
-  ObjectId id = pickup.id();
   Steps(1);
-  EXPECT_FALSE(world.IsAlive(id));
-  EXPECT_EQ(world.ObjectCount(), objects - 2);
+  EXPECT_FALSE(power->isPowerOnScreen);
+  EXPECT_EQ(world.ObjectCount(), objects) << "kept for its pool";
 }
 
 TEST_F(SceneryTest, CurveOffsetGoesToTheSharedMaterial) {

@@ -1,5 +1,7 @@
 #include "game/track/PowerUpGenerator.h"
 
+#include "game/track/TrackLayout.h"
+
 eng::InstanceCache<PowerUpGenerator> PowerUpGenerator::instance_;
 
 PowerUpGenerator* PowerUpGenerator::instance() { return instance_.Find(); }
@@ -17,5 +19,9 @@ void PowerUpGenerator::GenerateRandomPower(const eng::Vec3&) {
 
 eng::SceneObject* PowerUpGenerator::TakePickup(size_t index) {
   if (index >= powerUps.size()) return nullptr;
-  return pickups_.Take(world(), powerUps[index], {});
+  eng::SceneObject* pickup = pickups_.Take(world(), powerUps[index], {});
+  // Handed out whole: a jetpack pickup taken on an earlier showing had its model hidden.
+  if (pickup)
+    if (eng::SceneObject* model = pickup->FindChild(track::kPickupModelName)) model->SetActive(true);
+  return pickup;
 }

@@ -9,6 +9,7 @@
 #include "engine/physics/ContactInfo.h"
 #include "game/scenes/TrackSetup.h"
 #include "game/track/DestroyPointOnPlatform.h"
+#include "game/track/PowerUpGenerator.h"
 #include "game/track/TrackLayout.h"
 
 using namespace eng;
@@ -156,3 +157,22 @@ TEST_F(TrackTemplatesTest, CoinsAndPickupsSitWhereTheRunnerMeetsThem) {
 }
 
 }  // namespace
+
+TEST_F(TrackTemplatesTest, APowerPickupHandedOutAgainIsWholeAndDrawnAgain) {
+  auto& gen = world.Create("Generator").Add<PowerUpGenerator>();
+  gen.powerUps = {world.templates().Find("pickup_jetpack")};
+  world.Step(1.0 / 60);
+  const size_t objects = world.ObjectCount();
+  SceneObject* pickup = gen.TakePickup(0);
+  ASSERT_NE(pickup, nullptr);
+  EXPECT_EQ(world.ObjectCount(), objects) << "one was made ready at the start";
+  EXPECT_EQ(gen.TakePickup(1), nullptr);
+  pickup->SetActive(true);
+  // Taken: the runner hides its model and flies off; later it falls behind and is switched off.
+  pickup->FindChild(track::kPickupModelName)->SetActive(false);
+  pickup->SetActive(false);
+  SceneObject* again = gen.TakePickup(0);
+  ASSERT_EQ(again, pickup);
+  again->SetActive(true);
+  EXPECT_TRUE(again->FindChild(track::kPickupModelName)->activeInHierarchy());
+}

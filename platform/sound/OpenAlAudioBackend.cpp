@@ -3,12 +3,22 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <iterator>
+
 #include "engine/core/Log.h"
 #include "game/content/SoundLibrary.h"
 
 namespace platform::sound {
 
 std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::Create() {
+  std::unique_ptr<OpenAlAudioBackend> out = CreateLazily();
+  if (out)
+    while (out->MakeMoreClips()) {
+    }
+  return out;
+}
+
+std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::CreateLazily() {
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) {
     eng::Log::Warning("No audio device: the game plays silently");
@@ -24,20 +34,33 @@ std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::Create() {
   std::unique_ptr<OpenAlAudioBackend> out(new OpenAlAudioBackend());
   out->device_ = device;
   out->context_ = context;
-  content::PcmClip pcm;
-  for (const char* name : content::kSoundNames) {
-    if (!content::SynthesizeSound(name, pcm)) continue;
-    ALuint b = 0;
-    alGenBuffers(1, &b);
-    alBufferData(b, AL_FORMAT_MONO16, pcm.samples.data(), static_cast<ALsizei>(pcm.samples.size() * sizeof(int16_t)),
-                 pcm.sampleRate);
-    const eng::Name n(name);
-    if (out->buffers_.size() <= n.id()) out->buffers_.resize(n.id() + 1, 0);
-    out->buffers_[n.id()] = b;
-    out->allBuffers_.push_back(b);
-  }
+  out->clipMade_.assign(std::size(content::kSoundNames), false);
   out->freeSources_.reserve(64);
   return out;
+}
+
+bool OpenAlAudioBackend::MakeMoreClips() {
+  for (; nextClip_ < clipMade_.size(); ++nextClip_)
+    if (!clipMade_[nextClip_]) {
+      MakeClip(nextClip_++);
+      return true;
+    }
+  return false;
+}
+
+void OpenAlAudioBackend::MakeClip(size_t index) {
+  clipMade_[index] = true;
+  const char* name = content::kSoundNames[index];
+  content::PcmClip pcm;
+  if (!content::SynthesizeSound(name, pcm)) return;
+  ALuint b = 0;
+  alGenBuffers(1, &b);
+  alBufferData(b, AL_FORMAT_MONO16, pcm.samples.data(), static_cast<ALsizei>(pcm.samples.size() * sizeof(int16_t)),
+               pcm.sampleRate);
+  const eng::Name n(name);
+  if (buffers_.size() <= n.id()) buffers_.resize(n.id() + 1, 0);
+  buffers_[n.id()] = b;
+  allBuffers_.push_back(b);
 }
 
 OpenAlAudioBackend::~OpenAlAudioBackend() {
@@ -52,7 +75,11 @@ OpenAlAudioBackend::~OpenAlAudioBackend() {
   if (device_) alcCloseDevice(static_cast<ALCdevice*>(device_));
 }
 
-unsigned OpenAlAudioBackend::Buffer(eng::Name clip) const {
+unsigned OpenAlAudioBackend::Buffer(eng::Name clip) {
+  if (clip.id() < buffers_.size() && buffers_[clip.id()]) return buffers_[clip.id()];
+  // A clip played before its turn is made now.
+  for (size_t i = nextClip_; i < clipMade_.size(); ++i)
+    if (!clipMade_[i] && eng::Name(content::kSoundNames[i]) == clip) MakeClip(i);
   return clip.id() < buffers_.size() ? buffers_[clip.id()] : 0;
 }
 

@@ -17,6 +17,10 @@ class OpenAlAudioBackend : public eng::AudioBackend {
   ~OpenAlAudioBackend() override;
   // Null (the game stays silent, logged) when no audio device opens.
   static std::unique_ptr<OpenAlAudioBackend> Create();
+  // The same with no clip made yet: each comes with MakeMoreClips(), or when it is first played.
+  static std::unique_ptr<OpenAlAudioBackend> CreateLazily();
+  // Synthesises and uploads one more clip; false once every clip is made.
+  bool MakeMoreClips();
 
   // Everything silent (the window lost focus, the page was hidden) or audible again; channels
   // keep their state, so sound comes back where the game is.
@@ -39,7 +43,8 @@ class OpenAlAudioBackend : public eng::AudioBackend {
     bool muted = false;
   };
   OpenAlAudioBackend() = default;
-  unsigned Buffer(eng::Name clip) const;
+  unsigned Buffer(eng::Name clip);
+  void MakeClip(size_t index);  // index into content::kSoundNames
   unsigned TakeSource();
   Channel& ChannelFor(eng::ComponentId id);
   void Apply(const Channel& c);
@@ -48,6 +53,8 @@ class OpenAlAudioBackend : public eng::AudioBackend {
   void* context_ = nullptr;
   std::vector<unsigned> buffers_;        // by Name id, 0 = none
   std::vector<unsigned> allBuffers_;
+  std::vector<bool> clipMade_;           // by index into content::kSoundNames (failures count as made)
+  size_t nextClip_ = 0;                  // where MakeMoreClips looks for a clip still to make
   std::vector<unsigned> freeSources_;
   std::vector<unsigned> allSources_;
   std::unordered_map<eng::ComponentId, Channel> channels_;

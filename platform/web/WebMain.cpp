@@ -184,22 +184,23 @@ EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
 
 void StartAudio(App& a) {
   a.audioStarted = true;
-  a.audio = platform::sound::OpenAlAudioBackend::Create();
+  a.audio = platform::sound::OpenAlAudioBackend::CreateLazily();
   eng::AudioBackend::Set(a.audio.get());
   if (!a.audio) return;
   a.audio->SetSilenced(!a.session->focused());
   if (a.audioUnlocked) vd_unlock_audio();  // a gesture came before the sound
 }
 
-// One piece a frame after the first: the sound (its clips are made then), then the renderer's
-// rest for a few milliseconds. A frame that needs something still missing makes it itself.
+// After the first frame, a few milliseconds a frame: the sound, the renderer's rest, then the
+// sound's clips. A frame that needs something still missing makes it itself.
 void PrepareMore(App& a) {
   if (!a.audioStarted) {
     StartAudio(a);
     return;
   }
   const double until = emscripten_get_now() + kPrepareMsPerFrame;
-  while (!a.prepared && emscripten_get_now() < until) a.prepared = !a.renderer.PrepareMore();
+  while (!a.prepared && emscripten_get_now() < until)
+    a.prepared = !a.renderer.PrepareMore() && !(a.audio && a.audio->MakeMoreClips());
 }
 
 void Frame() {

@@ -260,6 +260,7 @@ void MainMenuScreen::RewardAfterVideo() {
   if (!stats) return;
   stats->AddCoins(store_prices::FreeCoins());
   SetNumber(lifeTimecoins[0], stats->CoinsCount());
+  menu_marks::FlyReward(freeCoinsBtn.get(), false, store_prices::FreeCoins());
   if (SoundManager* sound = SoundManager::Instance()) sound->Play_OneShot(sound->alphabetSound);
 }
 

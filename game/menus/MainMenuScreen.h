@@ -41,6 +41,7 @@ class MainMenuScreen : public BaseMenu {
   eng::ObjRef dailyChallengeBtn;                     // the daily word button; its scale tween pulses it
   eng::ObjRef moreGamesPopup;                        // the more-games panel
   eng::ObjRef SettingsPopup;                         // the data-use setting: personalised ads and analytics, yes or no
+  eng::ObjRef freeCoinsBtn;                          // the free-coins control, where their coins fly from
   eng::ObjRef Loading;                               // full-screen loading overlay
   eng::ObjRef popup2xLoading;                        // the double-reward offer shown over it
   bool _soundOn = true;                              // the sound toggle's state; true

@@ -41,6 +41,7 @@ void BuildTopBar(World& w, MainMenuScreen& menu, ObjectId items) {
 
   auto& free = ui::MakeButton(w, "RewardedBtnClick", items, "+" + std::to_string(store_prices::FreeCoins()), &menu,
                               "RewardedBtnClick", ui::palette::kGo);
+  menu.freeCoinsBtn = free.object();
   Place(free.object(), 24 + 210 + 12 + 68, kTopBarY, 136, 92, anchor::kTopLeft);
   auto& freeIcon = ui::Panel(w, "Picture", free.object().id(), ui::palette::kText, "video");
   Place(freeIcon, 30, 0, 40, 40, {0, 0.5f}).Get<Image>()->preserveAspect = true;

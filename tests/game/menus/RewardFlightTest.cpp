@@ -1,5 +1,6 @@
 // A claimed reward is felt: its coins (or charges) burst out of the claim control and fly to the
-// menu's counter, which pulses as they land, all in the menu's few draw calls.
+// menu's counter, which pulses as they land, all in the menu's few draw calls. Missions, the daily
+// word and the free coins of a video pay this way.
 #include "game/menus/RewardFlight.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,8 @@ float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 struct ClaimCase {
   const char* name;
   std::function<void(testsupport::GameWorld&)> open;  // up to the claim control
-  const char* claim;                                  // the claim control
+  const char* claim;                                  // the claim control: the coins come out of it
+  std::function<void(testsupport::GameWorld&)> paid;  // the reward paid; empty: the control pressed
   bool charges;                                       // what it pays
   const char* gain;                                   // and how much, as it shows
 };
@@ -47,7 +49,7 @@ const ClaimCase kClaims[] = {
        g.Press("AdCloseButton");
        g.Seconds(0.2);
      },
-     "MissionClick1", false, "+200"},
+     "MissionClick1", {}, false, "+200"},
     {"the daily word's fourth rung (charges)",
      [](testsupport::GameWorld& g) {
        Prefs& p = g.prefs();
@@ -65,7 +67,9 @@ const ClaimCase kClaims[] = {
        g.Press("AdCloseButton");
        g.Seconds(0.2);
      },
-     "rewardBtn", true, "+8"},
+     "rewardBtn", {}, true, "+8"},
+    {"a free-coins video", [](testsupport::GameWorld&) {}, "RewardedBtnClick",
+     [](testsupport::GameWorld&) { MainMenuScreen::Instance()->RewardAfterVideo(); }, false, "+200"},
 };
 
 TEST(RewardFlightTest, AClaimsRewardFliesFromItsControlToItsCounterWhichPulsesAsItLands) {
@@ -83,7 +87,11 @@ TEST(RewardFlightTest, AClaimsRewardFliesFromItsControlToItsCounterWhichPulsesAs
     auto claim = std::find_if(buttons.begin(), buttons.end(), [&](const ButtonInfo& b) { return b.name == c.claim; });
     ASSERT_NE(claim, buttons.end());
     const Vec2 from{claim->rect.x + claim->rect.w / 2, claim->rect.y + claim->rect.h / 2};
-    ASSERT_TRUE(game.Press(c.claim));
+    if (c.paid) {
+      c.paid(game);
+    } else {
+      ASSERT_TRUE(game.Press(c.claim));
+    }
 
     RewardFlight& flight = *RewardFlight::Instance();
     ASSERT_TRUE(flight.flying());
@@ -97,6 +105,7 @@ TEST(RewardFlightTest, AClaimsRewardFliesFromItsControlToItsCounterWhichPulsesAs
     double peak = 1;
     double seconds = 0;
     int drawn = 0;
+    float farthest = 0;
     std::string shownGain;
     while (flight.flying() && seconds < 3) {
       game.Seconds(1.0 / 60);
@@ -106,11 +115,13 @@ TEST(RewardFlightTest, AClaimsRewardFliesFromItsControlToItsCounterWhichPulsesAs
       // Drawn bursting out and flying in.
       if (drawn < 3 && seconds >= 0.15 + 0.3 * drawn && frame.ready()) {
         EXPECT_LE(frame.Draw(game.world()), kMenuDrawCalls);
-        frame.Keep(std::string("claim-") + (c.charges ? "charges-" : "coins-") + std::to_string(drawn) + ".png");
+        frame.Keep("claim-" + std::to_string(&c - kClaims) + "-" + std::to_string(drawn) + ".png");
         ++drawn;
       }
+      // It bursts out (away from the counter, or past it when that is near), then comes in.
+      if (seconds < 0.3) farthest = std::max(farthest, Distance(Centre(first), to));
       if (seconds > 0.58 && seconds < 0.62) {
-        EXPECT_LT(Distance(Centre(first), to), Distance(from, to) / 2) << "on its way in";
+        EXPECT_LT(Distance(Centre(first), to), farthest / 2) << "on its way in";
       }
     }
     EXPECT_FALSE(flight.flying()) << "over within a second or two";

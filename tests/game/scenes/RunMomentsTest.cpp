@@ -57,10 +57,10 @@ TEST_F(RunMomentsTest, APowerTakenInHerLaneBurstsAndBringsUpItsIconAndBar) {
     ASSERT_EQ(gen->powerUps.size(), 3u);
     // Where the HUD would place one, but just ahead of her in her own lane.
     const float lane = GameManager::Instance()->lanePositions[static_cast<size_t>(PlayerScript::instance()->currentLane)];
-    SceneObject* pickup = game.world().Get(game.world().Instantiate(gen->powerUps[static_cast<size_t>(c.templateIndex)]));
+    SceneObject* pickup = gen->TakePickup(static_cast<size_t>(c.templateIndex));
     ASSERT_NE(pickup, nullptr);
-    const ObjectId pickupId = pickup->id();
     pickup->SetPosition({lane, HudController::kSpawnHeight, runner.position().z + 6});
+    pickup->SetActive(true);
     HudController* hud = HudController::Instance();
     ParticleEffect* burst = RunFeedback::Instance()->burst();
     ASSERT_NE(burst, nullptr);
@@ -69,8 +69,13 @@ TEST_F(RunMomentsTest, APowerTakenInHerLaneBurstsAndBringsUpItsIconAndBar) {
     ASSERT_TRUE(burst->isPlaying()) << "not taken within 1.5 s";
     EXPECT_LT(std::abs(burst->object().position().z - runner.position().z), 4) << "the burst is where she took it";
     EXPECT_GT(RunFeedback::Instance()->flashAlpha(), 0) << "a breath of its colour over the screen";
-    if (SceneObject* left = game.world().Get(pickupId)) {  // the jetpack's stays behind
-      EXPECT_FALSE(left->FindChild(track::kPickupModelName)->activeInHierarchy()) << "a taken pickup left behind is not drawn";
+    if (pickup->activeSelf()) {  // the jetpack's stays behind, taken
+      SceneObject& model = *pickup->FindChild(track::kPickupModelName);
+      EXPECT_FALSE(model.activeSelf()) << "a taken pickup left behind is not drawn";
+      // Behind the camera it goes back to its pool, and its next trip shows it whole.
+      pickup->SetActive(false);
+      EXPECT_EQ(gen->TakePickup(static_cast<size_t>(c.templateIndex)), pickup);
+      EXPECT_TRUE(model.activeSelf());
     }
     game.Seconds(0.15);  // the burst opened, the icon popping in
     SceneObject& icon = *hud->powerUp[static_cast<size_t>(c.icon)].get();

@@ -9,8 +9,8 @@ namespace eng {
 // than the biggest class come from the heap each time.
 class SequenceFrames {
  public:
-  static constexpr size_t kGrain = 64;     // bytes per size class step
-  static constexpr size_t kClasses = 16;   // classes up to 1 KiB
+  static constexpr size_t kGrain = 64;    // bytes per size class step
+  static constexpr size_t kClasses = 16;  // classes up to 1 KiB
 
   static void* Take(size_t bytes);
   static void Give(void* frame, size_t bytes) noexcept;

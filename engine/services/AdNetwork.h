@@ -6,6 +6,10 @@
 
 namespace eng {
 
+// The close control a full-screen test ad draws over the game: the autopilot and scripts press it
+// by this name.
+inline constexpr const char* kAdCloseButtonName = "AdCloseButton";
+
 // What an ad of the network tells its listeners.
 enum class AdEventType {
   Loaded,

@@ -221,9 +221,10 @@ void AdsManager::CallScreen(const char* screenName, eng::Name op) {
 }
 
 void AdsManager::onRewardedVideoCompleted() {
-  static const eng::Name kRewardAfterVideo("RewardAfterVideo");
-  static const eng::Name kOnNoButtonClicked("OnNoButtonClicked");
-  static const eng::Name kHudNoButtonClicked("onNoButtonClicked");
+  static const eng::Name kRewardAfterVideo(MainMenuScreen::kRewardAfterVideo);
+  static const eng::Name kMenuNoButtonClicked(MainMenuScreen::kOnNoButtonClicked);
+  static const eng::Name kGameOverNoButtonClicked(GameOverPannel::kOnNoButtonClicked);
+  static const eng::Name kHudNoButtonClicked(HudController::kOnNoButtonClicked);
   const int mode = GameManager::CURRMODE;
   if (mode == GameManager::FREECOINS) {
     world().SetTimeScale(1);
@@ -233,8 +234,8 @@ void AdsManager::onRewardedVideoCompleted() {
   }
   if (mode == GameManager::DOUBEREWARD) {
     GameManager::isRewarded2xEnabled = true;
-    CallScreen<MainMenuScreen>("MainMenuScreen", kOnNoButtonClicked);
-    CallScreen<GameOverPannel>("GameOverPannel", kOnNoButtonClicked);
+    CallScreen<MainMenuScreen>("MainMenuScreen", kMenuNoButtonClicked);
+    CallScreen<GameOverPannel>("GameOverPannel", kGameOverNoButtonClicked);
     CallScreen<HudController>("HudController", kHudNoButtonClicked);
   }
   if (mode == GameManager::CONTINIOUS || mode == GameManager::COINS2X) {

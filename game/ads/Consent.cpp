@@ -38,7 +38,7 @@ void Consent::setFirstRunOnly(bool value) {
 
 Consent::Consent() {
   RegisterOp("ConsentAccepted", [this] { ConsentAccepted(); });
-  RegisterOp("ConsentDeclined", [this] { ConsentDeclined(); });
+  RegisterOp(kConsentDeclined, [this] { ConsentDeclined(); });
   RegisterOp("PrivacyPolicy", [this] { PrivacyPolicy(); });
 }
 

@@ -8,6 +8,8 @@
 // the player's accept or decline under "ConsentValue" (0 unanswered, 1 declined, 2 accepted).
 class Consent : public eng::Component {
  public:
+  static constexpr const char* kConsentDeclined = "ConsentDeclined";  // bound by the layout, pressed by the autopilot
+
   static constexpr const char* kBuiltInText =
       "To make this game more fun to you we track how to play it. For example we track when you complete or "
       "Fail a specific level /tWe also want to show you some personalized Advertisements but we need yout consent "

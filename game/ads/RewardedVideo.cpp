@@ -85,11 +85,11 @@ void RewardedVideo::OnRewardedClick() {
 }
 
 void RewardedVideo::RewardUser() {
-  static const eng::Name kMainMenuItems("MainMenuItems");
-  static const eng::Name kGameOverPanel("GameOverPanel");
-  static const eng::Name kRewardAfterVideo("RewardAfterVideo");
-  static const eng::Name kRewardAfterVideoForSave("RewardAfterVideoForSave");
-  static const eng::Name kContinue("ContinioueInGameCallBack");
+  static const eng::Name kMainMenuItems(MainMenuScreen::kTag);
+  static const eng::Name kGameOverPanel(GameOverPannel::kTag);
+  static const eng::Name kRewardAfterVideo(MainMenuScreen::kRewardAfterVideo);
+  static const eng::Name kRewardAfterVideoForSave(GameOverPannel::kRewardAfterVideoForSave);
+  static const eng::Name kContinue(GameOverPannel::kContinioueInGameCallBack);
   eng::Log::Info("RewardedVideo: reward for mode " + std::to_string(GameManager::CURRMODE));
   switch (GameManager::CURRMODE) {
     case GameManager::FREECOINS: CallTagged<MainMenuScreen>(world(), kMainMenuItems, kRewardAfterVideo); break;

@@ -5,7 +5,9 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/services/AdNetwork.h"
 #include "game/ads/Consent.h"
+#include "game/flow/AutoLoadNextScene.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MyGame.h"
 #include "game/menus/GameOverPannel.h"
@@ -42,11 +44,11 @@ void Autopilot::Drive() {
   // middle of the run. The autopilot answers as the privacy-minded player: no.
   // Answered, the popup is switched off but stays cached.
   if (Consent* consent = consent_.Find(); consent && consent->object().activeInHierarchy()) {
-    static const eng::Name kDecline("ConsentDeclined");
+    static const eng::Name kDecline(Consent::kConsentDeclined);
     PressVisible(kDecline, consent->objectId());
   }
   // A full-screen test ad waits for its close control, as it would for a player.
-  if (world().scaledTimeHeld() && PressNamed("AdCloseButton")) return;
+  if (world().scaledTimeHeld() && PressNamed(eng::kAdCloseButtonName)) return;
   if (PlayerScript* runner = PlayerScript::instance(); runner && runner->id() != runner_) {
     runner_ = runner->id();
     revivesThisRun_ = 0;
@@ -69,10 +71,10 @@ void Autopilot::StartFromMenus() {
   const double now = world().time().realTime;
   if (now < nextMenuLookAt_ || now < nextPressAt_ || pendingCount_ > 0) return;
   nextMenuLookAt_ = now + kMenuLookSeconds;
-  static const eng::Name kAccept("AcceptedButtonClicked");
-  static const eng::Name kConsentOk("OnOkButtonClicked");
-  static const eng::Name kPlay("PlayButtonClicked");
-  static const eng::Name kNoThanks("OnNoButtonClicked");
+  static const eng::Name kAccept(AutoLoadNextScene::kAcceptedButtonClicked);
+  static const eng::Name kConsentOk(AutoLoadNextScene::kOnOkButtonClicked);
+  static const eng::Name kPlay(MainMenuScreen::kPlayButtonClicked);
+  static const eng::Name kNoThanks(MainMenuScreen::kOnNoButtonClicked);
   // Before the play scene (no game manager yet) or on its main menu; never over a run.
   GameManager* gm = GameManager::Instance();
   if (gm && gm->currentState != ScreenState::MainMenu) return;
@@ -89,10 +91,10 @@ void Autopilot::StartFromMenus() {
 }
 
 void Autopilot::PlayOnAfter(GameOverPannel& screen) {
-  static const eng::Name kRateNo("rateUsNoCallBack");
-  static const eng::Name kRevive("SaveCallBack");
-  static const eng::Name kPlayAgain("ReStart");
-  static const eng::Name kNoThanks("OnNoButtonClicked");
+  static const eng::Name kRateNo(GameOverPannel::kRateUsNoCallBack);
+  static const eng::Name kRevive(GameOverPannel::kSaveCallBack);
+  static const eng::Name kPlayAgain(GameOverPannel::kReStart);
+  static const eng::Name kNoThanks(GameOverPannel::kOnNoButtonClicked);
   const eng::ObjectId root = screen.objectId();
   if (screen.leaving()) return;
   if (PressVisible(kRateNo, root)) return;

@@ -14,8 +14,8 @@
 
 AutoLoadNextScene::AutoLoadNextScene() {
   RegisterOp("OnPrivacyButtonClicked", [this] { OnPrivacyButtonClicked(); });
-  RegisterOp("AcceptedButtonClicked", [this] { AcceptedButtonClicked(); });
-  RegisterOp("OnOkButtonClicked", [this] { OnOkButtonClicked(); });
+  RegisterOp(kAcceptedButtonClicked, [this] { AcceptedButtonClicked(); });
+  RegisterOp(kOnOkButtonClicked, [this] { OnOkButtonClicked(); });
   RegisterOp("ShowBannerAds", [this] { ShowBannerAds(); });
 }
 

@@ -11,6 +11,10 @@ class Text;
 // scene.
 class AutoLoadNextScene : public eng::Component {
  public:
+  // Operations of the consent popup, bound by the loading scene and pressed by the autopilot.
+  static constexpr const char* kAcceptedButtonClicked = "AcceptedButtonClicked";
+  static constexpr const char* kOnOkButtonClicked = "OnOkButtonClicked";
+
   AutoLoadNextScene();
 
   eng::Ref<eng::Slider> loaderSlider;  // the progress bar, range 0 to 100; set with the scene

@@ -23,7 +23,7 @@ GameManager* GameManager::Instance() { return instance_.Find(); }
 
 void GameManager::Init() {
   currentState = initialState;
-  if (world().CountWithTag("GameManager") > 1) {
+  if (world().CountWithTag(kTag) > 1) {
     // The copy a reloaded scene brings: the earlier instance stays. It must not subscribe to the
     // live instance, or the list would keep a handler of a destroyed object.
     world().Destroy(objectId());

@@ -15,6 +15,8 @@ class GameStats;
 // copy a reloaded scene brings removes itself.
 class GameManager : public eng::Component {
  public:
+  static constexpr const char* kTag = "GameManager";  // on its object; a second one removes itself
+
   using GameState = ScreenState;
 
   GameManager();

@@ -50,7 +50,7 @@ void GamePlayManager::GameIsOver() {
   MyGame::gameState = MyGame::GameState::GameOver;
   if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->GameOver();
   if (RunFeedback* fx = RunFeedback::Instance()) fx->Crash();
-  if (GamePlayGUI* gui = GamePlayGUI::Instance()) gui->Invoke("ShowGameOverPopup", 1.0);
+  if (GamePlayGUI* gui = GamePlayGUI::Instance()) gui->Invoke(GamePlayGUI::kShowGameOverPopup, 1.0);
 }
 
 void GamePlayManager::PlayerCollider() { Invoke("PlayerColliderOn", 1.0); }

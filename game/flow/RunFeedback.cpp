@@ -15,7 +15,6 @@ eng::InstanceCache<RunFeedback> RunFeedback::instance_;
 namespace {
 constexpr float kChestHeight = 2.5f;  // world units above the runner's feet
 constexpr float kPowerFlashAlpha = 0.3f;  // a power's tint over the screen at its start
-const char* const kFlashName = "CrashFlash";
 }  // namespace
 
 RunFeedback* RunFeedback::Instance() { return instance_.Find(); }
@@ -119,7 +118,7 @@ void RunFeedback::LateTick() {
   // The flash over the HUD.
   if (flashLeft_ > 0) flashLeft_ = std::max(0.0f, flashLeft_ - real);
   if (HudController* hud = HudController::Instance())
-    if (eng::SceneObject* flash = hud->object().FindChild(kFlashName)) {
+    if (eng::SceneObject* flash = hud->object().FindChild(HudController::kCrashFlashName)) {
       const float a = flashAlpha();
       if (a > 0) {
         if (auto* img = flash->Get<eng::Image>()) img->color = {flashColor_.r, flashColor_.g, flashColor_.b, a};

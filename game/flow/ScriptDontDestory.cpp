@@ -9,7 +9,7 @@ ScriptDontDestory::ScriptDontDestory() {
 ScriptDontDestory* ScriptDontDestory::Instance() { return instance_.Find(); }
 
 void ScriptDontDestory::Init() {
-  if (world().CountWithTag("ObjectDontDestory") < 2)
+  if (world().CountWithTag(kTag) < 2)
     world().KeepAlive(objectId());
   else
     world().Destroy(objectId());  // the copy a reloaded scene brings

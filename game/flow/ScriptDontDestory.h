@@ -5,6 +5,8 @@
 // the tag "ObjectDontDestory"). Its values live for the whole program run and are never saved.
 class ScriptDontDestory : public eng::Component {
  public:
+  static constexpr const char* kTag = "ObjectDontDestory";  // on its object; a second one removes itself
+
   ScriptDontDestory();
   static ScriptDontDestory* Instance();
 

@@ -66,18 +66,18 @@ const char* GameOverPannel::DistanceEvent(int score) {
 
 GameOverPannel::GameOverPannel() {
   RegisterOp("GameOverCallBack", [this] { GameOverCallBack(); });
-  RegisterOp("SaveCallBack", [this] { SaveCallBack(); });
+  RegisterOp(kSaveCallBack, [this] { SaveCallBack(); });
   RegisterOp("RewardedBtnClick0", [this] { RewardedBtnClick(0); });
   RegisterOp("RewardedBtnClick1", [this] { RewardedBtnClick(1); });
-  RegisterOp("ContinioueInGameCallBack", [this] { ContinioueInGameCallBack(); });
-  RegisterOp("RewardAfterVideoForSave", [this] { RewardAfterVideoForSave(); });
+  RegisterOp(kContinioueInGameCallBack, [this] { ContinioueInGameCallBack(); });
+  RegisterOp(kRewardAfterVideoForSave, [this] { RewardAfterVideoForSave(); });
   RegisterOp("RewardedBtnClick2xCoin", [this] { RewardedBtnClick2xCoin(); });
-  RegisterOp("ReStart", [this] { ReStart(); });
-  RegisterOp("OnNoButtonClicked", [this] { OnNoButtonClicked(); });
+  RegisterOp(kReStart, [this] { ReStart(); });
+  RegisterOp(kOnNoButtonClicked, [this] { OnNoButtonClicked(); });
   RegisterOp("OnRewarded2xLoadingCallback", [this] { OnRewarded2xLoadingCallback(); });
   RegisterOp("HomeCallBack", [this] { HomeCallBack(); });
   RegisterOp("rateUsYesCallBack", [this] { rateUsYesCallBack(); });
-  RegisterOp("rateUsNoCallBack", [this] { rateUsNoCallBack(); });
+  RegisterOp(kRateUsNoCallBack, [this] { rateUsNoCallBack(); });
   RegisterOp("disableAdsPopUp", [this] { disableAdsPopUp(); });
   RegisterOp("AdsFuncationality", [this] { AdsFuncationality(); });
   RegisterOp(kPlayerSaveFunc, [this] { PlayerSaveFunc(); });

@@ -12,6 +12,16 @@
 // rewarded-video panel finds to hand over a revive or the double coins.
 class GameOverPannel : public BaseMenu {
  public:
+  // Names others use to reach this screen, spelt exactly as written: the tag of its root and
+  // operations its layout, the ad layer and the autopilot call by name.
+  static constexpr const char* kTag = "GameOverPanel";
+  static constexpr const char* kSaveCallBack = "SaveCallBack";
+  static constexpr const char* kContinioueInGameCallBack = "ContinioueInGameCallBack";
+  static constexpr const char* kRewardAfterVideoForSave = "RewardAfterVideoForSave";
+  static constexpr const char* kReStart = "ReStart";
+  static constexpr const char* kOnNoButtonClicked = "OnNoButtonClicked";
+  static constexpr const char* kRateUsNoCallBack = "rateUsNoCallBack";
+
   static constexpr int kCountdownFrom = 5;            // digits shown, one a scaled second
   static constexpr double kReviveDelay = 0.4;         // s from a revive to the screen closing
   static constexpr double kNotEnoughCoinSeconds = 2;  // s the "not enough coins" notice stays

@@ -30,7 +30,7 @@ void SetFarClip(float farClip) {
 }  // namespace
 
 GamePlayGUI::GamePlayGUI() {
-  RegisterOp("ShowGameOverPopup", [this] { ShowGameOverPopup(); });
+  RegisterOp(kShowGameOverPopup, [this] { ShowGameOverPopup(); });
   RegisterOp(kHighScoreShow, [this] { highScoreShow(); });
   RegisterOp("disableAdsPopUp", [this] { disableAdsPopUp(); });
 }

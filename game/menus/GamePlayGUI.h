@@ -6,6 +6,8 @@
 // steps of a run and the push of the game-over screen.
 class GamePlayGUI : public eng::Component {
  public:
+  static constexpr const char* kShowGameOverPopup = "ShowGameOverPopup";  // scheduled by the run coordinator
+
   static constexpr double kHighScoreLabelSeconds = 1.5;
   // Score above which each speed step applies, its speed (units/s) and camera far plane (units).
   static constexpr int kStep1Score = 2000, kStep2Score = 5000, kStep3Score = 10000;

@@ -62,7 +62,7 @@ HudController::HudController() {
   RegisterOp("ResumeCallBack", [this] { ResumeCallBack(); });
   RegisterOp("HomeCallBack", [this] { HomeCallBack(); });
   RegisterOp("ReStart", [this] { ReStart(); });
-  RegisterOp("onNoButtonClicked", [this] { onNoButtonClicked(); });
+  RegisterOp(kOnNoButtonClicked, [this] { onNoButtonClicked(); });
   RegisterOp("OnRewarded2xLoadingCallback", [this] { OnRewarded2xLoadingCallback(); });
 }
 

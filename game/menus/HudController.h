@@ -28,6 +28,10 @@ class HudController : public BaseMenu {
   static constexpr double kSaveGraceSeconds = 1;     // collisions off after a Vantrel save
   static constexpr double kHomeWaitSeconds = 4;      // real seconds of the loading overlay
   static constexpr double kPlayAgainWaitSeconds = 3; // real seconds of the loading overlay
+  // Names others use, spelt exactly as written: the decline of its double-reward offer (bound by
+  // the layout, called by the ad layer after a video) and the crash flash the run's feedback lights.
+  static constexpr const char* kOnNoButtonClicked = "onNoButtonClicked";
+  static constexpr const char* kCrashFlashName = "CrashFlash";
 
   HudController();
   // Cached live HUD; when empty or destroyed, the first HudController in the scene.

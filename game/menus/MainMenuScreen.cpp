@@ -48,8 +48,8 @@ void StartPulse(eng::ObjRef& button) {
 }  // namespace
 
 MainMenuScreen::MainMenuScreen() {
-  RegisterOp("PlayButtonClicked", [this] { PlayButtonClicked(); });
-  RegisterOp("OnNoButtonClicked", [this] { OnNoButtonClicked(); });
+  RegisterOp(kPlayButtonClicked, [this] { PlayButtonClicked(); });
+  RegisterOp(kOnNoButtonClicked, [this] { OnNoButtonClicked(); });
   RegisterOp("OnRewardedVideo2xClicked", [this] { OnRewardedVideo2xClicked(); });
   RegisterOp("GameStartAfterAnim", [this] { GameStartAfterAnim(); });
   RegisterOp("StoreCallBack", [this] { StoreCallBack(); });
@@ -61,7 +61,7 @@ MainMenuScreen::MainMenuScreen() {
   RegisterOp("Sound", [this] { Sound(); });
   RegisterOp("MenuBtnCallBack", [this] { MenuBtnCallBack(); });
   RegisterOp("RewardedBtnClick", [this] { RewardedBtnClick(); });
-  RegisterOp("RewardAfterVideo", [this] { RewardAfterVideo(); });
+  RegisterOp(kRewardAfterVideo, [this] { RewardAfterVideo(); });
   RegisterOp("LikeBtnCallBack", [this] { LikeBtnCallBack(); });
   RegisterOp("MoreGamesBtnCallBack", [this] { MoreGamesBtnCallBack(); });
   RegisterOp("OnWithdrawButtonClicked", [this] { OnWithdrawButtonClicked(); });

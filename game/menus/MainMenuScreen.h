@@ -17,6 +17,14 @@ class Tween;
 // the slide-out menu. Other screens write into its labels while it is alive (through Instance()).
 class MainMenuScreen : public BaseMenu {
  public:
+  // Names others use to reach this screen, spelt exactly as written: the tag of its root (the
+  // free-coins reward finds the menu by it) and operations its layout, the ad layer and the
+  // autopilot call by name.
+  static constexpr const char* kTag = "MainMenuItems";
+  static constexpr const char* kPlayButtonClicked = "PlayButtonClicked";
+  static constexpr const char* kOnNoButtonClicked = "OnNoButtonClicked";
+  static constexpr const char* kRewardAfterVideo = "RewardAfterVideo";
+
   MainMenuScreen();
   // The live copy; empty when the menu is not shown.
   static MainMenuScreen* Instance();

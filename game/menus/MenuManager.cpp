@@ -8,7 +8,7 @@ eng::InstanceCache<MenuManager> MenuManager::instance_;
 MenuManager* MenuManager::Instance() { return instance_.Find(); }
 
 void MenuManager::Init() {
-  if (world().CountWithTag("MenuManager") > 1) world().Destroy(objectId());
+  if (world().CountWithTag(kTag) > 1) world().Destroy(objectId());
   // A duplicate's handler is dropped with it: the notification never calls a destroyed component.
   if (GameManager* gm = GameManager::Instance())
     gm->GameStateChanged.Subscribe(id(), [this](ScreenState g) { HandleGameStateChanged(g); });
@@ -147,7 +147,7 @@ void MenuManager::ShowMenu(BaseMenu* bm) {
   eng::ObjectId copyId = world().InstantiateCopyOf(bm->objectId());
   eng::SceneObject* copy = world().Get(copyId);
   if (!copy) return;
-  cam = world().FindWithTag("Canvas");
+  cam = world().FindWithTag(kCanvasTag);
   copy->SetParent(cam.id(), false);
   copy->SetLocalScale(eng::Vec3::One());
   copy->SetLocalPosition(eng::Vec3::Zero());

@@ -12,6 +12,9 @@ class BaseMenu;
 // push and pop tells GameManager the new state and then records it as GameManager::currentState.
 class MenuManager : public eng::Component {
  public:
+  static constexpr const char* kTag = "MenuManager";  // on its object; a second one removes itself
+  static constexpr const char* kCanvasTag = "Canvas";  // the canvas the screens are shown under
+
   // How `menus` are held.
   enum class Mode : int32_t {
     Templates = 0,  // each screen is a template: showing makes a copy, hiding destroys it

@@ -2,6 +2,7 @@
 
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/player/PlayerScript.h"
+#include "game/track/TrackTags.h"
 
 void CoinScript::Begin() { moveCoinTowardsPlayer = false; }
 void CoinScript::Disabled() {
@@ -23,7 +24,7 @@ void CoinScript::LateTick() {
 }
 
 void CoinScript::Contact(const eng::ContactInfo& info) {
-  static const eng::Name kCollector("CoinCollector");
+  static const eng::Name kCollector(track::kCoinCollectorTag);
   if (info.otherTag != kCollector) return;
   PlayerPowerManager* powers = PlayerPowerManager::instance();
   if (powers && powers->isMagnetEnabled) moveCoinTowardsPlayer = true;

@@ -1,8 +1,9 @@
 #include "game/pickups/HurdleForCoins.h"
+#include "game/track/TrackTags.h"
 
 namespace {
 bool ClearedTag(eng::Name tag) {
-  static const eng::Name kTags[] = {"Coin", "DoubleCoin", "JatPackPower", "MagnetPower", "alphabet"};
+  static const eng::Name kTags[] = {track::kCoinTag, track::kDoubleCoinTag, track::kJetpackTag, track::kMagnetTag, track::kLetterTag};
   for (const eng::Name& t : kTags)
     if (tag == t) return true;
   return false;

@@ -1,6 +1,7 @@
 #include "game/pickups/MudHurdles.h"
 
 #include "engine/physics/Rigidbody.h"
+#include "game/track/TrackTags.h"
 
 // The kinematic body is what lets this trigger meet the static track objects; taking it away
 // after the first meeting ends its job. It is switched off rather than destroyed, so a pooled
@@ -17,8 +18,8 @@ void MudHurdles::RemoveBody() {
 }
 
 void MudHurdles::Contact(const eng::ContactInfo& info) {
-  static const eng::Name kCoin("Coin");
-  static const eng::Name kMoved[] = {"DoubleCoin", "JatPackPower", "alphabet", "MagnetPower"};
+  static const eng::Name kCoin(track::kCoinTag);
+  static const eng::Name kMoved[] = {track::kDoubleCoinTag, track::kJetpackTag, track::kLetterTag, track::kMagnetTag};
   auto* body = object().Get<eng::Rigidbody>();
   if (!body || !body->enabled()) return;
   eng::SceneObject* o = world().Get(info.other);

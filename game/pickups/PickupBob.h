@@ -23,7 +23,7 @@ class PickupBob : public eng::Component {
 
  private:
   void Pose();
-  eng::Vec3 rest_;      // local position at Begin
-  double age_ = 0;      // scaled seconds of this showing
+  eng::Vec3 rest_;  // local position at Begin
+  double age_ = 0;  // scaled seconds of this showing
   bool begun_ = false;
 };

@@ -15,6 +15,7 @@
 #include "game/pickups/RunnerHud.h"
 #include "game/player/PlayerScript.h"
 #include "game/track/TrackLayout.h"
+#include "game/track/TrackTags.h"
 
 namespace {
 constexpr double kCoinSparkleHeight = 3.0;  // above a coin's root: over the runner's shoulders, where it shows
@@ -24,9 +25,9 @@ constexpr eng::Color kDoubleCoinsColor = eng::Color::Rgb(0xFFD23F);
 constexpr eng::Color kJetpackColor = eng::Color::Rgb(0x2EC4B6);
 
 struct Tags {
-  eng::Name train{"Train"}, small{"SmallBarigade"}, large{"LargeBarigade"}, coin{"Coin"};
-  eng::Name magnet{"MagnetPower"}, doubleCoin{"DoubleCoin"}, jetpack{"JatPackPower"};
-  eng::Name letter{"alphabet"}, side{"Side Collider"};
+  eng::Name train{track::kTrainTag}, small{track::kSmallBarricadeTag}, large{track::kLargeBarricadeTag}, coin{track::kCoinTag};
+  eng::Name magnet{track::kMagnetTag}, doubleCoin{track::kDoubleCoinTag}, jetpack{track::kJetpackTag};
+  eng::Name letter{track::kLetterTag}, side{track::kSideWallTag};
 };
 const Tags& T() {
   static const Tags t;

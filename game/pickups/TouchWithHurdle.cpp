@@ -1,4 +1,5 @@
 #include "game/pickups/TouchWithHurdle.h"
+#include "game/track/TrackTags.h"
 
 namespace {
 template <size_t N>
@@ -10,8 +11,8 @@ bool OneOf(eng::Name tag, const eng::Name (&tags)[N]) {
 }  // namespace
 
 void TouchWithHurdle::Contact(const eng::ContactInfo& info) {
-  static const eng::Name kRemoved[] = {"Coin", "LargeBarigade", "Train", "SmallBarigade"};
-  static const eng::Name kMoved[] = {"DoubleCoin", "JatPackPower", "alphabet", "MagnetPower"};
+  static const eng::Name kRemoved[] = {track::kCoinTag, track::kLargeBarricadeTag, track::kTrainTag, track::kSmallBarricadeTag};
+  static const eng::Name kMoved[] = {track::kDoubleCoinTag, track::kJetpackTag, track::kLetterTag, track::kMagnetTag};
   eng::SceneObject* o = world().Get(info.other);
   if (!o) return;
   if (OneOf(info.otherTag, kRemoved)) {

@@ -1,6 +1,7 @@
 #include "game/player/TutorialManager.h"
 
 #include "game/pickups/PlayerPowerManager.h"
+#include "game/track/TrackTags.h"
 
 int TutorialManager::Setvalue = 0;
 eng::InstanceCache<TutorialManager> TutorialManager::instance_;
@@ -64,7 +65,7 @@ void TutorialManager::TutorailOff() {
 }
 
 void TutorialManager::ObstacleAhead(eng::Name tag) {
-  static const eng::Name kTrain("Train"), kSmall("SmallBarigade"), kLarge("LargeBarigade");
+  static const eng::Name kTrain(track::kTrainTag), kSmall(track::kSmallBarricadeTag), kLarge(track::kLargeBarricadeTag);
   if (!isTutorialPlay) return;
   // Flying over everything, or carried through it, the player needs no gesture.
   if (PlayerPowerManager* powers = PlayerPowerManager::instance())

@@ -40,8 +40,8 @@ void BoolPrefs::GetBoolArray(BoolPrefKeys& keys, std::vector<bool>& out) {
   int length = eng::World::Current().prefs().GetInt(keys.length(), 0);
   if (length < 0 || length > kMaxArrayLength) {
     // A damaged length must not turn into a huge allocation or a negative size.
-    eng::Log::Error("save data: bool array '" + keys.name() + "' has an impossible length " +
-                    std::to_string(length) + "; read as empty");
+    eng::Log::Error("save data: bool array '" + keys.name() + "' has an impossible length " + std::to_string(length) +
+                    "; read as empty");
     return;
   }
   out.resize(static_cast<size_t>(length), false);

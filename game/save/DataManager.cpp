@@ -38,7 +38,9 @@ BoolPrefKeys& DataManager::KeysOf(BoolPrefKeys& cached, const std::string& name)
 bool DataManager::isChallengeComplete() const {
   return BoolPrefs::GetBool(KeysOf(completeKeys_, isChallengeCompletePrefs), false);
 }
-void DataManager::SetisChallengeComplete(bool v) { BoolPrefs::SetBool(KeysOf(completeKeys_, isChallengeCompletePrefs), v); }
+void DataManager::SetisChallengeComplete(bool v) {
+  BoolPrefs::SetBool(KeysOf(completeKeys_, isChallengeCompletePrefs), v);
+}
 int DataManager::GetTodaysChallengedIndex() const {
   return ReadInt(GetCurrentChallenge, -1, -1, std::numeric_limits<int>::max());
 }
@@ -51,6 +53,8 @@ std::vector<bool> DataManager::IsAlphabetPick() const {
 void DataManager::IsAlphabetPick(std::vector<bool>& out) const {
   BoolPrefs::GetBoolArray(KeysOf(pickKeys_, _IsAlphabetPick), out);
 }
-void DataManager::SetIsAlphabetPick(const std::vector<bool>& v) { BoolPrefs::SetBoolArray(KeysOf(pickKeys_, _IsAlphabetPick), v); }
+void DataManager::SetIsAlphabetPick(const std::vector<bool>& v) {
+  BoolPrefs::SetBoolArray(KeysOf(pickKeys_, _IsAlphabetPick), v);
+}
 int DataManager::currentAlphabetIndex() const { return ReadInt(_currentAlphabetIndex, 0, 0, kMaxWordLetters); }
 void DataManager::SetcurrentAlphabetIndex(int v) { world().prefs().SetInt(_currentAlphabetIndex, v); }

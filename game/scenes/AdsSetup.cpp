@@ -82,7 +82,7 @@ void BuildConsentPopup(World& w) {
   auto& accept = MakeButton(w, "ConsentAcceptButton", card.id(), "Accept", &consent, "ConsentAccepted", palette::kGo);
   accept.object().Get<RectTransform>()->SetRect(0, -285, 460, 100);
   auto& decline =
-      MakeButton(w, "ConsentDeclineButton", card.id(), "Decline", &consent, "ConsentDeclined", palette::kMuted);
+      MakeButton(w, "ConsentDeclineButton", card.id(), "Decline", &consent, Consent::kConsentDeclined, palette::kMuted);
   decline.object().Get<RectTransform>()->SetRect(0, -400, 460, 90);
   text.SetText(Consent::kBuiltInText);
 

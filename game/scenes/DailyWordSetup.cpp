@@ -15,6 +15,7 @@
 #include "game/settings/GameSettings.h"
 #include "game/track/DestroyPowerUp.h"
 #include "game/track/SetShaderOffsets.h"
+#include "game/track/TrackTags.h"
 
 using namespace eng;
 
@@ -126,7 +127,7 @@ void RegisterDailyWordTemplates(World& world) {
   for (char c = 'A'; c <= 'Z'; ++c) {
     world.templates().Register(LetterTemplateName(c), [c](World& w) {
       auto& letter = w.Create(LetterTemplateName(c));
-      letter.SetTag("alphabet");
+      letter.SetTag(track::kLetterTag);
       letter.SetLocalScale(Vec3{kLetterScale, kLetterScale, kLetterScale});
       auto& reach = letter.Add<BoxCollider>();
       reach.isTrigger = true;

@@ -57,7 +57,7 @@ void BuildReviveOffer(World& w, GameOverPannel& screen, ObjectId root) {
   screen.timerText = &ui::Label(w, "timerText", badge.id(), "5", 140, ui::palette::kAccent, true);
 
   // The price sits on the control itself.
-  Button& save = ui::MakeButton(w, "SaveButton", offer.id(), "Revive", &screen, "SaveCallBack");
+  Button& save = ui::MakeButton(w, "SaveButton", offer.id(), "Revive", &screen, GameOverPannel::kSaveCallBack);
   Place(save.object(), 0, -280, 520, 120);
   Place(*save.object().FindChild("Label"), -95, 0, 240, 100);
   CoinIcon(w, save.object().id(), 60, 0, 56);
@@ -102,7 +102,7 @@ void BuildResults(World& w, GameOverPannel& screen, ObjectId root) {
   BindVideo(twice, "DoubeTheCoins");
   screen.Coin2XBtn = twice.object();
 
-  Place(ui::MakeButton(w, "ReStartButton", results.id(), "Play again", &screen, "ReStart", ui::palette::kGo).object(), 0,
+  Place(ui::MakeButton(w, "ReStartButton", results.id(), "Play again", &screen, GameOverPannel::kReStart, ui::palette::kGo).object(), 0,
         -320, 520, 120);
   Place(ui::MakeButton(w, "HomeButton", results.id(), "Home", &screen, "HomeCallBack", ui::palette::kMuted).object(), 0,
         -460, 520, 100);
@@ -119,7 +119,7 @@ void BuildRatePrompt(World& w, GameOverPannel& screen, ObjectId root) {
               false);
   Place(ui::MakeButton(w, "RateYesButton", card.id(), "Rate now", &screen, "rateUsYesCallBack", ui::palette::kGo).object(),
         0, -40, 460, 120);
-  Place(ui::MakeButton(w, "RateNoButton", card.id(), "Not now", &screen, "rateUsNoCallBack", ui::palette::kMuted)
+  Place(ui::MakeButton(w, "RateNoButton", card.id(), "Not now", &screen, GameOverPannel::kRateUsNoCallBack, ui::palette::kMuted)
             .object(),
         0, -185, 460, 110);
   prompt.SetActive(false);
@@ -129,7 +129,7 @@ void BuildRatePrompt(World& w, GameOverPannel& screen, ObjectId root) {
 
 ObjectId BuildGameOverScreen(World& w) {
   auto& root = ui::Node(w, "GameOver", {});
-  root.SetTag("GameOverPanel");
+  root.SetTag(GameOverPannel::kTag);
   auto& screen = root.Add<GameOverPannel>();
   screen.state = ScreenState::GameOver;
   screen.isPopup = true;  // over the run's HUD, which a revive continues
@@ -155,7 +155,7 @@ ObjectId BuildGameOverScreen(World& w) {
   screen.videoAdsPopUp = notice;
 
   BuildRatePrompt(w, screen, r);
-  const LoadingOverlay overlay = BuildLoadingOverlay(w, r, screen, "OnRewarded2xLoadingCallback", "OnNoButtonClicked",
+  const LoadingOverlay overlay = BuildLoadingOverlay(w, r, screen, "OnRewarded2xLoadingCallback", GameOverPannel::kOnNoButtonClicked,
                                                      "Double the coins of your next run?");
   screen.Loading = overlay.loading;
   screen.popup2xLoading = overlay.offer;

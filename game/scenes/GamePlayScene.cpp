@@ -24,7 +24,7 @@ using namespace eng;
 void BuildGamePlayScene(World& w) {
   // Kept alive across reloads; the copies a reload brings remove themselves.
   auto& gmObj = w.Create("GameManager");
-  gmObj.SetTag("GameManager");
+  gmObj.SetTag(GameManager::kTag);
   auto& stats = gmObj.Add<GameStats>();
   auto& gm = gmObj.Add<GameManager>();
   gm.gameStats = &stats;
@@ -40,7 +40,7 @@ void BuildGamePlayScene(World& w) {
   gmObj.Add<DoNotDistroy>();
 
   auto& keep = w.Create("ScriptDontDestory");
-  keep.SetTag("ObjectDontDestory");
+  keep.SetTag(ScriptDontDestory::kTag);
   keep.Add<ScriptDontDestory>();
 
   w.Create("DataManager").Add<DataManager>();
@@ -48,13 +48,13 @@ void BuildGamePlayScene(World& w) {
   BuildDailyWord(w);
 
   auto& canvas = ui::Node(w, "Canvas", {});
-  canvas.SetTag("Canvas");
+  canvas.SetTag(MenuManager::kCanvasTag);
   canvas.Add<Canvas>();
   BuildRewardFlight(w);
 
   // The menu registry begins before the run coordinator, which may push the HUD at once.
   auto& mmObj = w.Create("MenuManager");
-  mmObj.SetTag("MenuManager");
+  mmObj.SetTag(MenuManager::kTag);
   auto& menus = mmObj.Add<MenuManager>();
   menus.mode = MenuManager::Mode::Templates;
   int count = 0;

@@ -174,7 +174,7 @@ ObjectId BuildHudScreen(World& w) {
   Place(*hud.doubleTapGamePlayIcon.get(), 0, kPromptY, 620, 92, {0.5f, 0});
 
   // ---- the crash flash, lit and faded by the run's feedback
-  auto& flash = ui::Panel(w, "CrashFlash", r, eng::Color{1, 1, 1, 0});
+  auto& flash = ui::Panel(w, HudController::kCrashFlashName, r, eng::Color{1, 1, 1, 0});
   flash.Get<Image>()->raycastTarget = false;
   flash.SetActive(false);
 
@@ -188,7 +188,7 @@ ObjectId BuildHudScreen(World& w) {
   gui.videoAdsPopUp = notice;
 
   BuildPausePanel(w, hud, r);
-  const LoadingOverlay overlay = BuildLoadingOverlay(w, r, hud, "OnRewarded2xLoadingCallback", "onNoButtonClicked",
+  const LoadingOverlay overlay = BuildLoadingOverlay(w, r, hud, "OnRewarded2xLoadingCallback", HudController::kOnNoButtonClicked,
                                                      "Double the coins of your next run?");
   hud.Loading = overlay.loading;
   hud.popup2xLoading = overlay.offer;

@@ -5,6 +5,7 @@
 #include "game/flow/AutoLoadNextScene.h"
 #include "game/scenes/AdsSetup.h"
 #include "game/scenes/UiKit.h"
+#include "game/menus/MenuManager.h"
 
 using namespace eng;
 using namespace ui;
@@ -30,7 +31,7 @@ void BuildConsentPopup(World& w, ObjectId canvas, AutoLoadNextScene& loader) {
   privacy.object().Get<RectTransform>()->SetRect(0, -60, 400, 70);
   privacy.object().FindChild("Label")->Get<Text>()->color = palette::kLink;
 
-  auto& accept = MakeButton(w, "AcceptButton", card.id(), "Accept", &loader, "AcceptedButtonClicked", palette::kAccent);
+  auto& accept = MakeButton(w, "AcceptButton", card.id(), "Accept", &loader, AutoLoadNextScene::kAcceptedButtonClicked, palette::kAccent);
   accept.object().Get<RectTransform>()->SetRect(0, -170, 420, 100);
   auto& accepted = Label(w, "AfterAccept", card.id(), "Accepted", 40, palette::kGo, true);
   accepted.object().Get<RectTransform>()->SetRect(0, -170, 420, 100);
@@ -39,7 +40,7 @@ void BuildConsentPopup(World& w, ObjectId canvas, AutoLoadNextScene& loader) {
   auto& ok = MakeButton(w, "OkButton", card.id(), "OK", nullptr, {}, palette::kMuted);
   ok.interactable = false;  // usable only after accepting
   ok.object().Get<RectTransform>()->SetRect(0, -290, 420, 100);
-  auto& afterOk = MakeButton(w, "AfterOk", card.id(), "OK", &loader, "OnOkButtonClicked", palette::kGo);
+  auto& afterOk = MakeButton(w, "AfterOk", card.id(), "OK", &loader, AutoLoadNextScene::kOnOkButtonClicked, palette::kGo);
   afterOk.object().Get<RectTransform>()->SetRect(0, -290, 420, 100);
   afterOk.object().SetActive(false);
 
@@ -57,7 +58,7 @@ void BuildLoadingScene(World& w) {
   BuildAdsObjects(w, true);
 
   auto& canvas = Node(w, "Canvas", {});
-  canvas.SetTag("Canvas");
+  canvas.SetTag(MenuManager::kCanvasTag);
   canvas.Add<Canvas>();
   Panel(w, "Background", canvas.id(), palette::kNight);
 

@@ -250,7 +250,7 @@ void BuildLoading(World& w, MainMenuScreen& menu, ObjectId root) {
   Place(ui::Styled(w, "Hint", offer.id(), "Watch a short video", ui::style::kCaption).object(), 0, -25, 580, 48);
   Place(ui::MakeButton(w, "YesButton", offer.id(), "Watch", &menu, "OnRewardedVideo2xClicked", ui::palette::kGo).object(),
         -140, -170, 250, 100);
-  Place(ui::MakeButton(w, "NoButton", offer.id(), "No thanks", &menu, "OnNoButtonClicked", ui::palette::kMuted).object(),
+  Place(ui::MakeButton(w, "NoButton", offer.id(), "No thanks", &menu, MainMenuScreen::kOnNoButtonClicked, ui::palette::kMuted).object(),
         140, -170, 250, 100);
   loading.SetActive(false);
 }
@@ -259,7 +259,7 @@ void BuildLoading(World& w, MainMenuScreen& menu, ObjectId root) {
 
 ObjectId BuildMainMenuScreen(World& w) {
   auto& root = ui::Node(w, "MainMenu", {});
-  root.SetTag("MainMenuItems");  // the free-coins reward finds the menu by it
+  root.SetTag(MainMenuScreen::kTag);  // the free-coins reward finds the menu by it
   auto& menu = root.Add<MainMenuScreen>();
   menu.state = ScreenState::MainMenu;
   menu.isPopup = false;
@@ -270,7 +270,7 @@ ObjectId BuildMainMenuScreen(World& w) {
   BuildTopBar(w, menu, items.id());
   BuildTitle(w, menu, items.id());
   BuildTiles(w, menu, items.id());
-  Place(ui::MakeButton(w, "PlayButtonClicked", items.id(), "PLAY", &menu, "PlayButtonClicked", ui::palette::kGo).object(),
+  Place(ui::MakeButton(w, "PlayButtonClicked", items.id(), "PLAY", &menu, MainMenuScreen::kPlayButtonClicked, ui::palette::kGo).object(),
         0, -250, 460, 140);
   auto& hint = ui::Panel(w, "Hint", items.id(), ui::palette::kShade, "button");
   Place(hint, 0, -372, 620, 84);

@@ -20,6 +20,7 @@
 #include "game/player/PlayerAnimationController.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/SwipeControl.h"
+#include "game/track/TrackTags.h"
 
 using namespace eng;
 
@@ -130,7 +131,7 @@ RunnerRig BuildRunner(World& w) {
   player.Add<UpperCoinsScript>();
 
   auto& collector = w.Create("CoinCollector", player.id());
-  collector.SetTag("CoinCollector");
+  collector.SetTag(track::kCoinCollectorTag);
   auto& reach = collector.Add<BoxCollider>();
   reach.isTrigger = true;
   reach.size = kCollectorSize;

@@ -24,6 +24,7 @@
 #include "game/track/PowerUpGenerator.h"
 #include "game/track/SetShaderOffsets.h"
 #include "game/track/TrackLayout.h"
+#include "game/track/TrackTags.h"
 
 using namespace eng;
 
@@ -123,12 +124,12 @@ void TrainVolumes(World& w, SceneObject& root, double sideFrom) {
   // The crash volume is the front face only, a little lower than the roof, so a runner on a roof
   // or coming off a ramp never touches it.
   auto& front = w.Create("Front", root.id());
-  front.SetTag("Train");
+  front.SetTag(track::kTrainTag);
   Box(w, front, {kTrainWidth - 0.2, kTrainCrashHeight, 1}, {0, kTrainCrashHeight / 2, -0.2}, true);
   const double sideLength = kTrainLength - sideFrom - 1;
   for (double side : {-1.0, 1.0}) {
     auto& s = w.Create("Side", root.id());
-    s.SetTag("Side Collider");
+    s.SetTag(track::kSideWallTag);
     Box(w, s, {0.6, kTrainCrashHeight, sideLength},
         {side * (kTrainWidth / 2 + 0.3), kTrainCrashHeight / 2, sideFrom + 0.5 + sideLength / 2}, true);
   }
@@ -166,7 +167,7 @@ ObjectId BuildSlantTrain(World& w) {
   // No crash volume on the ramp: the runner runs up it. The sides guard the high part.
   for (double side : {-1.0, 1.0}) {
     auto& s = w.Create("Side", root.id());
-    s.SetTag("Side Collider");
+    s.SetTag(track::kSideWallTag);
     Box(w, s, {0.6, kTrainCrashHeight, bodyLength - 1},
         {side * (kTrainWidth / 2 + 0.3), kTrainCrashHeight / 2, kRampLength + bodyLength / 2}, true);
   }
@@ -180,7 +181,7 @@ ObjectId BuildSlantTrain(World& w) {
 ObjectId BuildSmallBarricade(World& w) {
   using namespace track;
   auto& root = w.Create("Small Barricade");
-  root.SetTag("SmallBarigade");
+  root.SetTag(track::kSmallBarricadeTag);
   Box(w, root, {kBarricadeWidth, kSmallBarricadeHeight, kBarricadeDepth}, {0, kSmallBarricadeHeight / 2, 0}, true);
   root.Add<HurdleForCoins>();
   Model(w, root.id(), meshes::kBarricadeSmall, "Barricade", {},
@@ -192,7 +193,7 @@ ObjectId BuildSmallBarricade(World& w) {
 ObjectId BuildLargeBarricade(World& w) {
   using namespace track;
   auto& root = w.Create("Large Barricade");
-  root.SetTag("LargeBarigade");
+  root.SetTag(track::kLargeBarricadeTag);
   const double bar = kLargeBarricadeTop - kLargeBarricadeBottom;
   Box(w, root, {kBarricadeWidth, bar, kBarricadeDepth}, {0, kLargeBarricadeBottom + bar / 2, 0}, true);
   root.Add<HurdleForCoins>();
@@ -207,7 +208,7 @@ ObjectId BuildLargeBarricade(World& w) {
 ObjectId BuildCoin(World& w) {
   using namespace track;
   auto& root = w.Create("Coin");
-  root.SetTag("Coin");
+  root.SetTag(track::kCoinTag);
   auto& s = root.Add<SphereCollider>();
   s.isTrigger = true;
   s.radius = kCoinRadius;
@@ -284,9 +285,9 @@ void RegisterTrackTemplates(World& w) {
   t.Register("barricade_small", BuildSmallBarricade);
   t.Register("barricade_large", BuildLargeBarricade);
   t.Register("coin", BuildCoin);
-  t.Register("pickup_magnet", [](World& w) { return BuildPickup(w, "MagnetPower", meshes::kMagnet); });
-  t.Register("pickup_jetpack", [](World& w) { return BuildPickup(w, "JatPackPower", meshes::kJetpack); });
-  t.Register("pickup_doublecoins", [](World& w) { return BuildPickup(w, "DoubleCoin", meshes::kDoubleCoins); });
+  t.Register("pickup_magnet", [](World& w) { return BuildPickup(w, track::kMagnetTag, meshes::kMagnet); });
+  t.Register("pickup_jetpack", [](World& w) { return BuildPickup(w, track::kJetpackTag, meshes::kJetpack); });
+  t.Register("pickup_doublecoins", [](World& w) { return BuildPickup(w, track::kDoubleCoinTag, meshes::kDoubleCoins); });
   for (const track::BlockLayout& b : track::BlockLibrary())
     t.Register(b.name, [&b](World& w) { return BuildBlock(w, b); });
   const track::BlockLayout& first = track::FirstBlock();

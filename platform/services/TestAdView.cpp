@@ -112,7 +112,7 @@ void TestAdView::BuildOverlay(const TestAdNetwork::Ad& ad) {
     count.object().Get<eng::RectTransform>()->SetRect(0, 0, 640, 80);
     countdown_ = &count;
   }
-  auto& close = ui::MakeButton(world(), "AdCloseButton", root.id(), "Close", this, "CloseAd", ui::palette::kMuted);
+  auto& close = ui::MakeButton(world(), eng::kAdCloseButtonName, root.id(), "Close", this, "CloseAd", ui::palette::kMuted);
   close.object().Get<eng::RectTransform>()->SetRect(-110, -70, 180, 100, {1, 1});
   closeButton_ = close.object();
   if (video) close.object().SetActive(false);

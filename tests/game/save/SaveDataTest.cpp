@@ -19,7 +19,21 @@ class SaveDataTest : public ::testing::Test {
 };
 }  // namespace
 
+TEST_F(SaveDataTest, ANewGameStatsStoresEveryAbsentDefaultAtOnceAndKeepsWhatIsSaved) {
+  // So a run's first read of a counter (the daily word's reward at its first completion) adds no
+  // key in the middle of a run.
+  World fresh;
+  fresh.prefs().SetInt("coins", 250);
+  fresh.Create("GameManager").Add<GameStats>();
+  for (const char* key : {"highScore", "vantrelpurchase", "rewardDailyChallenge", "getRewardDailyChallenge",
+                          "magnetValue", "issoundon"})
+    EXPECT_TRUE(fresh.prefs().HasKey(key)) << key;
+  EXPECT_EQ(fresh.prefs().GetInt("coins"), 250);
+  EXPECT_EQ(fresh.prefs().GetString("issoundon"), "True");
+}
+
 TEST_F(SaveDataTest, GettersWriteTheirDefaultWhenAbsent) {
+  prefs.DeleteAll();  // the keys a new GameStats stored
   EXPECT_EQ(stats.CoinsCount(), 0);
   EXPECT_TRUE(prefs.HasKey("coins"));
   EXPECT_EQ(stats.IsSoundOn(), "True");

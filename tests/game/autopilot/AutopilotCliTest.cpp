@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <string>
+#include <vector>
 
 #include "support/CliRun.h"
 
@@ -30,12 +32,19 @@ Summary Parse(const std::string& out) {
   return s;
 }
 
+// Runs the command line to its end; a failed run or a missing summary line fails the test.
+Summary RunToSummary(const CliSandbox& box, const std::vector<std::string>& args) {
+  auto r = box.Run(args);
+  EXPECT_EQ(r.exit, 0) << r.err;
+  Summary s = Parse(r.out);
+  EXPECT_TRUE(s.found) << r.out;
+  return s;
+}
+
 TEST(AutopilotCliTest, QuickStartWithoutAPlayerCrashesEarly) {
   CliSandbox box;
-  auto r = box.Run({"--headless", "--quick-start", "--seconds", "20", "--prefs", box.Path("a.db")});
-  ASSERT_EQ(r.exit, 0) << r.err;
-  Summary s = Parse(r.out);
-  ASSERT_TRUE(s.found) << r.out;
+  Summary s = RunToSummary(box, {"--headless", "--quick-start", "--seconds", "20", "--prefs", box.Path("a.db")});
+  ASSERT_TRUE(s.found);
   EXPECT_EQ(s.crashes, 1);
   EXPECT_GT(s.score, 0);
   EXPECT_LT(s.distance, 300);
@@ -43,11 +52,9 @@ TEST(AutopilotCliTest, QuickStartWithoutAPlayerCrashesEarly) {
 
 TEST(AutopilotCliTest, AutopilotPlaysThroughTheFirstSpeedStep) {
   CliSandbox box;
-  auto r = box.Run({"--headless", "--quick-start", "--autopilot", "--seconds", "75", "--seed", "2", "--prefs",
-                    box.Path("b.db")});
-  ASSERT_EQ(r.exit, 0) << r.err;
-  Summary s = Parse(r.out);
-  ASSERT_TRUE(s.found) << r.out;
+  Summary s = RunToSummary(
+      box, {"--headless", "--quick-start", "--autopilot", "--seconds", "75", "--seed", "2", "--prefs", box.Path("b.db")});
+  ASSERT_TRUE(s.found);
   EXPECT_EQ(s.crashes, 0);
   EXPECT_GT(s.score, 2000);
   EXPECT_GT(s.coins, 0);
@@ -59,10 +66,8 @@ TEST(AutopilotCliTest, FromAFreshSaveTheAutopilotAnswersTheConsentAndPressesPlay
   const std::string save = box.Path("fresh.db");
   // The loading screen, its consent popup, the interstitial, the main menu's popup and PLAY take
   // well under 30 s; the rest is running.
-  auto r = box.Run({"--headless", "--autopilot", "--seconds", "60", "--prefs", save});
-  ASSERT_EQ(r.exit, 0) << r.err;
-  Summary s = Parse(r.out);
-  ASSERT_TRUE(s.found) << r.out;
+  Summary s = RunToSummary(box, {"--headless", "--autopilot", "--seconds", "60", "--prefs", save});
+  ASSERT_TRUE(s.found);
   EXPECT_EQ(s.runs, 1);
   EXPECT_GT(s.score, 300);
   EXPECT_GT(s.coins, 0);
@@ -75,10 +80,8 @@ TEST(AutopilotCliTest, FromAFreshSaveTheAutopilotAnswersTheConsentAndPressesPlay
 
 TEST(AutopilotCliTest, EveryHeadlessRunEndsWithTheSummary) {
   CliSandbox box;
-  auto r = box.Run({"--headless", "--seconds", "2", "--prefs", box.Path("c.db")});
-  ASSERT_EQ(r.exit, 0) << r.err;
-  Summary s = Parse(r.out);
-  ASSERT_TRUE(s.found) << r.out;
+  Summary s = RunToSummary(box, {"--headless", "--seconds", "2", "--prefs", box.Path("c.db")});
+  ASSERT_TRUE(s.found);
   EXPECT_EQ(s.score, 0);
   EXPECT_EQ(s.crashes, 0);
   auto bad = box.Run({"--headless", "--autopilot=yes"});

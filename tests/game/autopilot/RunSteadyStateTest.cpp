@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "game/autopilot/QuickStart.h"
 #include "game/flow/MyGame.h"
+#include "game/menus/GamePlayGUI.h"
 #include "game/pickups/PlayerCollisionDetector.h"
 #include "game/player/PlayerScript.h"
 #include "game/scenes/GameContent.h"
@@ -134,6 +135,25 @@ TEST(RunSteadyStateTest, ALongAutopilotRunAllocatesNothingOnceWarm) {
   EXPECT_LE(blocksUsed.size(), manager.blockTemplates.size()) << "each template's one block, used again and again";
   EXPECT_EQ(PooledObjects(), pooledWarm);
   EXPECT_EQ(world.ObjectCount(), objectsWarm);
+}
+
+}  // namespace
+
+namespace {
+
+// At top speed more obstacles stand between the camera and the far end of the track at once than
+// early on: the pools are made big enough for that, so even a long run never grows one.
+TEST(RunSteadyStateTest, ThePoolsHoldTheBusiestStretchOfALongRun) {
+  World world(WorldConfig{1});
+  MyGame::gameState = MyGame::GameState::None;
+  RegisterGame(world);
+  autopilot::AddSessionObjects(world, true);
+  autopilot::QuickStart(world);
+  for (int i = 0; i < 60 * 60; ++i) world.Step(1.0 / 60);
+  const size_t pooled = PooledObjects();
+  for (int i = 0; i < 60 * 60 * 14; ++i) world.Step(1.0 / 60);
+  EXPECT_GT(GamePlayGUI::Instance()->score, 40000) << "top speed reached";
+  EXPECT_EQ(PooledObjects(), pooled);
 }
 
 }  // namespace

@@ -50,6 +50,10 @@ struct GameSettings {
   // A local JSON object file shipped with the game, or an http(s) address serving one.
   std::string remoteConfigSource = "remote-config.json";
 
+  // ---- analytics in the browser
+  int analyticsKeptEvents = 200;   // the page keeps the newest this many events in localStorage, default 200
+  std::string analyticsBeaconUrl;  // each event is also posted here; empty (the default): sent nowhere
+
   // ---- the daily reminder
   int reminderHours = 24;  // hours after the latest start, default 24
   std::string reminderMessage = "Your run is waiting! Come back and beat your best distance.";

@@ -53,6 +53,8 @@ const SettingsField kFields[] = {
     {"lookPrice4", &GameSettings::lookPrice4, 0, kMaxPrice},
     {"vantrelChargePrice", &GameSettings::vantrelChargePrice, 0, kMaxPrice},
     {"freeCoins", &GameSettings::freeCoins, 0, kMaxPrice},
+    {"analyticsKeptEvents", &GameSettings::analyticsKeptEvents, 1, 100000},
+    {"analyticsBeaconUrl", &GameSettings::analyticsBeaconUrl},
     {"reminderHours", &GameSettings::reminderHours, 1, 24 * 365},
     {"reminderMessage", &GameSettings::reminderMessage},
     {"dailyWords", &GameSettings::dailyWords},

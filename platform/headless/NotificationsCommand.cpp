@@ -5,10 +5,10 @@
 
 #include <cstdlib>
 
+#include "platform/core/EventLine.h"
 #include "platform/core/PlatformPaths.h"
 #include "platform/core/SystemClock.h"
 #include "platform/services/FileNotificationStore.h"
-#include "platform/services/JsonLinesAnalytics.h"
 
 extern char** environ;
 
@@ -74,7 +74,7 @@ int RunNotificationsCommand(const std::vector<std::string>& args, const std::str
   const int64_t now = clock.UtcSeconds();
   for (const auto& e : entries) {
     if (verb == "due" && e.dueUtc > now) continue;
-    out << e.notification.id << '\t' << JsonLinesAnalytics::IsoUtc(e.dueUtc) << '\t' << Flat(e.notification.title)
+    out << e.notification.id << '\t' << EventLine::IsoUtc(e.dueUtc) << '\t' << Flat(e.notification.title)
         << '\t' << Flat(e.notification.message) << '\n';
     if (verb == "due" && showOnDesktop) ShowOnDesktop(e.notification);
   }

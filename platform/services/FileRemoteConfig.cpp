@@ -77,8 +77,9 @@ void FileRemoteConfig::Shared::Accept(const std::string& text, eng::RemoteFetchS
 }
 
 FileRemoteConfig::FileRemoteConfig(std::string source, eng::Prefs& prefs, const eng::Clock& clock, eng::TextDownloader* downloads,
-                                   size_t maxBytes, double timeoutSeconds)
-    : shared_(std::make_shared<Shared>()), downloads_(downloads), timeoutSeconds_(timeoutSeconds) {
+                                   size_t maxBytes, double timeoutSeconds, bool sourceIsAddress)
+    : shared_(std::make_shared<Shared>()), downloads_(downloads), timeoutSeconds_(timeoutSeconds),
+      sourceIsAddress_(sourceIsAddress) {
   shared_->prefs = &prefs;
   shared_->clock = &clock;
   shared_->source = std::move(source);
@@ -110,7 +111,7 @@ std::shared_ptr<eng::RemoteFetch> FileRemoteConfig::Fetch(int64_t maxCacheAgeSec
       return std::make_shared<ReadyFetch>(eng::RemoteFetchStatus::Success);
     }
   }
-  if (SubprocessTextDownloader::IsHttpUrl(s.source)) {
+  if (sourceIsAddress_ || SubprocessTextDownloader::IsHttpUrl(s.source)) {
     if (!downloads_) {
       eng::Log::Warning("Remote config: no downloader for " + s.source + "; earlier values stay in force");
       return std::make_shared<ReadyFetch>(eng::RemoteFetchStatus::Failure);

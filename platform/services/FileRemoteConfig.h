@@ -10,8 +10,9 @@
 
 namespace platform {
 
-// Remote configuration on the desktop and headless shells. The source is a JSON object of values
-// ({"ShowBanner": 1, "AdDelay": 30}): a local file shipped with the game or an http(s) address.
+// Remote configuration of every shell. The source is a JSON object of values
+// ({"ShowBanner": 1, "AdDelay": 30}): a local file shipped with the game or an http(s) address; in
+// the browser, a file beside the page.
 // Fetched values and their fetch time are cached in the save data, so a fetch within the cache age
 // serves them without reading the source; activated values are kept there too and are read from
 // the next start on, as a real service keeps them on the device. A malformed, oversized or
@@ -24,8 +25,10 @@ class FileRemoteConfig : public eng::RemoteConfig {
   static constexpr const char* kFetchTimeKey = "RemoteConfigFetchTime";  // UTC seconds as text
   static constexpr const char* kActiveKey = "RemoteConfigActive";        // JSON object text
 
+  // `sourceIsAddress`: the source is always fetched through `downloads`, also when it is relative
+  // (the page's own files in the browser), never read as a file.
   FileRemoteConfig(std::string source, eng::Prefs& prefs, const eng::Clock& clock, eng::TextDownloader* downloads,
-                   size_t maxBytes = 64 * 1024, double timeoutSeconds = 10);
+                   size_t maxBytes = 64 * 1024, double timeoutSeconds = 10, bool sourceIsAddress = false);
 
   void SetDefaults(const std::map<std::string, std::string>& defaults) override;
   std::shared_ptr<eng::RemoteFetch> Fetch(int64_t maxCacheAgeSeconds) override;
@@ -53,6 +56,7 @@ class FileRemoteConfig : public eng::RemoteConfig {
   std::shared_ptr<Shared> shared_;
   eng::TextDownloader* downloads_;
   double timeoutSeconds_;
+  bool sourceIsAddress_;
   std::map<std::string, std::string> defaults_;
   std::map<std::string, std::string> active_;
 };

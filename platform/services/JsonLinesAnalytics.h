@@ -6,8 +6,8 @@
 
 namespace platform {
 
-// Analytics on the desktop and headless shells: each event appended to a file as one JSON line,
-//   {"time":"2026-01-01T12:00:00Z","event":"Loading","params":{}}
+// Analytics on the desktop and headless shells: each event appended to a file as one JSON line
+// (EventLine).
 // A real analytics SDK replaces this class behind AnalyticsService.
 class JsonLinesAnalytics : public eng::AnalyticsService {
  public:
@@ -18,8 +18,6 @@ class JsonLinesAnalytics : public eng::AnalyticsService {
   bool Event(std::string_view name, std::string_view param, int64_t value, std::string& error) override;
 
   const std::string& path() const { return path_; }
-  // "2026-01-01T12:00:00Z"
-  static std::string IsoUtc(int64_t utcSeconds);
 
  private:
   bool Append(const std::string& line, std::string& error);

@@ -156,10 +156,6 @@ SubprocessTextDownloader::~SubprocessTextDownloader() {
   for (std::thread& t : threads_) t.join();
 }
 
-bool SubprocessTextDownloader::IsHttpUrl(std::string_view url) {
-  return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
-}
-
 std::shared_ptr<eng::TextRequest> SubprocessTextDownloader::Get(std::string_view url, double timeoutSeconds, size_t maxBytes) {
   auto request = std::make_shared<Request>();
   if (!IsHttpUrl(url)) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -23,7 +24,7 @@ class SubprocessTextDownloader : public eng::TextDownloader {
 
   std::shared_ptr<eng::TextRequest> Get(std::string_view url, double timeoutSeconds, size_t maxBytes) override;
   // Only http:// and https:// addresses are fetched.
-  static bool IsHttpUrl(std::string_view url);
+  static bool IsHttpUrl(std::string_view url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
 
   struct Children;  // the curl processes running, shared with their threads
 

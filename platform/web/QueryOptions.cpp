@@ -25,6 +25,8 @@ QueryOptions ParseQuery(std::string_view query) {
       if (ok) out.shell.seed = seed;
     } else if (key == "quick-start" && (value.empty() || value == "1" || value == "true")) {
       out.shell.quickStart = true;
+    } else if (key == "ads" && (value == "fill" || value == "nofill" || value == "slow")) {
+      out.shell.adsFill = std::string(value);  // the test ad network's fill, as the command line's --ads
     } else if (key == "autopilot" && (value.empty() || value == "1" || value == "true")) {
       out.shell.autopilot = true;
     } else {

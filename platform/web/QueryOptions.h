@@ -7,9 +7,10 @@
 
 namespace platform::web {
 
-// The page's query string as the command line would give it: `seed=N`, `quick-start`, `autopilot`.
+// The page's query string as the command line would give it: `seed=N`, `quick-start`, `autopilot`,
+// `ads=fill|nofill|slow`.
 struct QueryOptions {
-  ShellOptions shell;                // seed, quick start and autopilot filled in; the rest at their defaults
+  ShellOptions shell;                // seed, quick start, autopilot and ads filled in; the rest at their defaults
   std::vector<std::string> ignored;  // parameters it did not understand, for the log
 };
 

@@ -272,7 +272,7 @@ int main() {
   App& a = *gApp;
   const QueryOptions query = OptionsFromQuery();
   std::string err;
-  Settings().quitEndsProgram = false;  // a page cannot close its tab
+  UseWebSettings(Settings());
   a.session = platform::GameSession::Open(query.shell, err, /*echoLog=*/false, WebPlatform(), /*consoleLog=*/false);
   if (!a.session) {
     eng::Log::Error("The game cannot start: " + err);

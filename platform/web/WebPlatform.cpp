@@ -1,22 +1,16 @@
 #include "platform/web/WebPlatform.h"
 
-#include "platform/web/WebLinkOpener.h"
+#include "game/settings/GameSettings.h"
 #include "platform/web/WebPrefsBackend.h"
+#include "platform/web/WebServices.h"
 
 namespace platform::web {
-namespace {
 
-class WebServices : public ServiceSet {
- public:
-  WebServices() { services_.links = &links_; }
-  eng::Services& services() override { return services_; }
-
- private:
-  eng::Services services_;
-  WebLinkOpener links_;
-};
-
-}  // namespace
+void UseWebSettings(GameSettings& settings) {
+  settings.quitEndsProgram = false;  // a page cannot close its tab
+  // The policy text is the page's own file, beside it (and kept for offline play).
+  settings.privacyTextUrl = "privacy.txt";
+}
 
 SessionPlatform WebPlatform() {
   SessionPlatform p;
@@ -26,8 +20,8 @@ SessionPlatform WebPlatform() {
     where = "localStorage";
     return std::make_unique<WebPrefsBackend>();
   };
-  p.makeServices = [](const ShellOptions&, eng::Prefs&, const eng::Clock&) -> std::unique_ptr<ServiceSet> {
-    return std::make_unique<WebServices>();
+  p.makeServices = [](const ShellOptions&, eng::Prefs& prefs, const eng::Clock& clock) -> std::unique_ptr<ServiceSet> {
+    return std::make_unique<WebServices>(prefs, clock);
   };
   return p;
 }

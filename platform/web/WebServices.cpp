@@ -1,0 +1,49 @@
+#include "platform/web/WebServices.h"
+
+#include "engine/core/Log.h"
+#include "game/settings/GameSettings.h"
+#include "platform/services/FileRemoteConfig.h"
+#include "platform/services/StandInPlatform.h"
+#include "platform/services/TestAdNetwork.h"
+#include "platform/web/WebAnalytics.h"
+#include "platform/web/WebLinkOpener.h"
+#include "platform/web/WebNotifications.h"
+#include "platform/web/WebReachability.h"
+#include "platform/web/WebTextDownloader.h"
+
+namespace platform::web {
+
+WebServices::WebServices(eng::Prefs& prefs, const eng::Clock& clock) {
+  const GameSettings& s = Settings();
+  TestAdNetwork::Fill fill = TestAdNetwork::Fill::Fill;
+  if (!TestAdNetwork::ParseFill(s.testAdFill, fill))
+    eng::Log::Warning("Test ads: unknown fill mode '" + s.testAdFill + "'; using fill");
+  ads_ = std::make_unique<TestAdNetwork>(fill, s.testAdLoadSeconds, s.testAdVideoSeconds);
+  analytics_ = std::make_unique<WebAnalytics>(clock, static_cast<size_t>(s.analyticsKeptEvents), s.analyticsBeaconUrl);
+  notifications_ = std::make_unique<WebNotifications>(clock);
+  links_ = std::make_unique<WebLinkOpener>();
+  downloads_ = std::make_unique<WebTextDownloader>();
+  const size_t maxBytes = static_cast<size_t>(s.downloadMaxBytes > 0 ? s.downloadMaxBytes : 0);
+  remoteConfig_ = std::make_unique<FileRemoteConfig>(s.remoteConfigSource, prefs, clock, downloads_.get(), maxBytes,
+                                                     s.downloadTimeoutSeconds, /*sourceIsAddress=*/true);
+  reachability_ = std::make_unique<WebReachability>();
+  app_ = std::make_unique<SettingsAppInfo>("WebPlayer");
+  android_ = std::make_unique<NoAndroidBridge>();
+
+  services_.links = links_.get();
+  services_.analytics = analytics_.get();
+  services_.ads = ads_.get();
+  services_.remoteConfig = remoteConfig_.get();
+  services_.notifications = notifications_.get();
+  services_.downloads = downloads_.get();
+  services_.reachability = reachability_.get();
+  services_.app = app_.get();
+  services_.android = android_.get();
+  eng::Log::Info("Services: analytics in localStorage" +
+                 (s.analyticsBeaconUrl.empty() ? std::string() : " and to " + s.analyticsBeaconUrl) +
+                 ", remote config from " + s.remoteConfigSource + ", test ads " + TestAdNetwork::FillName(fill));
+}
+
+WebServices::~WebServices() = default;
+
+}  // namespace platform::web

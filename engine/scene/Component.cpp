@@ -1,8 +1,6 @@
 #include "engine/scene/Component.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
+#include <cctype>
 #include <typeinfo>
 
 #include "engine/scene/World.h"
@@ -23,13 +21,31 @@ Component::~Component() = default;
 
 SceneObject& Component::object() const { return *world_->Get(owner_); }
 
-std::string Component::TypeName() const {
-  const char* raw = typeid(*this).name();
-  int status = 0;
-  char* d = abi::__cxa_demangle(raw, nullptr, nullptr, &status);
-  std::string out = status == 0 && d ? d : raw;
-  std::free(d);
-  return out;
+std::string Component::TypeName() const { return ReadableTypeName(typeid(*this).name()); }
+
+std::string Component::ReadableTypeName(std::string_view mangled) {
+  // Components are plain classes, maybe in namespaces: "10TestAdView" or "N8platform10TestAdViewE".
+  // Reading only that keeps the C++ library's whole demangler out of the web download; any other
+  // name (a template, a local class) is shown as it is.
+  std::string_view s = mangled;
+  const bool nested = !s.empty() && s.front() == 'N';
+  if (nested) {
+    if (s.size() < 2 || s.back() != 'E') return std::string(mangled);
+    s = s.substr(1, s.size() - 2);
+  }
+  std::string out;
+  while (!s.empty()) {
+    size_t len = 0, digits = 0;
+    while (digits < s.size() && std::isdigit(static_cast<unsigned char>(s[digits])) && len < 1000)
+      len = len * 10 + static_cast<size_t>(s[digits++] - '0');
+    if (digits == 0 || len == 0 || len > s.size() - digits) return std::string(mangled);
+    const std::string_view part = s.substr(digits, len);
+    if (!out.empty()) out += "::";
+    out += part == "_GLOBAL__N_1" ? std::string_view("(anonymous namespace)") : part;
+    s.remove_prefix(digits + len);
+    if (!nested && !s.empty()) return std::string(mangled);
+  }
+  return out.empty() ? std::string(mangled) : out;
 }
 
 void Component::SetEnabled(bool enabled) {

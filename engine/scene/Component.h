@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -53,6 +54,8 @@ class Component {
   SceneObject& object() const;
   World& world() const { return *world_; }
   std::string TypeName() const;
+  // The class name in a type's mangled name, e.g. "platform::TestAdView"; other names as they are.
+  static std::string ReadableTypeName(std::string_view mangled);
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);

@@ -3,34 +3,28 @@
 namespace platform {
 
 void LineRing::Load(std::string_view text) {
-  lines_.clear();
+  text_.clear();
+  count_ = 0;
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
-    if (end > start) Push(std::string(text.substr(start, end - start)));
+    if (end > start) Push(text.substr(start, end - start));
     start = end + 1;
   }
 }
 
-void LineRing::Push(std::string line) {
+void LineRing::Push(std::string_view line) {
+  const size_t at = text_.size();
+  text_ += line;
   // A line break inside would split one event in two when read back.
-  for (char& c : line)
-    if (c == '\n') c = ' ';
-  lines_.push_back(std::move(line));
-  while (lines_.size() > capacity_) lines_.pop_front();
-}
-
-std::string LineRing::Text() const {
-  size_t total = 0;
-  for (const std::string& l : lines_) total += l.size() + 1;
-  std::string out;
-  out.reserve(total);
-  for (const std::string& l : lines_) {
-    out += l;
-    out += '\n';
+  for (size_t i = at; i < text_.size(); ++i)
+    if (text_[i] == '\n') text_[i] = ' ';
+  text_ += '\n';
+  if (++count_ > capacity_) {
+    text_.erase(0, text_.find('\n') + 1);
+    --count_;
   }
-  return out;
 }
 
 }  // namespace platform

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstddef>
-#include <deque>
 #include <string>
 #include <string_view>
 
@@ -14,15 +13,16 @@ class LineRing {
 
   // The lines of stored text ("a\nb\n"), of which the newest `capacity` are kept; empty lines are skipped.
   void Load(std::string_view text);
-  void Push(std::string line);
+  void Push(std::string_view line);
   // Every line, each ended by '\n'.
-  std::string Text() const;
-  size_t size() const { return lines_.size(); }
+  const std::string& Text() const { return text_; }
+  size_t size() const { return count_; }
   size_t capacity() const { return capacity_; }
 
  private:
   size_t capacity_;
-  std::deque<std::string> lines_;
+  size_t count_ = 0;
+  std::string text_;  // the lines as stored, so a write needs no joining
 };
 
 }  // namespace platform

@@ -48,10 +48,10 @@ WebAnalytics::WebAnalytics(const eng::Clock& clock, size_t keep, std::string bea
   std::free(stored);
 }
 
-bool WebAnalytics::Keep(std::string line, std::string& error) {
+bool WebAnalytics::Keep(const std::string& line, std::string& error) {
   if (!beaconUrl_.empty() && !vd_analytics_beacon(beaconUrl_.c_str(), line.c_str()))
     eng::Log::Warning("Analytics: the browser did not queue the event for " + beaconUrl_ + "; it stays in the page's list");
-  ring_.Push(std::move(line));
+  ring_.Push(line);
   if (vd_analytics_store(kKey, ring_.Text().c_str())) return true;
   error = "the browser refused to store analytics (storage full or blocked)";
   return false;

@@ -23,7 +23,7 @@ class WebAnalytics : public eng::AnalyticsService {
   bool Event(std::string_view name, std::string_view param, int64_t value, std::string& error) override;
 
  private:
-  bool Keep(std::string line, std::string& error);
+  bool Keep(const std::string& line, std::string& error);
   const eng::Clock& clock_;
   LineRing ring_;
   std::string beaconUrl_;

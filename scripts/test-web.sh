@@ -29,6 +29,7 @@ WEB_TEST_FILES=(
   store.test.mjs
   replay.test.mjs
   wasm-replay.test.mjs
+  consent.test.mjs
 )
 
 failed=0

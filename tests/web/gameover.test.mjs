@@ -4,7 +4,9 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { join } from "node:path";
-import { usePhoneBrowser, shotDir, state, button, waitForButton, waitForState, tap, tapButton } from "./helpers.mjs";
+import {
+  usePhoneBrowser, shotDir, state, button, waitForButton, waitForState, tap, tapButton, withoutAds,
+} from "./helpers.mjs";
 
 const env = usePhoneBrowser();
 
@@ -22,7 +24,7 @@ test("from the consent popup to a second run through the game-over screen", asyn
   const page = await env.context.newPage();
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));
-  await page.goto(env.server.url + "?seed=7");
+  await page.goto(env.server.url + withoutAds("?seed=7"));
   await tapButton(page, "AcceptButton", 30000);
   await tapButton(page, "AfterOk");
   await waitForState(page, (s) => s.screen === "MainMenu", null, 40000);

@@ -56,14 +56,26 @@ export function usePhoneBrowser() {
   return env;
 }
 
-// A new page of the test's browser at `path` (joined to the server's address); the page's uncaught
-// errors collect in `page.errors`.
+// `path` with the test ad network left empty, unless it names its own `ads=`: a test ad over the
+// screen would take the taps of a test about something else.
+export function withoutAds(path = "") {
+  if (/[?&]ads=/.test(path)) return path;
+  return path + (path.includes("?") ? "&" : "?") + "ads=nofill";
+}
+
+// A new page of the test's browser at `path` (joined to the server's address; without test ads
+// unless it asks for them); the page's uncaught errors collect in `page.errors` and its console
+// lines in `page.lines`.
 export async function openPage(env, path = "") {
   const page = await env.context.newPage();
   page.errors = [];
+  page.lines = [];
   page.on("pageerror", (e) => page.errors.push(String(e)));
-  page.on("console", (m) => { if (process.env.VD_WEB_DEBUG) console.log("page:", m.text()); });
-  await page.goto(env.server.url + path);
+  page.on("console", (m) => {
+    page.lines.push(m.text());
+    if (process.env.VD_WEB_DEBUG) console.log("page:", m.text());
+  });
+  await page.goto(env.server.url + withoutAds(path));
   return page;
 }
 

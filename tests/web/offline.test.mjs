@@ -56,6 +56,11 @@ test("installable, and a second visit without the network reaches a run", async 
     await page.goto(site.server.url + "?quick-start&seed=2");
     await waitForState(page, (s) => s.runState === "Playing");
     assert.equal(await page.evaluate(() => localStorage.getItem("probe/offline")), "kept");
+    // The remote values and the policy text the game fetches from the page are there offline too.
+    const files = await page.evaluate(() => Promise.all(["remote-config.json", "privacy.txt"].map(
+      (f) => fetch(f).then((r) => (r.ok ? r.text() : `HTTP ${r.status}`)))));
+    assert.deepEqual(JSON.parse(files[0]), { ShowBanner: 1, AdDelay: 30 });
+    assert.match(files[1], /^Vantrel Dash and your data/);
     assert.deepEqual(errors, []);
   } finally {
     await env.context.setOffline(false);

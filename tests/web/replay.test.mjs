@@ -44,9 +44,10 @@ test("replay() hands out the session so far, and the native build plays it back"
   try {
     const path = join(dir, file.name);
     writeFileSync(path, file.text);
-    // The page runs with a setting of its own: a quit there cannot close the tab.
+    // The page runs with settings of its own: a quit there cannot close the tab, the policy text is
+    // the page's own file, and these tests play without test ads.
     const settings = join(dir, "web.json");
-    writeFileSync(settings, JSON.stringify({ quitEndsProgram: false }));
+    writeFileSync(settings, JSON.stringify({ quitEndsProgram: false, privacyTextUrl: "privacy.txt", testAdFill: "nofill" }));
     const out = execFileSync(cli, ["--replay", path, "--settings", settings, "--log", join(dir, "log.txt")],
                              { encoding: "utf8" });
     assert.match(out, /state=[0-9a-f]{16}\n$/);

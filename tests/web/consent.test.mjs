@@ -1,0 +1,118 @@
+// The page's own services under the player's privacy choice: analytics kept in localStorage and
+// read with window.vantrelDash.analytics(), the test ads' personalised flag, the daily reminder in
+// window.vantrelDash.notifications(), and remote values read from the page's remote-config.json.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import {
+  usePhoneBrowser, button, openPage, screenshot, state, tap, tapButton, waitForButton, waitForFirstFrame, waitForState,
+} from "./helpers.mjs";
+
+const env = usePhoneBrowser();
+const analytics = (page) => page.evaluate(() => window.vantrelDash.analytics());
+const adLoads = (lines) => lines.filter((l) => /^Test ads: .* loading, /.test(l.replace(/^.*?Test ads:/, "Test ads:")));
+
+// Waits until `predicate(state, arg)` holds, closing every test ad that comes over the screen on
+// the way as a player would (once the ad lets them).
+async function waitPastAds(page, predicate, arg, timeout = 40000) {
+  const end = Date.now() + timeout;
+  const test = new Function("s", "a", `return (${predicate.toString()})(s, a);`);
+  for (;;) {
+    const s = await state(page);
+    const close = button(s, "AdCloseButton");
+    if (close) await tap(page, close);
+    else if (s && test(s, arg)) return s;
+    assert.ok(Date.now() < end, `timed out on ${predicate}; last seen ${s?.screen}: ${s?.buttons.map((b) => b.name)}`);
+    await page.waitForTimeout(150);
+  }
+}
+
+// Taps the named button once it is there, has come to rest (menus slide in) and no test ad is in
+// front of it.
+async function tapPastAds(page, name) {
+  let seen = null;
+  for (;;) {
+    const s = await waitPastAds(page, (s, n) => s.buttons.some((b) => b.name === n), name);
+    const b = button(s, name);
+    if (seen && b.x === seen.x && b.y === seen.y) return tap(page, b);
+    seen = b;
+    await page.waitForTimeout(100);
+  }
+}
+
+// The first start up to the data-use question over the main menu.
+async function toTheConsentQuestion(page) {
+  await waitForFirstFrame(page);
+  await tapButton(page, "AcceptButton", 30000);
+  await tapButton(page, "AfterOk");
+  await waitForState(page, (s) => s.screen === "MainMenu", null, 40000);
+  await waitForState(page, (s) => s.buttons.some((b) => b.name === "ConsentDeclineButton"), null, 20000);
+}
+
+test("declined by touch: a run sends nothing and ads are not personalised; accepted from the menu, the next events are kept", async () => {
+  const page = await openPage(env, "?seed=3&ads=fill");
+  await toTheConsentQuestion(page);
+  if (button(await state(page), "AdCloseButton")) await screenshot(page, "vantrel-web-test-ad.png");
+  await tapPastAds(page, "ConsentDeclineButton");
+  await waitForButton(page, "ConsentDeclineButton", false);
+  const declinedAt = page.lines.length;
+
+  // A run nobody steers: the first obstacle ends it.
+  await tapPastAds(page, "PlayButtonClicked");
+  await tapPastAds(page, "NoButton");  // no to the double-reward offer
+  await waitPastAds(page, (s) => s.runState === "Playing");
+  const s = await waitPastAds(page, (s) => s.buttons.some((b) => ["RateNoButton", "HomeButton"].includes(b.name)), null,
+                              90000);
+  if (button(s, "RateNoButton")) await tapPastAds(page, "RateNoButton");
+  assert.deepEqual(await analytics(page), [], "after a decline nothing is kept, not even what came before the answer");
+  const loadsAfterDecline = adLoads(page.lines.slice(declinedAt));
+  assert.ok(loadsAfterDecline.length > 0, "ads were asked for after the decline");
+  assert.ok(loadsAfterDecline.every((l) => l.endsWith("non-personalised")), loadsAfterDecline.join("\n"));
+
+  // Home to the menu, where the lock in the slide-out menu opens the data-use setting.
+  await tapPastAds(page, "HomeButton");
+  await waitPastAds(page, (s) => s.screen === "MainMenu" && s.buttons.some((b) => b.name === "MenuBtnCallBack"));
+  await tapPastAds(page, "MenuBtnCallBack");
+  await tapPastAds(page, "OnWithdrawButtonClicked");
+  await waitPastAds(page, (s) => s.buttons.some((b) => b.name === "SettingsYesButton"));
+  await screenshot(page, "vantrel-web-consent-setting.png");
+  await tapButton(page, "SettingsYesButton");
+  await waitForButton(page, "SettingsYesButton", false);
+  assert.deepEqual(await analytics(page), [], "an accept keeps only what comes after it");
+  const acceptedAt = page.lines.length;
+
+  await tapPastAds(page, "StoreCallBack");
+  await page.waitForFunction(() => window.vantrelDash.analytics().some((e) => e.event === "Store"), null,
+                             { timeout: 15000, polling: 100 });
+  const kept = await analytics(page);
+  assert.deepEqual(kept.map((e) => e.event), ["Store"]);
+  assert.match(kept[0].time, /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ$/);
+  assert.deepEqual(kept[0].params, {});
+  const loadsAfterAccept = adLoads(page.lines.slice(acceptedAt));
+  assert.ok(loadsAfterAccept.every((l) => /, personalised$/.test(l)), loadsAfterAccept.join("\n"));
+  assert.deepEqual(page.errors, []);
+});
+
+test("a first start keeps the daily reminder for the page and reads remote values from its remote-config.json", async () => {
+  // The studio's values on the server, other than the build's own file.
+  await env.context.route("**/remote-config.json", (route) =>
+    route.fulfill({ status: 200, contentType: "application/json", body: '{"ShowBanner": 0, "AdDelay": 7}' }));
+  const page = await openPage(env, "?seed=3&ads=fill");
+  const openedAt = Date.now();
+  await toTheConsentQuestion(page);
+  await page.waitForFunction(() => (localStorage.getItem("vantrel-dash/RemoteConfigActive") || "").includes("ShowBanner"),
+                             null, { timeout: 20000, polling: 100 });
+  const active = await page.evaluate(() => JSON.parse(localStorage.getItem("vantrel-dash/RemoteConfigActive").slice(1)));
+  assert.deepEqual(active, { AdDelay: "7", ShowBanner: "0" });
+  assert.ok(page.lines.some((l) => l.includes("Remote config: fetched 2 values from remote-config.json")), page.lines.join("\n"));
+  // ShowBanner 0 keeps the shared banner slots empty.
+  assert.ok(!page.lines.some((l) => l.includes("(vd-test-banner-shared) created")), "no shared banner slot");
+
+  const notes = await page.evaluate(() => window.vantrelDash.notifications());
+  assert.equal(notes.length, 1, JSON.stringify(notes));
+  assert.equal(notes[0].id, 1234);
+  assert.equal(notes[0].title, "Vantrel Dash");
+  assert.match(notes[0].message, /Come back/);
+  const hours = (notes[0].due - openedAt) / 3600e3;
+  assert.ok(hours > 23.9 && hours < 24.1, `due ${hours} h after the start`);
+  assert.deepEqual(page.errors, []);
+});

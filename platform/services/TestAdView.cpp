@@ -98,8 +98,9 @@ void TestAdView::SyncOverlay() {
 
 void TestAdView::BuildOverlay(const TestAdNetwork::Ad& ad) {
   bool video = ad.kind == TestAdNetwork::Kind::RewardedVideo;
+  // Opaque, as a full-screen ad is: the screen behind it showed through its texts.
   auto& root = ui::Panel(world(), video ? "AdRewardedVideo" : "AdInterstitial", Layer(overlays_, "Overlays"),
-                         eng::Color::Rgb(0x101010, 0.96f));
+                         eng::Color::Rgb(0x101010));
   overlay_ = root;
   auto& title = ui::Label(world(), "Title", root.id(), video ? "Test rewarded video" : "Test interstitial", 54,
                           ui::palette::kText, true);

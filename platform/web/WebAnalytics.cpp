@@ -15,8 +15,8 @@ EM_JS(char*, vd_analytics_open, (const char* key), {
   var k = UTF8ToString(key);
   var text = "";
   try { text = localStorage.getItem(k) || ""; } catch (e) {}
-  window.vantrelDash = window.vantrelDash || {};
-  window.vantrelDash.analytics = function () {
+  var hooks = window["vantrelDash"] = window["vantrelDash"] || {};
+  hooks["analytics"] = function () {
     var out = [];
     try {
       (localStorage.getItem(k) || "").split("\n").forEach(function (l) {
@@ -36,7 +36,7 @@ EM_JS(int, vd_analytics_store, (const char* key, const char* text), {
 });
 
 EM_JS(int, vd_analytics_beacon, (const char* url, const char* line), {
-  try { return navigator.sendBeacon(UTF8ToString(url), UTF8ToString(line)) ? 1 : 0; } catch (e) { return 0; }
+  try { return navigator["sendBeacon"](UTF8ToString(url), UTF8ToString(line)) ? 1 : 0; } catch (e) { return 0; }
 });
 
 }  // namespace

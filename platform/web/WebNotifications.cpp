@@ -15,50 +15,53 @@ EM_JS(void, vd_notes_open, (const char* key), {
   var timers = {};
   var api = Module.vdNotes = { load: load, save: save, timers: timers };
   function show(n) {
-    if (typeof Notification === "undefined" || Notification.permission !== "granted") return;
-    var opts = { body: n.message, tag: "vantrel-dash-" + n.id, icon: "icon-192.png" };
+    if (typeof Notification === "undefined" || Notification["permission"] !== "granted") return;
+    var opts = { "body": n["message"], "tag": "vantrel-dash-" + n["id"], "icon": "icon-192.png" };
     // Phones show notifications only through the service worker.
-    if (navigator.serviceWorker && navigator.serviceWorker.controller)
-      navigator.serviceWorker.ready.then(function (r) { r.showNotification(n.title, opts); }).catch(function () {});
-    else try { new Notification(n.title, opts); } catch (e) {}
+    var sw = navigator["serviceWorker"];
+    if (sw && sw["controller"])
+      sw["ready"].then(function (r) { r["showNotification"](n["title"], opts); }).catch(function () {});
+    else try { new Notification(n["title"], opts); } catch (e) {}
   }
   api.arm = function (n) {
-    clearTimeout(timers[n.id]);
+    var id = n["id"], due = n["due"];
+    clearTimeout(timers[id]);
     // A timer holds at most about 24 days: a later one wakes early and waits again.
-    timers[n.id] = setTimeout(function () {
-      if (Date.now() < n.due) return api.arm(n);
-      delete timers[n.id];
+    timers[id] = setTimeout(function () {
+      if (Date.now() < due) return api.arm(n);
+      delete timers[id];
       var l = load();
-      if (!l.some(function (m) { return m.id === n.id && m.due === n.due; })) return;
-      save(l.filter(function (m) { return m.id !== n.id; }));
+      if (!l.some(function (m) { return m["id"] === id && m["due"] === due; })) return;
+      save(l.filter(function (m) { return m["id"] !== id; }));
       show(n);
-    }, Math.max(0, Math.min(n.due - Date.now(), 2147483647)));
+    }, Math.max(0, Math.min(due - Date.now(), 2147483647)));
   };
   var pending = load();
   pending.forEach(api.arm);
   // A returning player may be asked, once and on a tap, whether reminders may show.
   var asked = "vantrel-dash.notifications-asked";
   try {
-    if (pending.length && typeof Notification !== "undefined" && Notification.permission === "default" &&
+    if (pending.length && typeof Notification !== "undefined" && Notification["permission"] === "default" &&
         !localStorage.getItem(asked)) {
       var ask = function () {
         window.removeEventListener("pointerup", ask, true);
         try { localStorage.setItem(asked, "1"); } catch (e) {}
-        try { Notification.requestPermission(); } catch (e) {}
+        try { Notification["requestPermission"](); } catch (e) {}
       };
       window.addEventListener("pointerup", ask, true);
     }
   } catch (e) {}
-  window.vantrelDash = window.vantrelDash || {};
-  window.vantrelDash.notifications = load;
+  var hooks = window["vantrelDash"] = window["vantrelDash"] || {};
+  hooks["notifications"] = load;
 });
 
 EM_JS(int, vd_notes_schedule, (int id, const char* title, const char* message, double due), {
   var api = Module.vdNotes;
-  var n = { id: id, title: UTF8ToString(title), message: UTF8ToString(message), due: due };
-  var l = api.load().filter(function (m) { return m.id !== id; });
+  // Quoted names: the stored list is read by the page's hooks and by later builds.
+  var n = { "id": id, "title": UTF8ToString(title), "message": UTF8ToString(message), "due": due };
+  var l = api.load().filter(function (m) { return m["id"] !== id; });
   l.push(n);
-  l.sort(function (a, b) { return a.due - b.due; });
+  l.sort(function (a, b) { return a["due"] - b["due"]; });
   if (!api.save(l)) return 0;
   api.arm(n);
   return 1;
@@ -68,7 +71,7 @@ EM_JS(int, vd_notes_cancel, (int id), {
   var api = Module.vdNotes;
   clearTimeout(api.timers[id]);
   delete api.timers[id];
-  return api.save(api.load().filter(function (m) { return m.id !== id; })) ? 1 : 0;
+  return api.save(api.load().filter(function (m) { return m["id"] !== id; })) ? 1 : 0;
 });
 
 constexpr const char* kStorageRefused = "the browser refused to store notifications (storage full or blocked)";

@@ -4,7 +4,7 @@
 
 namespace platform::web {
 namespace {
-EM_JS(int, vd_online, (), { return navigator.onLine === false ? 0 : 1; });
+EM_JS(int, vd_online, (), { return navigator["onLine"] === false ? 0 : 1; });
 }
 
 eng::NetworkReachability WebReachability::Status() const {

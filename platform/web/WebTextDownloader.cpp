@@ -19,21 +19,22 @@ EM_JS(void, vd_get_start, (int id, const char* url, double timeoutMs, double max
     r.done = true;
     r.ok = !error;
     r.error = error || "";
-    if (error && abort) abort.abort();
+    if (error && abort) abort["abort"]();
   }
   r.end = end;
   r.timer = setTimeout(function () { end("no answer within " + timeoutMs / 1000 + " s"); }, timeoutMs);
-  fetch(UTF8ToString(url), { cache: "no-cache", signal: abort ? abort.signal : undefined })
+  fetch(UTF8ToString(url), { "cache": "no-cache", "signal": abort ? abort["signal"] : undefined })
     .then(function (res) {
-      if (!res.ok) throw new Error("HTTP " + res.status);
-      var reader = res.body.getReader();
+      if (!res["ok"]) throw new Error("HTTP " + res["status"]);
+      var reader = res["body"]["getReader"]();
       function more() {
-        return reader.read().then(function (c) {
+        return reader["read"]().then(function (c) {
           if (r.done) return;
-          if (c.done) return end("");
-          r.size += c.value.length;
+          if (c["done"]) return end("");
+          var part = c["value"];
+          r.size += part.length;
           if (r.size > maxBytes) return end("larger than " + maxBytes + " bytes");
-          r.parts.push(c.value);
+          r.parts.push(part);
           return more();
         });
       }

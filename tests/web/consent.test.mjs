@@ -49,6 +49,11 @@ async function toTheConsentQuestion(page) {
 }
 
 test("declined by touch: a run sends nothing and ads are not personalised; accepted from the menu, the next events are kept", async () => {
+  // No analytics address is set by default: nothing may be posted anywhere.
+  await env.context.addInitScript(() => {
+    window.beacons = [];
+    navigator.sendBeacon = (url, data) => window.beacons.push([url, String(data)]) > 0;
+  });
   const page = await openPage(env, "?seed=3&ads=fill");
   await toTheConsentQuestion(page);
   if (button(await state(page), "AdCloseButton")) await screenshot(page, "vantrel-web-test-ad.png");
@@ -89,6 +94,7 @@ test("declined by touch: a run sends nothing and ads are not personalised; accep
   assert.deepEqual(kept[0].params, {});
   const loadsAfterAccept = adLoads(page.lines.slice(acceptedAt));
   assert.ok(loadsAfterAccept.every((l) => /, personalised$/.test(l)), loadsAfterAccept.join("\n"));
+  assert.deepEqual(await page.evaluate(() => window.beacons), []);
   assert.deepEqual(page.errors, []);
 });
 
@@ -114,5 +120,17 @@ test("a first start keeps the daily reminder for the page and reads remote value
   assert.match(notes[0].message, /Come back/);
   const hours = (notes[0].due - openedAt) / 3600e3;
   assert.ok(hours > 23.9 && hours < 24.1, `due ${hours} h after the start`);
+  assert.deepEqual(page.errors, []);
+});
+
+test("a policy text over the download cap is refused and the built-in text stays", async () => {
+  await env.context.route("**/privacy.txt", (route) =>
+    route.fulfill({ status: 200, contentType: "text/plain", body: "Policy. ".repeat(9000) }));  // 72000 bytes
+  const page = await openPage(env, "?seed=3");
+  await toTheConsentQuestion(page);
+  const refused = () => page.lines.find((l) => l.includes("policy download failed"));
+  for (let i = 0; i < 100 && !refused(); ++i) await page.waitForTimeout(100);
+  assert.match(refused() ?? page.lines.join("\n"), /larger than 65536 bytes/);
+  assert.ok(button(await state(page), "ConsentAcceptButton"), "the question stays answerable");
   assert.deepEqual(page.errors, []);
 });

@@ -134,3 +134,51 @@ test("a policy text over the download cap is refused and the built-in text stays
   assert.ok(button(await state(page), "ConsentAcceptButton"), "the question stays answerable");
   assert.deepEqual(page.errors, []);
 });
+
+test("a reminder that comes due while the page is open is shown if allowed; a returning player is asked once, on a tap", async () => {
+  // A browser whose notifications are watched: the permission as given, each one shown, each ask.
+  await env.context.addInitScript(() => {
+    const permission = localStorage.getItem("probe/permission") ?? "default";
+    window.shown = [];
+    window.asked = 0;
+    const show = (title, options) => window.shown.push({ title, body: options.body });
+    window.Notification = class {
+      constructor(title, options) { show(title, options); }
+      static get permission() { return permission; }
+      static requestPermission() { window.asked += 1; return Promise.resolve(permission); }
+    };
+    // Once the service worker controls the page, notifications go through it.
+    if (window.ServiceWorkerRegistration)
+      ServiceWorkerRegistration.prototype.showNotification = (title, options) => Promise.resolve(show(title, options));
+  });
+  const soon = (page, id, ms) => page.evaluate(([i, t]) => localStorage.setItem("vantrel-dash.notifications",
+    JSON.stringify([{ id: i, title: "Vantrel Dash", message: "Back to the track?", due: Date.now() + t }])), [id, ms]);
+
+  // Allowed: one pending from an earlier visit comes due a moment after the page opens.
+  let page = await openPage(env, "?seed=3");
+  await page.evaluate(() => localStorage.setItem("probe/permission", "granted"));
+  await soon(page, 77, 1500);
+  await page.reload();
+  await waitForFirstFrame(page);
+  await page.waitForFunction(() => window.shown.length > 0, null, { timeout: 15000, polling: 100 });
+  assert.deepEqual(await page.evaluate(() => window.shown), [{ title: "Vantrel Dash", body: "Back to the track?" }]);
+  assert.ok(!(await page.evaluate(() => window.vantrelDash.notifications())).some((n) => n.id === 77), "gone once shown");
+  assert.equal(await page.evaluate(() => window.asked), 0, "never asked when already allowed");
+  await page.close();
+
+  // Not yet decided: a returning player is asked on the first tap, and only once ever.
+  page = await openPage(env, "?seed=3");
+  await page.evaluate(() => localStorage.setItem("probe/permission", "default"));
+  await soon(page, 78, 3600e3);
+  await page.reload();
+  await waitForFirstFrame(page);
+  assert.equal(await page.evaluate(() => window.asked), 0, "not asked without a tap");
+  await tapButton(page, "AcceptButton", 30000);
+  await page.waitForFunction(() => window.asked === 1, null, { timeout: 5000, polling: 100 });
+  await page.reload();
+  await waitForFirstFrame(page);
+  await tapButton(page, "AcceptButton", 30000);
+  await page.waitForTimeout(500);
+  assert.equal(await page.evaluate(() => window.asked), 0, "asked once, never again");
+  assert.deepEqual(page.errors, []);
+});

@@ -30,6 +30,7 @@ WEB_TEST_FILES=(
   replay.test.mjs
   wasm-replay.test.mjs
   consent.test.mjs
+  startup.test.mjs
 )
 
 failed=0

@@ -99,7 +99,7 @@ SqlitePrefsBackend::~SqlitePrefsBackend() {
     writer_.join();
     if (!stored)
       eng::Log::Error("prefs: save file " + Quoted(path_) + " stayed locked; the last " +
-                 std::to_string(pending_.changes.size() + (pending_.eraseAll ? 1 : 0)) + " changes were not saved");
+                 std::to_string(pending_.live + (pending_.eraseAll ? 1 : 0)) + " changes were not saved");
   }
   Close();
 }
@@ -321,37 +321,67 @@ bool SqlitePrefsBackend::Run(sqlite3_stmt* stmt, const char* what, const std::st
   return ok;
 }
 
-void SqlitePrefsBackend::Batch::Then(Batch&& later) {
-  if (later.eraseAll) {
-    *this = std::move(later);
-    return;
+SqlitePrefsBackend::Change& SqlitePrefsBackend::Batch::At(const std::string& key) {
+  auto it = changes.find(key);
+  if (it == changes.end()) it = changes.emplace(key, Change()).first;
+  if (!it->second.live) {
+    it->second.live = true;
+    ++live;
   }
-  for (auto& [key, change] : later.changes) changes.insert_or_assign(key, std::move(change));
+  return it->second;
 }
 
+void SqlitePrefsBackend::Batch::EraseAll() {
+  for (auto& entry : changes) entry.second.live = false;
+  live = 0;
+  eraseAll = true;
+}
+
+void SqlitePrefsBackend::Batch::Then(const Batch& later) {
+  if (later.eraseAll) EraseAll();
+  for (const auto& [key, change] : later.changes) {
+    if (!change.live) continue;
+    Change& mine = At(key);
+    mine.erase = change.erase;
+    if (!change.erase) mine.value = change.value;
+  }
+}
+
+void SqlitePrefsBackend::Batch::Clear() {
+  eraseAll = false;
+  live = 0;
+  // A save that writes ever new keys must not keep every one it ever wrote.
+  if (changes.size() > kKeptEntries) {
+    changes.clear();
+    return;
+  }
+  for (auto& entry : changes) entry.second.live = false;
+}
+
+// Every change below runs on the frame loop: once a key has been written twice, writing it again
+// only copies the value into storage the batches already hold, and allocates nothing.
 void SqlitePrefsBackend::Write(const std::string& key, const eng::PrefValue& value) {
-  Batch b;
-  b.changes.emplace(key, value);
-  Queue(std::move(b));
+  Queue([&](Batch& b) {
+    Change& c = b.At(key);
+    c.erase = false;
+    c.value = value;  // copy-assigned: a string keeps its capacity
+  });
 }
 
 void SqlitePrefsBackend::Erase(const std::string& key) {
-  Batch b;
-  b.changes.emplace(key, std::nullopt);
-  Queue(std::move(b));
+  Queue([&](Batch& b) { b.At(key).erase = true; });
 }
 
 void SqlitePrefsBackend::EraseAll() {
-  Batch b;
-  b.eraseAll = true;
-  Queue(std::move(b));
+  Queue([](Batch& b) { b.EraseAll(); });
 }
 
-void SqlitePrefsBackend::Queue(Batch&& change) {
+template <typename F>
+void SqlitePrefsBackend::Queue(F&& change) {
   opened_.reset();  // a change makes the rows read at open stale
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    pending_.Then(std::move(change));
+    change(pending_);
     gaveUp_ = false;
     if (!writer_.joinable()) writer_ = std::thread([this] { WriterLoop(); });
   }
@@ -376,16 +406,18 @@ void SqlitePrefsBackend::WriterLoop() {
     if (stopping_) return;  // the destructor flushed first; anything left stays locked out
     // A frame's changes come in a burst: take them together, in one transaction.
     wake_.wait_for(lock, std::chrono::milliseconds(kGatherMs), [this] { return stopping_; });
-    Batch batch = std::move(pending_);
-    pending_ = Batch();
+    // A swap, not a move: the frame loop gets back the emptied batch with its entries.
+    std::swap(pending_, taken_);
     writing_ = true;
     lock.unlock();
-    const Store result = StoreBatch(batch);
+    const Store result = StoreBatch(taken_);
+    if (result != Store::Busy) taken_.Clear();  // stored, or failed and logged
     lock.lock();
     if (result == Store::Busy) {
       // Kept, with anything newer on top, and tried again a little later.
-      batch.Then(std::move(pending_));
-      pending_ = std::move(batch);
+      taken_.Then(pending_);
+      std::swap(pending_, taken_);
+      taken_.Clear();
       writing_ = false;
       wake_.wait_for(lock, backoff, [this] { return stopping_; });
       backoff = std::min(backoff * 2, std::chrono::milliseconds(200));
@@ -412,12 +444,13 @@ SqlitePrefsBackend::Store SqlitePrefsBackend::StoreBatch(const Batch& batch) {
   if (batch.eraseAll) ok = Run(deleteAll_, "delete every key", nullptr);
   for (auto it = batch.changes.begin(); ok && it != batch.changes.end(); ++it) {
     const std::string& key = it->first;
-    if (!it->second) {
+    if (!it->second.live) continue;
+    if (it->second.erase) {
       sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
       ok = Run(delete_, "delete", &key);
       continue;
     }
-    const eng::PrefValue& value = *it->second;
+    const eng::PrefValue& value = it->second.value;
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     switch (value.type) {
       case eng::PrefValue::Type::Int:

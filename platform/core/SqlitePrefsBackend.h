@@ -61,17 +61,30 @@ class SqlitePrefsBackend : public eng::PrefsBackend {
  private:
   enum class Outcome { Ok, BadFile, Failed };
 
-  // Changes not yet stored: an erase of everything (first), then the latest change of each key
-  // (nothing = erased).
+  // The latest change of one key. Entries outlive their change (`live` false) so the next write
+  // of the key reuses the node, the key and the value's text instead of making new ones.
+  struct Change {
+    bool live = false;    // part of the batch
+    bool erase = false;   // the key was deleted; `value` unused
+    eng::PrefValue value;
+  };
+  // Changes not yet stored: an erase of everything (first), then the latest change of each key.
   struct Batch {
+    static constexpr size_t kKeptEntries = 256;  // emptying keeps at most this many spent entries
     bool eraseAll = false;
-    std::map<std::string, std::optional<eng::PrefValue>> changes;
-    bool empty() const { return !eraseAll && changes.empty(); }
-    void Then(Batch&& later);  // `later` applied on top of this one
+    size_t live = 0;  // entries with `live` set
+    std::map<std::string, Change, std::less<>> changes;
+    bool empty() const { return !eraseAll && live == 0; }
+    Change& At(const std::string& key);  // the key's entry, now live
+    void EraseAll();                     // every entry spent, everything erased first
+    void Then(const Batch& later);       // `later` applied on top of this one
+    void Clear();                        // empty again, keeping the entries for reuse
   };
   enum class Store { Done, Busy, Failed };
 
-  void Queue(Batch&& change);
+  // Runs `change` on the batch the writer has not taken yet, then wakes the writer.
+  template <typename F>
+  void Queue(F&& change);
   void WriterLoop();
   Store StoreBatch(const Batch& batch);
 
@@ -99,6 +112,7 @@ class SqlitePrefsBackend : public eng::PrefsBackend {
   std::condition_variable wake_;     // the writer has work, or must stop
   std::condition_variable stored_;   // the writer finished a batch
   Batch pending_;                    // handed over, not yet taken by the writer
+  Batch taken_;                      // the writer's own, swapped with pending_ under the lock: being stored, else empty
   bool writing_ = false;             // the writer holds a batch it has not stored yet
   bool stopping_ = false;
   bool gaveUp_ = false;              // the last Flush timed out and nothing was handed over since

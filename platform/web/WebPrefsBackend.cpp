@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -46,17 +47,18 @@ EM_JS(void, vd_storage_clear, (const char* prefix), {
 
 }  // namespace
 
-std::string WebPrefsBackend::Encode(const eng::PrefValue& v) {
+void WebPrefsBackend::Encode(const eng::PrefValue& v, std::string& out) {
+  char buf[32];
   switch (v.type) {
-    case eng::PrefValue::Type::Int: return "i" + std::to_string(v.i);
-    case eng::PrefValue::Type::Float: {
-      char buf[32];
-      std::snprintf(buf, sizeof buf, "f%.9g", static_cast<double>(v.f));  // round-trips a float exactly
-      return buf;
-    }
-    case eng::PrefValue::Type::String: return "s" + v.s;
+    case eng::PrefValue::Type::Int: std::snprintf(buf, sizeof buf, "i%d", static_cast<int>(v.i)); break;
+    // %.9g round-trips a float exactly.
+    case eng::PrefValue::Type::Float: std::snprintf(buf, sizeof buf, "f%.9g", static_cast<double>(v.f)); break;
+    case eng::PrefValue::Type::String:
+      out.assign(1, 's');
+      out.append(v.s);
+      return;
   }
-  return {};
+  out.assign(buf);
 }
 
 bool WebPrefsBackend::Decode(const std::string& text, eng::PrefValue& out) {
@@ -98,12 +100,19 @@ std::map<std::string, eng::PrefValue> WebPrefsBackend::LoadAll() {
   return out;
 }
 
+const char* WebPrefsBackend::EntryName(const std::string& key) {
+  name_.assign(kPrefix);
+  name_.append(key);
+  return name_.c_str();
+}
+
 void WebPrefsBackend::Write(const std::string& key, const eng::PrefValue& value) {
-  if (!vd_storage_set((kPrefix + key).c_str(), Encode(value).c_str()))
+  Encode(value, text_);
+  if (!vd_storage_set(EntryName(key), text_.c_str()))
     eng::Log::Warning("Save data: the browser refused to store '" + key + "' (storage full or blocked)");
 }
 
-void WebPrefsBackend::Erase(const std::string& key) { vd_storage_remove((kPrefix + key).c_str()); }
+void WebPrefsBackend::Erase(const std::string& key) { vd_storage_remove(EntryName(key)); }
 void WebPrefsBackend::EraseAll() { vd_storage_clear(kPrefix); }
 
 }  // namespace platform::web

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/prefs/PrefsBackend.h"
 
 namespace platform::web {
@@ -14,9 +16,19 @@ class WebPrefsBackend : public eng::PrefsBackend {
   void Erase(const std::string& key) override;
   void EraseAll() override;
 
-  // The stored text of a value and back; false for text that is not one (skipped at load).
-  static std::string Encode(const eng::PrefValue& value);
+  // The stored text of a value (into `out`, reusing its storage) and back; false for text that is
+  // not one (skipped at load).
+  static void Encode(const eng::PrefValue& value, std::string& out);
   static bool Decode(const std::string& text, eng::PrefValue& out);
+
+ private:
+  // The entry's name for `key`, in name_.
+  const char* EntryName(const std::string& key);
+
+  // Kept between writes, so writing a key already written (the coin count during a run) makes
+  // no new text on the frame loop.
+  std::string name_;   // kPrefix + the key last written or erased
+  std::string text_;   // the encoded value last written
 };
 
 }  // namespace platform::web

@@ -26,6 +26,7 @@
 #include "engine/core/Random.h"
 #include "engine/prefs/Prefs.h"
 #include "platform/core/SqlitePrefsBackend.h"
+#include "support/AllocationCounter.h"
 
 namespace fs = std::filesystem;
 using eng::LogCapture;
@@ -387,6 +388,71 @@ TEST_F(SqlitePrefsBackendTest, ChangesLandInTheOrderTheyWereMade) {
   Prefs reopened(SqlitePrefsBackend::Open(path));
   ASSERT_EQ(reopened.Entries().size(), 1u);
   EXPECT_EQ(reopened.GetString("d"), "four");
+}
+
+// A run writes the same few keys over and over (the coin count at every coin): once each has been
+// written twice, those writes allocate nothing, on the frame loop or in the writer.
+TEST_F(SqlitePrefsBackendTest, RewritingKnownKeysAllocatesNothing) {
+  auto backend = SqlitePrefsBackend::Open(path);
+  ASSERT_NE(backend, nullptr);
+  const std::string keys[] = {"coins", "bestDistanceOfTheRun", "word", "letterFound.3"};
+  // Made before counting, so only the backend's part is counted. The texts are longer than a
+  // string keeps inline, all of the same length.
+  constexpr int kFrames = 200;
+  std::vector<PrefValue> values;
+  for (int n = 0; n < kFrames; ++n) {
+    values.push_back(PrefValue::Int(n));
+    values.push_back(PrefValue::Float(static_cast<float>(n) * 0.5f));
+    values.push_back(PrefValue::String("word of the day, take " + std::to_string(1000 + n)));
+  }
+  const PrefValue found = PrefValue::Int(1);
+  auto frame = [&](int n) {
+    const size_t at = static_cast<size_t>(n) * 3;
+    for (size_t k = 0; k < 3; ++k) backend->Write(keys[k], values[at + k]);
+    if (n % 10 == 0) backend->Erase(keys[3]);
+    else backend->Write(keys[3], found);
+  };
+  // Warm-up: the frame side's batch and the writer's each meet every key, and the erase.
+  for (int n : {1, 2, 10, 20}) {
+    frame(n);
+    ASSERT_TRUE(backend->Flush());
+  }
+
+  const uint64_t before = testsupport::AllocationCount();
+  for (int n = 0; n < kFrames; ++n) {
+    frame(n);
+    // Frames of a few milliseconds: the writer takes some batches in the middle of a frame's
+    // writes, and every few frames it is waited for.
+    if (n % 7 == 0) ASSERT_TRUE(backend->Flush());
+    else std::this_thread::sleep_for(std::chrono::milliseconds(n % 3));
+  }
+  ASSERT_TRUE(backend->Flush());
+  EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+
+  EXPECT_EQ(QueryText(path, "SELECT value FROM prefs WHERE key = 'coins'"), "199");
+  EXPECT_EQ(QueryText(path, "SELECT value FROM prefs WHERE key = 'bestDistanceOfTheRun'"), "99.5");
+  EXPECT_EQ(QueryText(path, "SELECT value FROM prefs WHERE key = 'word'"), "word of the day, take 1199");
+  EXPECT_EQ(QueryText(path, "SELECT value FROM prefs WHERE key = 'letterFound.3'"), "1");
+}
+
+// What a batch stored is not stored again when its emptied entries come back for reuse: here a
+// change made to the file in between stays.
+TEST_F(SqlitePrefsBackendTest, StoredChangesAreNotStoredAgain) {
+  Prefs prefs(SqlitePrefsBackend::Open(path));
+  prefs.SetInt("a", 1);
+  prefs.SetInt("gone", 1);
+  ASSERT_TRUE(prefs.Flush());
+  prefs.DeleteKey("gone");
+  ASSERT_TRUE(prefs.Flush());
+  Exec(path, "UPDATE prefs SET value = 7 WHERE key = 'a'");
+  Exec(path, "INSERT INTO prefs(key, type, value) VALUES('gone', 0, 7)");
+  for (int n = 0; n < 3; ++n) {
+    prefs.SetInt("b", n);
+    ASSERT_TRUE(prefs.Flush());
+  }
+  EXPECT_EQ(QueryText(path, "SELECT value FROM prefs WHERE key = 'a'"), "7");
+  EXPECT_EQ(QueryText(path, "SELECT value FROM prefs WHERE key = 'gone'"), "7");
+  EXPECT_EQ(QueryText(path, "SELECT value FROM prefs WHERE key = 'b'"), "2");
 }
 
 TEST_F(SqlitePrefsBackendTest, KillingTheWriterNeverCorruptsOrTearsValues) {

@@ -347,6 +347,14 @@ void SqlitePrefsBackend::Batch::Then(const Batch& later) {
   }
 }
 
+void SqlitePrefsBackend::Batch::Know(const Batch& other) {
+  for (const auto& [key, change] : other.changes) {
+    if (changes.size() >= kKeptEntries) return;
+    auto [it, added] = changes.try_emplace(key);
+    if (added && change.value.type == eng::PrefValue::Type::String) it->second.value.s.reserve(change.value.s.size());
+  }
+}
+
 void SqlitePrefsBackend::Batch::Clear() {
   eraseAll = false;
   live = 0;
@@ -411,7 +419,6 @@ void SqlitePrefsBackend::WriterLoop() {
     writing_ = true;
     lock.unlock();
     const Store result = StoreBatch(taken_);
-    if (result != Store::Busy) taken_.Clear();  // stored, or failed and logged
     lock.lock();
     if (result == Store::Busy) {
       // Kept, with anything newer on top, and tried again a little later.
@@ -423,6 +430,10 @@ void SqlitePrefsBackend::WriterLoop() {
       backoff = std::min(backoff * 2, std::chrono::milliseconds(200));
       continue;
     }
+    // Stored, or failed and logged. The frame loop's batch gets entries for the keys it has not
+    // met yet, so even a key written only once before writes again without allocating there.
+    pending_.Know(taken_);
+    taken_.Clear();
     backoff = std::chrono::milliseconds(10);
     writing_ = false;
     stored_.notify_all();

@@ -78,6 +78,7 @@ class SqlitePrefsBackend : public eng::PrefsBackend {
     Change& At(const std::string& key);  // the key's entry, now live
     void EraseAll();                     // every entry spent, everything erased first
     void Then(const Batch& later);       // `later` applied on top of this one
+    void Know(const Batch& other);       // spent entries for `other`'s keys this one lacks
     void Clear();                        // empty again, keeping the entries for reuse
   };
   enum class Store { Done, Busy, Failed };

@@ -391,7 +391,7 @@ TEST_F(SqlitePrefsBackendTest, ChangesLandInTheOrderTheyWereMade) {
 }
 
 // A run writes the same few keys over and over (the coin count at every coin): once each has been
-// written twice, those writes allocate nothing, on the frame loop or in the writer.
+// written, those writes allocate nothing, on the frame loop or in the writer.
 TEST_F(SqlitePrefsBackendTest, RewritingKnownKeysAllocatesNothing) {
   auto backend = SqlitePrefsBackend::Open(path);
   ASSERT_NE(backend, nullptr);
@@ -412,11 +412,9 @@ TEST_F(SqlitePrefsBackendTest, RewritingKnownKeysAllocatesNothing) {
     if (n % 10 == 0) backend->Erase(keys[3]);
     else backend->Write(keys[3], found);
   };
-  // Warm-up: the frame side's batch and the writer's each meet every key, and the erase.
-  for (int n : {1, 2, 10, 20}) {
-    frame(n);
-    ASSERT_TRUE(backend->Flush());
-  }
+  // Warm-up: one frame, handed over in one batch, meets every key once.
+  frame(10);
+  ASSERT_TRUE(backend->Flush());
 
   const uint64_t before = testsupport::AllocationCount();
   for (int n = 0; n < kFrames; ++n) {

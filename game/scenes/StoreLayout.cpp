@@ -182,6 +182,6 @@ ObjectId BuildCharacterScreen(World& w) {
 
   Place(ui::MakeButton(w, "GamePlayCallBack", root, "PLAY", chars, "GamePlayCallBack", ui::palette::kGo).object(), 0,
         -440, 420, 110);
-  chars->notEnoughCoin = store_ui::CoinNoticeBox(w, root, 0, 110, 540, 160);
+  chars->notEnoughCoin = store_ui::CoinNoticeBox(w, root, 0, 110, 440, 200);  // clear of the side arrows
   return root;
 }

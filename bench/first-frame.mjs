@@ -1,6 +1,7 @@
 // From navigation to the first drawn frame: the web game against an empty WebGL2 page, in the same
 // headless Chromium, alternating, each load in a fresh context (nothing cached). Prints the medians
-// and their ratio. Uses the browser tests' playwright-core (cd tests/web && npm ci) and the web
+// and their ratio, then where the game's time goes: its files fetched, its code compiled, the code
+// running, set up, the first frame drawn (medians, ms from navigation). Uses the browser tests' playwright-core (cd tests/web && npm ci) and the web
 // build (scripts/build-web.sh).
 //   node bench/first-frame.mjs [ROUNDS] [WEB_DIR]
 import { execFileSync } from "node:child_process";
@@ -52,13 +53,25 @@ const browser = await chromium.launch({ executablePath: findChromium(), args, he
 const game = await serve(webDir);
 const empty = await serve(emptyDir);
 
-async function firstFrame(url) {
+// The page's steps: the last file's arrival and the game's own marks (platform/web).
+const STEPS = [["files", "fetched"], ["vd-code", "compiled"], ["vd-main", "code runs"], ["vd-ready", "set up"],
+               ["vd-first-frame", "first frame"]];
+async function firstFrame(url, steps) {
   const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
   const page = await context.newPage();
   await page.goto(url);
   await page.waitForFunction(() => window.vantrelDash && window.vantrelDash.firstFrameMs !== null, null,
                              { timeout: 60000 });
   const ms = await page.evaluate(() => window.vantrelDash.firstFrameMs);
+  if (steps) {
+    const at = await page.evaluate(() => {
+      const out = { files: Math.max(0, ...performance.getEntriesByType("resource")
+                                        .filter((e) => !e.name.endsWith(".png")).map((e) => e.responseEnd)) };
+      for (const m of performance.getEntriesByType("mark")) if (!(m.name in out)) out[m.name] = m.startTime;
+      return out;
+    });
+    for (const [mark] of STEPS) if (mark in at) (steps[mark] ??= []).push(at[mark]);
+  }
   await context.close();
   return ms;
 }
@@ -66,14 +79,16 @@ async function firstFrame(url) {
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 try {
   await firstFrame(empty.url);  // the browser's own start-up is nobody's first frame
-  const gameMs = [], emptyMs = [];
+  const gameMs = [], emptyMs = [], steps = {};
   for (let i = 0; i < rounds; ++i) {
     emptyMs.push(await firstFrame(empty.url));
-    gameMs.push(await firstFrame(game.url));
+    gameMs.push(await firstFrame(game.url, steps));
   }
   const g = median(gameMs), e = median(emptyMs);
   console.log(`empty WebGL2 page: ${e.toFixed(1)} ms   game: ${g.toFixed(1)} ms   ratio ${(g / e).toFixed(2)}x` +
               `   (medians of ${rounds} loads each)`);
+  console.log("the game's steps: " + STEPS.filter(([mark]) => steps[mark])
+                .map(([mark, what]) => `${what} ${median(steps[mark]).toFixed(1)}`).join(", ") + " ms");
 } finally {
   await game.close();
   await empty.close();

@@ -68,7 +68,12 @@ EM_JS(void, vd_console, (int level, const char* line), {
   if (level >= 2) console.error(s); else if (level == 1) console.warn(s); else console.log(s);
 });
 
+// Start-up's steps on the page's timeline, for bench/first-frame.mjs: "vd-main" (the code runs),
+// "vd-ready" (set up, waiting for its first frame), "vd-first-frame".
+EM_JS(void, vd_mark, (const char* step), { performance.mark(UTF8ToString(step)); });
+
 EM_JS(void, vd_first_frame, (), {
+  performance.mark("vd-first-frame");
   if (window.vantrelDash) window.vantrelDash.firstFrameMs = performance.now();
   var s = document.getElementById("splash");
   if (s) s.remove();
@@ -264,6 +269,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* vantrel_state() {
 
 int main() {
   using namespace platform::web;
+  vd_mark("vd-main");
   static int sink = eng::Log::AddSink([](eng::LogLevel level, std::string_view line) {
     vd_console(static_cast<int>(level), std::string(line).c_str());
   });
@@ -317,6 +323,7 @@ int main() {
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnResize);
 
   a.lastMs = emscripten_get_now();
+  vd_mark("vd-ready");
   emscripten_set_main_loop(Frame, 0, EM_FALSE);
   return 0;
 }

@@ -120,14 +120,37 @@ void AdsHandler::ShowBannerBottomCenter() {
 
 void AdsHandler::ShowBannerBottomLeft() {
   if (!NetworkFor("ShowBannerBottomLeft")) return;
+  bigWanted_ = true;
+  bigFits_ = BigBannerFits(world().input().screenHeight());
+  if (!bigFits_) {
+    eng::Log::Info("Ads: the big banner is left out, the screen is too short to keep its slot clear");
+    Hide(bigBottomLeft_);
+    return;
+  }
   RequestBottomLeftBannerAd();
   Show(bigBottomLeft_);
+}
+
+void AdsHandler::Tick() {
+  // A turned phone or a resized window: the big banner follows whether it still fits.
+  if (!bigWanted_) return;
+  const bool fits = BigBannerFits(world().input().screenHeight());
+  if (fits == bigFits_) return;
+  if (fits) {
+    ShowBannerBottomLeft();
+  } else {
+    bigFits_ = false;
+    Hide(bigBottomLeft_);
+  }
 }
 
 void AdsHandler::HideBannerTopLeft() { Hide(topLeft_); }
 void AdsHandler::HideBannerTopRight() { Hide(topRight_); }
 void AdsHandler::HideBannerBottomCenter() { Hide(bottomCenter_); }
-void AdsHandler::HideBannerBottomLeft() { Hide(bigBottomLeft_); }
+void AdsHandler::HideBannerBottomLeft() {
+  bigWanted_ = false;
+  Hide(bigBottomLeft_);
+}
 
 void AdsHandler::HideBannerAds() {
   HideBannerTopLeft();

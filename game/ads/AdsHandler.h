@@ -25,6 +25,7 @@ class AdsHandler : public eng::Component {
   void HideBannerTopRight();
   void ShowBannerBottomCenter();
   void HideBannerBottomCenter();
+  // Shows the big banner only where it fits (see BigBannerFits); elsewhere hides it.
   void ShowBannerBottomLeft();
   void HideBannerBottomLeft();
   void HideBannerAds();
@@ -37,6 +38,11 @@ class AdsHandler : public eng::Component {
   void RequestBottomLeftBannerAd();
 
   // The slots' banners; 0 while a slot is empty.
+  // The big banner (300 x 250 screen px, at the top) is shown only on screens at least this tall:
+  // on a shorter phone no layout keeps its slot clear of a screen's title, score and controls.
+  static constexpr int kBigBannerMinScreenHeight = 760;  // screen px
+  static bool BigBannerFits(int screenHeight) { return screenHeight >= kBigBannerMinScreenHeight; }
+
   eng::AdHandle adBannerTopLeft() const { return topLeft_; }
   eng::AdHandle adBannerTopRight() const { return topRight_; }
   eng::AdHandle adBannerBottomCenter() const { return bottomCenter_; }
@@ -44,6 +50,7 @@ class AdsHandler : public eng::Component {
 
   void Init() override;
   void Begin() override;
+  void Tick() override;
   void Destroyed() override;
 
  private:
@@ -61,5 +68,7 @@ class AdsHandler : public eng::Component {
   eng::AdHandle topRight_ = 0;
   eng::AdHandle bottomCenter_ = 0;
   eng::AdHandle bigBottomLeft_ = 0;
+  bool bigWanted_ = false;  // a screen asked for the big banner and has not hidden it
+  bool bigFits_ = true;     // the screen was tall enough for it when last looked at
   static eng::InstanceCache<AdsHandler> instance_;
 };

@@ -10,6 +10,7 @@ class BannerSafeArea : public eng::Component {
   float topDp = 0;          // screen px kept free at the top, default 0
   float bottomDp = 0;       // screen px kept free at the bottom, default 0
   float contentHeight = 0;  // reference px the children need; 0 (default) never shrinks them
+  bool bigBannerTop = false;  // the top is the big banner's slot, kept only where it is shown; default false
 
   void Begin() override { Fit(); }
   // Screens change size (a resized window, a turned phone): refit every frame.

@@ -13,6 +13,11 @@ namespace {
 
 constexpr Color kCoinGold = Color::Rgb(0xFFD23F);
 
+// The screen shows the big banner at the top and a small one at the bottom (reference px): its
+// title, score and cards sit between them, laid out around y = -kContentShift from the top of the
+// title (+385) to the bottom of the cards (-560), and shrink together where a phone is short.
+constexpr float kContentHeight = 945, kContentWidth = 680, kContentShift = 87.5f;
+
 SceneObject& Place(SceneObject& o, float x, float y, float w, float h) {
   o.Get<RectTransform>()->SetRect(x, y, w, h);
   return o;
@@ -48,6 +53,7 @@ void BindVideo(Button& b, const char* videoOp) {
 
 void BuildReviveOffer(World& w, GameOverPannel& screen, ObjectId root) {
   auto& offer = ui::Node(w, "saveMePanel", root);
+  Place(offer, 0, kContentShift, kContentWidth, kContentHeight);
   screen.saveMePanel = offer;
   Place(ui::Panel(w, "Card", offer.id(), ui::palette::kPanel, "card"), 0, -250, 600, 620);
   PlacedLabel(w, "Question", offer.id(), "Keep running?", 48, 0, 10, 560, 70);
@@ -86,6 +92,7 @@ void BuildReviveOffer(World& w, GameOverPannel& screen, ObjectId root) {
 
 void BuildResults(World& w, GameOverPannel& screen, ObjectId root) {
   auto& results = ui::Node(w, "gameOverPanel", root);
+  Place(results, 0, kContentShift, kContentWidth, kContentHeight);
   screen.gameOverPanel = results;
   Place(ui::Panel(w, "Card", results.id(), ui::palette::kPanel, "card"), 0, -250, 600, 620);
   PlacedLabel(w, "CoinsLabel", results.id(), "Coins this run", 34, 0, 10, 560, 50, ui::palette::kSoftText, false);
@@ -112,8 +119,9 @@ void BuildResults(World& w, GameOverPannel& screen, ObjectId root) {
 void BuildRatePrompt(World& w, GameOverPannel& screen, ObjectId root) {
   auto& prompt = ui::Panel(w, "rateUsPop", root, ui::palette::kShade);
   screen.rateUsPop = prompt;
-  auto& card = ui::Panel(w, "Card", prompt.id(), ui::palette::kPanel, "card");
-  Place(card, 0, -40, 600, 560);
+  auto& area = ui::SafeArea(w, "SafeArea", prompt.id(), ui::kBigBannerDp, ui::kSmallBannerDp, 560);
+  auto& card = ui::Panel(w, "Card", area.id(), ui::palette::kPanel, "card");
+  Place(card, 0, 0, 600, 560);
   PlacedLabel(w, "Title", card.id(), "Enjoying Vantrel Dash?", 44, 0, 180, 560, 70);
   PlacedLabel(w, "Hint", card.id(), "A rating on the store helps us a lot.", 34, 0, 100, 540, 90, ui::palette::kSoftText,
               false);
@@ -136,16 +144,20 @@ ObjectId BuildGameOverScreen(World& w) {
   ui::Panel(w, "Shade", root.id(), ui::palette::kShade);
   const ObjectId r = root.id();
 
-  ui::Place(ui::Styled(w, "Title", r, "Game Over", ui::style::kTitle).object(), 0, 330, 680, 110);
-  auto& scoreCard = ui::Panel(w, "ScoreCard", r, ui::palette::kPanel, "card");
-  Place(scoreCard, 0, 160, 600, 200);
+  auto& area = ui::SafeArea(w, "SafeArea", r, ui::kBigBannerDp, ui::kSmallBannerDp, kContentHeight);
+  auto& content = ui::Node(w, "Content", area.id());
+  Place(content, 0, 0, kContentWidth, kContentHeight);
+  const ObjectId c = content.id();
+  ui::Place(ui::Styled(w, "Title", c, "Game Over", ui::style::kTitle).object(), 0, 330 + kContentShift, 680, 110);
+  auto& scoreCard = ui::Panel(w, "ScoreCard", c, ui::palette::kPanel, "card");
+  Place(scoreCard, 0, 160 + kContentShift, 600, 200);
   PlacedLabel(w, "ScoreLabel", scoreCard.id(), "SCORE", 34, 0, 65, 300, 46, ui::palette::kSoftText);
   screen.scoreText = &PlacedLabel(w, "scoreText", scoreCard.id(), "0", 80, 0, 5, 560, 90);
   screen.coinText = &CoinAmount(w, "coinText", scoreCard.id(), -20, -62, 38);
   screen.coinsNumber[1] = screen.coinText;
 
-  BuildReviveOffer(w, screen, r);
-  BuildResults(w, screen, r);
+  BuildReviveOffer(w, screen, c);
+  BuildResults(w, screen, c);
 
   auto& notice = ui::Panel(w, "videoAdsPopUp", r, ui::palette::kPanel, "card");
   Place(notice, 0, 0, 600, 360);
@@ -169,11 +181,18 @@ ObjectId BuildHighScoreScreen(World& w) {
   screen.isPopup = true;  // over the game-over screen, which takes over again when it closes
   // The camera draws only the UI layer meanwhile: the screen brings its own backdrop.
   ui::Panel(w, "Backdrop", root.id(), ui::palette::kNight);
-  PlacedLabel(w, "Title", root.id(), "New High Score!", 72, 0, 260, 680, 110, ui::palette::kAccent);
-  auto& badge = ui::Panel(w, "Badge", root.id(), ui::palette::kPanel, "card");
-  Place(badge, 0, 20, 520, 260);
+  // Between the game-over screen's banners, which stay up meanwhile: from the title's top (+315)
+  // to the hint's bottom (-230), centred.
+  auto& area = ui::SafeArea(w, "SafeArea", root.id(), ui::kBigBannerDp, ui::kSmallBannerDp, 545);
+  auto& content = ui::Node(w, "Content", area.id());
+  Place(content, 0, 0, 680, 545);
+  const ObjectId c = content.id();
+  constexpr float kShift = -42.5f;
+  PlacedLabel(w, "Title", c, "New High Score!", 72, 0, 260 + kShift, 680, 110, ui::palette::kAccent);
+  auto& badge = ui::Panel(w, "Badge", c, ui::palette::kPanel, "card");
+  Place(badge, 0, 20 + kShift, 520, 260);
   PlacedLabel(w, "BestLabel", badge.id(), "BEST", 34, 0, 85, 400, 50, ui::palette::kSoftText);
   screen.bestScoreShow = &PlacedLabel(w, "bestScoreShow", badge.id(), "0", 120, 0, -25, 500, 150);
-  PlacedLabel(w, "Hint", root.id(), "You ran further than ever!", 36, 0, -200, 640, 60, ui::palette::kSoftText, false);
+  PlacedLabel(w, "Hint", c, "You ran further than ever!", 36, 0, -200 + kShift, 640, 60, ui::palette::kSoftText, false);
   return root.id();
 }

@@ -31,7 +31,7 @@ constexpr float kTileWidth = 300;
 constexpr float kTileGap = 12;
 constexpr float kRound = 104;      // the slide-out buttons and the menu button
 constexpr float kSlideStep = 120;  // spacing of the slide-out slots
-constexpr float kTopBarY = -140;   // below the top-left banner
+constexpr float kTopBarY = -152;   // below the top-left banner (50 px) on a 360x640 phone
 
 // The top bar: balance, free coins for a video, Vantrel charges.
 void BuildTopBar(World& w, MainMenuScreen& menu, ObjectId items) {

@@ -13,7 +13,7 @@ namespace anchor = ui::anchor;
 
 namespace {
 
-constexpr float kHeaderY = -140;  // below the top-left banner
+constexpr float kHeaderY = -152;  // below the top-left banner (50 px) on a 360x640 phone
 
 // A full-screen screen root with a back button, a title and a balance pill; returns the pill's number.
 struct Header {

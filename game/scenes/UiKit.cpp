@@ -52,6 +52,7 @@ eng::SceneObject& SafeArea(eng::World& w, std::string_view name, eng::ObjectId p
   area.topDp = topDp;
   area.bottomDp = bottomDp;
   area.contentHeight = contentHeight;
+  area.bigBannerTop = topDp >= kBigBannerDp;
   return o;
 }
 

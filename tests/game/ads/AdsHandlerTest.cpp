@@ -117,4 +117,29 @@ TEST_F(AdsHandlerTest, HidingHidesWhatExistsAndTheHandlerFreesItsBannersWhenItGo
   EXPECT_TRUE(net.ads().empty());
 }
 
+// A 300 x 250 banner over a 640 px tall phone would leave no room for a screen's title, score and
+// controls: such a phone gets no big banner, and a turned phone or resized window follows.
+TEST_F(AdsHandlerTest, TheBigBannerShowsOnlyWhereTheScreenIsTallEnoughAndFollowsTheScreen) {
+  const auto bigVisible = [&] {
+    const platform::TestAdNetwork::Ad* ad = Ad(ads->adBannerBigBottomLeft());
+    return ad != nullptr && ad->visible;
+  };
+  world->input().SetScreenSize(360, 640);
+  ads->ShowBannerBottomLeft();
+  EXPECT_FALSE(bigVisible()) << "too short";
+  world->input().SetScreenSize(390, 844);
+  world->Step(1.0 / 60);
+  EXPECT_TRUE(bigVisible()) << "tall enough once the phone is";
+  world->input().SetScreenSize(844, 390);  // turned
+  world->Step(1.0 / 60);
+  EXPECT_FALSE(bigVisible());
+  world->input().SetScreenSize(390, 844);
+  world->Step(1.0 / 60);
+  EXPECT_TRUE(bigVisible());
+  ads->HideBannerBottomLeft();
+  world->input().SetScreenSize(412, 915);
+  world->Step(1.0 / 60);
+  EXPECT_FALSE(bigVisible()) << "a hidden banner stays hidden whatever the screen does";
+}
+
 }  // namespace

@@ -24,6 +24,7 @@
 #include "support/OffscreenFrame.h"
 #include "support/UiAudit.h"
 #include "support/WorldDriver.h"
+#include "support/WorldDriver.h"
 
 using namespace eng;
 using namespace platform;
@@ -220,6 +221,10 @@ platform::render::UiAtlas* ScreenReadabilityTest::atlas_ = nullptr;
 
 void ExpectReadable(World& world, const platform::render::UiAtlas& atlas, const std::string& what, bool banners = false) {
   for (const Phone& p : kPhones) {
+    // One frame at the phone's size first: banners and the areas kept clear of them refit as they
+    // would on that phone.
+    world.input().SetScreenSize(p.width, p.height);
+    testsupport::StepSeconds(world, 1.0 / 60);
     testsupport::AuditReport r = testsupport::AuditUi(world, atlas, p.width, p.height);
     if (banners) {
       EXPECT_GE(r.banners.size(), 1u) << what << ": the big banner at least";

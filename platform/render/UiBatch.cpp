@@ -13,8 +13,6 @@
 namespace platform::render {
 namespace {
 
-constexpr float kRegularEdge = 0.74f;  // distance-field cut for regular text (the font is bold)
-constexpr float kBoldEdge = 0.64f;
 constexpr float kPressedShade = 0.78f;  // a held button darkens to this share of its colour
 constexpr float kMinShrink = 0.5f;      // text never shrinks below half its size to fit
 
@@ -232,7 +230,7 @@ float UiBatch::AddText(std::string_view text, const eng::ScreenRect& r, float si
   const float top = r.y + (r.h - blockH) * align.VFactor() + blockH;
   // Softening: about one screen pixel of the distance field, whatever the size.
   const float smooth = std::clamp(0.7f * (255 - UiAtlas::kSdfEdge) / 255.0f / UiAtlas::kSdfPadding / s * 0.5f, 0.01f, 0.25f);
-  const float edge = bold ? kBoldEdge : kRegularEdge;
+  const float edge = bold ? UiBatch::kBoldEdge : UiBatch::kRegularEdge;
   // The field reaches kSdfPadding atlas px beyond the glyph: an outline cuts it further out.
   float outlineEdge = 0;
   const bool outlined = outlinePx > 0 && outline.a > 0;

@@ -32,6 +32,12 @@ struct UiVertex {
 // Keeps its buffers between frames, so a steady UI allocates nothing.
 class UiBatch {
  public:
+  // Distance-field cuts (0..1 of the alpha) text is drawn at. The font is bold: regular text is cut
+  // thinner than the outline, bold a little fatter, but not so fat that the dot of an i or j
+  // runs into its stem.
+  static constexpr float kRegularEdge = 0.74f;
+  static constexpr float kBoldEdge = 0.69f;
+
   explicit UiBatch(const UiAtlas& atlas);
 
   void Build(eng::World& world);

@@ -9,6 +9,7 @@
 
 #include "game/content/PictureLibrary.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/UiBatch.h"
 
 namespace {
 
@@ -105,6 +106,35 @@ TEST(UiAtlasTest, WithoutAFontThePicturesStillCome) {
   EXPECT_EQ(atlas.GlyphFor('A').width, 0);
   ASSERT_NE(atlas.Picture(eng::Name("coin")), nullptr);
   EXPECT_TRUE(Painted(atlas, atlas.Picture(eng::Name("coin"))->rect));
+}
+
+// Bold text is cut fatter than the font's outline; the dot of an i or j must stay apart from its
+// stem at that cut (at 0.64 both read as an l). Down the glyph's middle column: ink, a gap, ink.
+TEST(UiAtlasTest, TheDotsOfBoldIAndJStayApartFromTheirStems) {
+  UiAtlas atlas;
+  ASSERT_TRUE(atlas.Build(Font()));
+  const int cut = static_cast<int>(platform::render::UiBatch::kBoldEdge * 255);
+  for (uint32_t cp : {uint32_t{'i'}, uint32_t{'j'}}) {
+    SCOPED_TRACE(static_cast<char>(cp));
+    const AtlasRect r = atlas.GlyphFor(cp).rect;
+    const int y0 = static_cast<int>(r.v0 * UiAtlas::kSize), y1 = static_cast<int>(r.v1 * UiAtlas::kSize);
+    const int x0 = static_cast<int>(r.u0 * UiAtlas::kSize), x1 = static_cast<int>(r.u1 * UiAtlas::kSize);
+    // The stem's column: the one with the most ink.
+    int column = x0, most = -1;
+    for (int x = x0; x < x1; ++x) {
+      int ink = 0;
+      for (int y = y0; y < y1; ++y) ink += atlas.pixels()[(static_cast<size_t>(y) * UiAtlas::kSize + x) * 4 + 3] >= cut;
+      if (ink > most) most = ink, column = x;
+    }
+    int runs = 0;
+    bool inInk = false;
+    for (int y = y0; y < y1; ++y) {
+      const bool ink = atlas.pixels()[(static_cast<size_t>(y) * UiAtlas::kSize + column) * 4 + 3] >= cut;
+      if (ink && !inInk) ++runs;
+      inInk = ink;
+    }
+    EXPECT_EQ(runs, 2) << "the dot and the stem, apart";
+  }
 }
 
 }  // namespace

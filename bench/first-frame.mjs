@@ -4,7 +4,6 @@
 // running, set up, the first frame drawn (medians, ms from navigation). Uses the browser tests' playwright-core (cd tests/web && npm ci) and the web
 // build (scripts/build-web.sh).
 //   node bench/first-frame.mjs [ROUNDS] [WEB_DIR]
-import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync, existsSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
@@ -15,6 +14,7 @@ const here = dirname(fileURLToPath(import.meta.url));
 const require = createRequire(join(here, "../tests/web/package.json"));
 const { chromium } = require("playwright-core");
 const { serve } = await import(join(here, "../tests/web/serve.mjs"));
+const { findChromium, chromiumArgs } = await import(join(here, "../tests/web/chromium.mjs"));
 
 const rounds = Number(process.argv[2] ?? 15);
 const webDir = resolve(process.argv[3] ?? join(here, "../build-web/web"));
@@ -37,19 +37,7 @@ writeFileSync(join(emptyDir, "index.html"), `<!doctype html><html><head><meta ch
   });
 </script></body></html>`);
 
-function findChromium() {
-  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
-    try {
-      return execFileSync("which", [name], { encoding: "utf8" }).trim();
-    } catch {}
-  }
-  throw new Error("no chromium on PATH (Debian: apt-get install chromium)");
-}
-
-const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-              "--disable-component-update", "--disable-sync", "--enable-unsafe-swiftshader", "--use-angle=swiftshader"];
-if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-const browser = await chromium.launch({ executablePath: findChromium(), args, headless: true });
+const browser = await chromium.launch({ executablePath: findChromium(), args: chromiumArgs(), headless: true });
 const game = await serve(webDir);
 const empty = await serve(emptyDir);
 

@@ -37,10 +37,7 @@ std::string ShippedSource(const std::string& source) {
 
 StandInServices::StandInServices(const Options& options, eng::Prefs& prefs, const eng::Clock& clock) {
   const GameSettings& s = Settings();
-  TestAdNetwork::Fill fill = TestAdNetwork::Fill::Fill;
-  if (!TestAdNetwork::ParseFill(s.testAdFill, fill))
-    eng::Log::Warning("Test ads: unknown fill mode '" + s.testAdFill + "'; using fill");
-  ads_ = std::make_unique<TestAdNetwork>(fill, s.testAdLoadSeconds, s.testAdVideoSeconds);
+  ads_ = TestAdNetwork::Named(s.testAdFill, s.testAdLoadSeconds, s.testAdVideoSeconds);
   analytics_ = std::make_unique<JsonLinesAnalytics>(
       options.analyticsPath.empty() ? Beside(options.prefsPath, "analytics.jsonl") : options.analyticsPath, clock);
   notifications_ = std::make_unique<FileNotificationStore>(FileNotificationStore::PathBeside(options.prefsPath), clock);
@@ -67,7 +64,7 @@ StandInServices::StandInServices(const Options& options, eng::Prefs& prefs, cons
   services_.app = app_.get();
   services_.android = android_.get();
   eng::Log::Info("Services: analytics to " + analytics_->path() + ", notifications in " + notifications_->path() +
-            ", remote config from " + remoteSource + ", test ads " + TestAdNetwork::FillName(fill));
+            ", remote config from " + remoteSource + ", test ads " + TestAdNetwork::FillName(ads_->fill()));
 }
 
 StandInServices::~StandInServices() = default;

@@ -28,6 +28,12 @@ bool TestAdNetwork::ParseFill(const std::string& text, Fill& out) {
   return true;
 }
 
+std::unique_ptr<TestAdNetwork> TestAdNetwork::Named(const std::string& fillText, double loadSeconds, double videoSeconds) {
+  Fill fill = Fill::Fill;
+  if (!ParseFill(fillText, fill)) eng::Log::Warning("Test ads: unknown fill mode '" + fillText + "'; using fill");
+  return std::make_unique<TestAdNetwork>(fill, loadSeconds, videoSeconds);
+}
+
 const char* TestAdNetwork::FillName(Fill f) {
   switch (f) {
     case Fill::Fill: return "fill";

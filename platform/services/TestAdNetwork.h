@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ class TestAdNetwork : public eng::AdNetwork {
   ~TestAdNetwork() override;
   // "fill", "nofill" or "slow"; false for anything else.
   static bool ParseFill(const std::string& text, Fill& out);
+  // A network whose fill is named by `fillText`; an unknown name is logged and fills.
+  static std::unique_ptr<TestAdNetwork> Named(const std::string& fillText, double loadSeconds, double videoSeconds);
   static const char* FillName(Fill f);
 
   void SetFill(Fill fill) { fill_ = fill; }

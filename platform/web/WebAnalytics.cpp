@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/core/EventLine.h"
+#include "platform/web/LocalStorage.h"
 
 namespace platform::web {
 namespace {
@@ -31,9 +32,6 @@ EM_JS(char*, vd_analytics_open, (const char* key), {
   return buf;
 });
 
-EM_JS(int, vd_analytics_store, (const char* key, const char* text), {
-  try { localStorage.setItem(UTF8ToString(key), UTF8ToString(text)); return 1; } catch (e) { return 0; }
-});
 
 EM_JS(int, vd_analytics_beacon, (const char* url, const char* line), {
   try { return navigator["sendBeacon"](UTF8ToString(url), UTF8ToString(line)) ? 1 : 0; } catch (e) { return 0; }
@@ -52,7 +50,7 @@ bool WebAnalytics::Keep(const std::string& line, std::string& error) {
   if (!beaconUrl_.empty() && !vd_analytics_beacon(beaconUrl_.c_str(), line.c_str()))
     eng::Log::Warning("Analytics: the browser did not queue the event for " + beaconUrl_ + "; it stays in the page's list");
   ring_.Push(line);
-  if (vd_analytics_store(kKey, ring_.Text().c_str())) return true;
+  if (StoreText(kKey, ring_.Text().c_str())) return true;
   error = "the browser refused to store analytics (storage full or blocked)";
   return false;
 }

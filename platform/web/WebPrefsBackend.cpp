@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "platform/web/LocalStorage.h"
 
 namespace platform::web {
 namespace {
@@ -26,10 +27,6 @@ EM_JS(char*, vd_storage_load_all, (const char* prefix), {
   var buf = _malloc(n);
   stringToUTF8(out, buf, n);
   return buf;
-});
-
-EM_JS(int, vd_storage_set, (const char* key, const char* value), {
-  try { localStorage.setItem(UTF8ToString(key), UTF8ToString(value)); return 1; } catch (e) { return 0; }
 });
 
 EM_JS(void, vd_storage_remove, (const char* key), {
@@ -108,7 +105,7 @@ const char* WebPrefsBackend::EntryName(const std::string& key) {
 
 void WebPrefsBackend::Write(const std::string& key, const eng::PrefValue& value) {
   Encode(value, text_);
-  if (!vd_storage_set(EntryName(key), text_.c_str()))
+  if (!StoreText(EntryName(key), text_.c_str()))
     eng::Log::Warning("Save data: the browser refused to store '" + key + "' (storage full or blocked)");
 }
 

@@ -15,10 +15,7 @@ namespace platform::web {
 
 WebServices::WebServices(eng::Prefs& prefs, const eng::Clock& clock) {
   const GameSettings& s = Settings();
-  TestAdNetwork::Fill fill = TestAdNetwork::Fill::Fill;
-  if (!TestAdNetwork::ParseFill(s.testAdFill, fill))
-    eng::Log::Warning("Test ads: unknown fill mode '" + s.testAdFill + "'; using fill");
-  ads_ = std::make_unique<TestAdNetwork>(fill, s.testAdLoadSeconds, s.testAdVideoSeconds);
+  ads_ = TestAdNetwork::Named(s.testAdFill, s.testAdLoadSeconds, s.testAdVideoSeconds);
   analytics_ = std::make_unique<WebAnalytics>(clock, static_cast<size_t>(s.analyticsKeptEvents), s.analyticsBeaconUrl);
   notifications_ = std::make_unique<WebNotifications>(clock);
   links_ = std::make_unique<WebLinkOpener>();
@@ -41,7 +38,7 @@ WebServices::WebServices(eng::Prefs& prefs, const eng::Clock& clock) {
   services_.android = android_.get();
   eng::Log::Info("Services: analytics in localStorage" +
                  (s.analyticsBeaconUrl.empty() ? std::string() : " and to " + s.analyticsBeaconUrl) +
-                 ", remote config from " + s.remoteConfigSource + ", test ads " + TestAdNetwork::FillName(fill));
+                 ", remote config from " + s.remoteConfigSource + ", test ads " + TestAdNetwork::FillName(ads_->fill()));
 }
 
 WebServices::~WebServices() = default;

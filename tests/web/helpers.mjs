@@ -4,27 +4,19 @@
 // one left behind; pages opened within one test share it, as starts of the game on one phone do.
 import { before, after, beforeEach, afterEach } from "node:test";
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync, existsSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve, dirname } from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 import { serve } from "./serve.mjs";
+import { findChromium, chromiumArgs } from "./chromium.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 export const webDir = resolve(process.env.VD_WEB_DIR ?? join(here, "../../build-web/web"));
 export const shotDir = process.env.VD_SHOT_DIR ?? tmpdir();
 export const PHONE = { width: 390, height: 844 };
 
-function findChromium() {
-  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
-    try {
-      return execFileSync("which", [name], { encoding: "utf8" }).trim();
-    } catch {}
-  }
-  throw new Error("no chromium on PATH (Debian: apt-get install chromium)");
-}
 
 // Registers the file's hooks: the server for all its tests, a fresh browser context for each test.
 // The returned object holds the server and the current test's context once they are up.
@@ -39,11 +31,8 @@ export function usePhoneBrowser() {
   });
   beforeEach(async () => {
     env.profile = mkdtempSync(join(tmpdir(), "vd-chromium-"));
-    const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-                  "--disable-component-update", "--disable-sync", "--enable-unsafe-swiftshader", "--use-angle=swiftshader"];
-    if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
     env.context = await chromium.launchPersistentContext(env.profile, {
-      executablePath: findChromium(), args, headless: true,
+      executablePath: findChromium(), args: chromiumArgs(), headless: true,
       viewport: PHONE, hasTouch: true, isMobile: true, deviceScaleFactor: 1,
     });
   });

@@ -28,7 +28,7 @@ void BuildConsentPopup(World& w, ObjectId canvas, AutoLoadNextScene& loader) {
 
   auto& privacy = MakeButton(w, "PrivacyButton", card.id(), "Privacy Policy", &loader, "OnPrivacyButtonClicked",
                              palette::kPanel);
-  privacy.object().Get<RectTransform>()->SetRect(0, -60, 400, 70);
+  privacy.object().Get<RectTransform>()->SetRect(0, -60, 400, kMinControlSize);
   privacy.object().FindChild("Label")->Get<Text>()->color = palette::kLink;
 
   auto& accept = MakeButton(w, "AcceptButton", card.id(), "Accept", &loader, AutoLoadNextScene::kAcceptedButtonClicked, palette::kAccent);

@@ -135,21 +135,22 @@ ObjectId BuildCharacterScreen(World& w) {
   ObjectId root = h.root->id();
   chars->coinText = h.balance;
 
-  // The look on display between its two arrows.
+  // The look on display between its two arrows, clear of the title on a 360x640 phone.
+  constexpr float kStageY = 95;
   auto& stage = ui::Panel(w, "Stage", root, ui::palette::kPanel, "card");
-  Place(stage, 0, 110, 420, 540);
+  Place(stage, 0, kStageY, 420, 480);
   auto& portrait = ui::Panel(w, "portrait", stage.id(), ui::palette::kText, "look_0");
-  Place(portrait, 0, 30, 300, 380).Get<Image>()->preserveAspect = true;
+  Place(portrait, 0, 40, 300, 360).Get<Image>()->preserveAspect = true;
   chars->portrait = portrait.Get<Image>();
   auto& lock = ui::Panel(w, "lockMark", stage.id(), ui::palette::kText, "lock");
   Place(lock, -40, -40, 80, 80, anchor::kTopRight);
   chars->lockMark = lock;
   Text& name = ui::Label(w, "lookName", stage.id(), "Classic", 44, ui::palette::kText, true);
-  Place(name.object(), 0, -210, 400, 64);
+  Place(name.object(), 0, -195, 400, 64);
   chars->lookName = &name;
   for (bool next : {false, true}) {
     auto& arrow = ui::Panel(w, next ? "Next" : "Previous", root, ui::palette::kPanel, "button");
-    Place(arrow, next ? 265 : -265, 110, 96, 160);
+    Place(arrow, next ? 265 : -265, kStageY, 96, 160);
     arrow.Add<Button>().AddOnClick(*chars, next ? "Next" : "Previous");
     Place(ui::Panel(w, "Picture", arrow.id(), ui::palette::kText, next ? "arrow_right" : "arrow_left"), 0, 0, 60, 60);
   }
@@ -182,6 +183,6 @@ ObjectId BuildCharacterScreen(World& w) {
 
   Place(ui::MakeButton(w, "GamePlayCallBack", root, "PLAY", chars, "GamePlayCallBack", ui::palette::kGo).object(), 0,
         -440, 420, 110);
-  chars->notEnoughCoin = store_ui::CoinNoticeBox(w, root, 0, 110, 440, 200);  // clear of the side arrows
+  chars->notEnoughCoin = store_ui::CoinNoticeBox(w, root, 0, kStageY, 440, 200);  // clear of the side arrows
   return root;
 }

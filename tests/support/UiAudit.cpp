@@ -64,6 +64,7 @@ AuditReport AuditUi(eng::World& world, const platform::render::UiAtlas& atlas, i
     eng::ScreenRect rect;
     eng::Color color;
     size_t order;  // texts found before it
+    std::string path;
   };
   std::vector<Plate> plates;
   std::vector<std::pair<eng::ObjectId, int>> controlLayers;
@@ -80,7 +81,7 @@ AuditReport AuditUi(eng::World& world, const platform::render::UiAtlas& atlas, i
       if (plate) {
         const eng::ScreenRect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
         if (image->color.a >= 0.5f && rect.w * rect.h >= 0.95f * screenArea && Covers(rect, screen)) ++layer;
-        plates.push_back({rect, image->color, report.texts.size()});
+        plates.push_back({rect, image->color, report.texts.size(), Path(o)});
       }
     }
     if (o.Get<eng::Button>()) controlLayers.emplace_back(o.id(), layer);
@@ -108,10 +109,16 @@ AuditReport AuditUi(eng::World& world, const platform::render::UiAtlas& atlas, i
     }
     report.texts.push_back(std::move(t));
   });
-  // Texts an opaque plate drawn later covers whole are out of sight.
+  // Texts an opaque plate drawn later covers whole are out of sight; one it covers in part is cut.
   for (size_t i = 0; i < report.texts.size(); ++i)
     for (const Plate& pl : plates)
-      if (pl.order > i && pl.color.a >= 0.95f && Covers(pl.rect, report.texts[i].bounds, 0)) report.texts[i].layer = -1;
+      if (pl.order > i && pl.color.a >= 0.95f) {
+        if (Covers(pl.rect, report.texts[i].bounds, 0))
+          report.texts[i].layer = -1;
+        else if (pl.rect.w > 1 && pl.rect.h > 1 && Overlap(pl.rect, report.texts[i].bounds, 2) &&
+                 report.texts[i].coveredBy.empty())
+          report.texts[i].coveredBy = pl.path;
+      }
   std::vector<eng::ButtonInfo> buttons;
   world.ui().CollectVisibleButtons(buttons);
   for (auto& b : buttons)
@@ -139,6 +146,7 @@ std::vector<std::string> AuditReport::Problems(float minTextPx, float minControl
       std::snprintf(buf, sizeof buf, "text %.1f px", t.sizePx);
       out.push_back(t.path + " \"" + t.text + "\": " + buf + at);
     }
+    if (!t.coveredBy.empty()) out.push_back(t.path + " \"" + t.text + "\": partly under " + t.coveredBy + at);
     if (!Covers(screen, t.bounds)) out.push_back(t.path + " \"" + t.text + "\": off the screen " + Rect(t.bounds) + at);
     for (size_t j = i + 1; j < texts.size(); ++j)
       if (Overlap(t.bounds, texts[j].bounds))

@@ -25,6 +25,7 @@ struct AuditText {
   float sizePx = 0;       // after any shrink to fit
   float contrast = 0;     // worst case against what can be behind it
   int layer = 0;          // texts under a full-screen panel or shade are a layer below
+  std::string coveredBy;  // an opaque plate drawn later over part of it, if any
 };
 
 struct AuditReport {

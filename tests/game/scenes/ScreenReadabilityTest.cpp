@@ -89,7 +89,21 @@ void PastCountdown(Game& g) {
   g.Seconds(0.2);
 }
 
+// The privacy question of a first start, before the play scene: `accepted` past its first button.
+void PrivacyGate(Game& g, bool accepted) {
+  g.prefs().SetInt("GDRPEnable", 0);
+  g.world().LoadSceneNow(kLoadingScene);
+  g.Seconds(0.5);
+  ASSERT_NE(g.world().FindByName("GDPR_PopUp"), nullptr) << "the gate asks";
+  if (accepted) {
+    ASSERT_TRUE(g.Press("AcceptButton"));
+  }
+  g.Seconds(0.1);
+}
+
 const ScreenCase kCases[] = {
+    {"the privacy gate", [](Game& g) { PrivacyGate(g, false); }},
+    {"the privacy gate, accepted", [](Game& g) { PrivacyGate(g, true); }},
     {"main menu", [](Game&) {}},
     {"run", StartRun},
     {"run with every power, the charges and a toast",

@@ -5,9 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "game/content/PictureLibrary.h"
+#include "platform/render/GlyphDistanceField.h"
 
-#define STBTT_STATIC
-#define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
 
 namespace platform::render {
@@ -24,6 +23,7 @@ constexpr float kKernUnknown = 1e30f;  // a kerning pair not looked up yet
 
 struct UiAtlas::FontInfo {
   stbtt_fontinfo info;
+  GlyphDistanceField field;  // its buffers serve every glyph in turn
 };
 
 UiAtlas::UiAtlas() = default;
@@ -159,10 +159,12 @@ void UiAtlas::PaintGlyph(GlyphBake& bake) {
   bake.painted = true;
   const Glyph& g = glyphs_[bake.codepoint];
   const float pixelDistScale = (255 - kSdfEdge) / kSdfPadding;
-  int w = 0, h = 0, xoff = 0, yoff = 0;
-  unsigned char* sdf = stbtt_GetGlyphSDF(&info_->info, scale_, bake.index, kSdfPadding, static_cast<unsigned char>(kSdfEdge),
-                                         pixelDistScale, &w, &h, &xoff, &yoff);
-  if (sdf && w == static_cast<int>(g.width) && h == static_cast<int>(g.height)) {
+  GlyphDistanceField& field = info_->field;
+  const bool made =
+      field.Make(info_->info, bake.index, {scale_, kSdfPadding, static_cast<uint8_t>(kSdfEdge), pixelDistScale});
+  const int w = field.width(), h = field.height();
+  const uint8_t* sdf = field.pixels();
+  if (made && w == static_cast<int>(g.width) && h == static_cast<int>(g.height)) {
     ClearRowsTo(bake.y + h);
     for (int py = 0; py < h; ++py)
       for (int px = 0; px < w; ++px) {
@@ -172,7 +174,6 @@ void UiAtlas::PaintGlyph(GlyphBake& bake) {
       }
     Changed(bake.y, bake.y + h);
   }
-  if (sdf) stbtt_FreeSDF(sdf, nullptr);
   --glyphsLeft_;
 }
 

@@ -19,18 +19,12 @@ int HeadlessShell::Run(const ShellOptions& options, std::ostream& err, bool echo
   if (!session) return kExitUsage;
   session->SetScreenSize(kScreenWidth, kScreenHeight);
 
-  std::string reason = "end of --seconds";
-  for (;;) {
-    if (GameSession::StopRequested()) {
-      reason = "stop requested";
-      break;
-    }
-    if (session->finished()) {
-      if (session->world().quitRequested()) reason = "quit requested";
-      break;
-    }
-    session->Step();
-  }
+  while (!session->finished()) session->Step();
+  // Named after the loop, not inside it: a signal can land between two reads of the stop flag, and
+  // its run must still say that it was stopped.
+  const std::string reason = GameSession::StopRequested()       ? "stop requested"
+                             : session->world().quitRequested() ? "quit requested"
+                                                                : "end of --seconds";
   // One line for scripts and measurements, whatever the log settings.
   std::string summary = session->SummaryLine();
   // A recording and its playback end on the same digest when the game is deterministic.

@@ -80,7 +80,7 @@ CliResult CliSandbox::Finish(int pid, double seconds) const {
   if (done == 0) {
     ::kill(pid, SIGKILL);
     ::waitpid(pid, &status, 0);
-  } else if (WIFEXITED(status)) {
+  } else if (done == pid && WIFEXITED(status)) {
     r.exit = WEXITSTATUS(status);
   }
   r.out = Read("stdout");
@@ -92,8 +92,10 @@ bool CliSandbox::WaitForText(const std::string& name, const std::string& text, i
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   for (;;) {
     if (Read(name).find(text) != std::string::npos) return true;
-    int status = 0;
-    if (::waitpid(pid, &status, WNOHANG) != 0 || std::chrono::steady_clock::now() >= deadline) {
+    // Looks without reaping, so Finish still gets the run's own exit status.
+    siginfo_t ended{};
+    if (::waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 || ended.si_pid != 0 ||
+        std::chrono::steady_clock::now() >= deadline) {
       ADD_FAILURE() << name << " never held '" << text << "':\n" << Read(name);
       return false;
     }

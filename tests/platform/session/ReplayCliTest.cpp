@@ -2,6 +2,7 @@
 // the same state digest, and a replay this build cannot play is refused in one line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -95,6 +96,11 @@ TEST(ReplayCliTest, AReplayThisBuildCannotPlayIsRefusedInOneLine) {
     EXPECT_NE(at, std::string::npos) << from;
     return at == std::string::npos ? t : t.replace(at, from.size(), to);
   };
+  // "FILE:N: " for the Nth line after the "events" line.
+  const size_t events = text.find("\nevents\n");
+  ASSERT_NE(events, std::string::npos) << text;
+  const auto eventsLine = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(events) + 1, '\n') + 1;
+  auto eventLine = [&](int n) { return ".replay:" + std::to_string(eventsLine + n) + ": "; };
   const std::string settings = box.Write("other.json", R"({"freeCoins": 1234})");
   struct Case {
     const char* name;
@@ -107,9 +113,11 @@ TEST(ReplayCliTest, AReplayThisBuildCannotPlayIsRefusedInOneLine) {
       {"other settings", text, {"--settings", settings}, "cannot play back: recorded with other settings (digest "},
       {"other format", edited("replay 1\n", "replay 99\n"), {}, ":1: replay format 99, this game reads format 1"},
       {"not a replay", "0.5 quit\n", {}, ":1: not a Vantrel Dash replay"},
-      {"bad event", edited("\nend ", "\n3 wave 1 2\nend "), {}, ": unknown event 'wave'"},
-      {"frames backwards", edited("\nend ", "\n100 back\n5 back\nend "), {}, ": frames go backwards"},
-      {"bad position", edited("\nend ", "\n3 down 1 nan 0\nend "), {}, ": bad down event"},
+      // Bad events go first: what the recording holds after them (a clock reading whenever the wall
+      // clock's second turned) must not be what the parser meets first.
+      {"bad event", edited("\nevents\n", "\nevents\n0 wave 1 2\n"), {}, eventLine(1) + "unknown event 'wave'"},
+      {"frames backwards", edited("\nevents\n", "\nevents\n100 back\n5 back\n"), {}, eventLine(2) + "frames go backwards"},
+      {"bad position", edited("\nevents\n", "\nevents\n0 down 1 nan 0\n"), {}, eventLine(1) + "bad down event"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -54,7 +54,25 @@ void Prefs::SetFloat(std::string_view key, float value) {
   Put(key, PrefValue::Float(value));
 }
 
-void Prefs::SetString(std::string_view key, std::string_view value) { Put(key, PrefValue::String(std::string(value))); }
+void Prefs::SetString(std::string_view key, std::string_view value) {
+  auto it = values_.find(key);
+  if (it == values_.end()) {
+    Put(key, PrefValue::String(std::string(value)));
+    return;
+  }
+  // Written into the text the key already holds: a rewrite of a stored string makes no new one.
+  PrefValue& v = it->second;
+  v.type = PrefValue::Type::String;
+  v.i = 0;
+  v.f = 0;
+  v.s.assign(value.data(), value.size());
+  if (backend_) backend_->Write(it->first, v);
+}
+
+bool Prefs::StringIs(std::string_view key, std::string_view value) const {
+  auto it = values_.find(key);
+  return it != values_.end() && it->second.type == PrefValue::Type::String && it->second.s == value;
+}
 
 void Prefs::DeleteKey(std::string_view key) {
   auto it = values_.find(key);

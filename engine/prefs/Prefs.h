@@ -26,6 +26,8 @@ class Prefs {
   // An int entry reads as its value converted; a string entry reads as `def`.
   float GetFloat(std::string_view key, float def = 0) const;
   std::string GetString(std::string_view key, std::string_view def = "") const;
+  // Whether `key` holds the string `value`, without copying it out.
+  bool StringIs(std::string_view key, std::string_view value) const;
   // The stored type of a key, if any.
   bool TypeOf(std::string_view key, PrefValue::Type& out) const;
 

@@ -7,8 +7,9 @@
 namespace eng {
 
 Scheduler::Scheduler(World& world) : world_(world) {
-  scaled_.entries.reserve(64);
-  scaled_.incoming.reserve(16);
+  // A run's busiest moments (a block's coin rows switched on together) stay within these.
+  scaled_.entries.reserve(256);
+  scaled_.incoming.reserve(64);
   real_.entries.reserve(16);
   real_.incoming.reserve(16);
 }

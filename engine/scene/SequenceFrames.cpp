@@ -50,4 +50,17 @@ void SequenceFrames::Give(void* frame, size_t bytes) noexcept {
   VD_POISON(f, BytesOf(c));
 }
 
+void SequenceFrames::Stock(size_t perClass) {
+  for (size_t c = 0; c < kClasses; ++c) {
+    size_t have = 0;
+    for (FreeFrame* f = gFree[c]; f && have < perClass; ++have) {
+      VD_UNPOISON(f, sizeof(FreeFrame));
+      FreeFrame* next = f->next;
+      VD_POISON(f, sizeof(FreeFrame));
+      f = next;
+    }
+    for (; have < perClass; ++have) Give(::operator new(BytesOf(c)), BytesOf(c));
+  }
+}
+
 }  // namespace eng

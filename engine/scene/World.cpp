@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/SequenceFrames.h"
 #include "engine/services/Services.h"
 #include "engine/ui/UiSystem.h"
 
@@ -77,6 +78,7 @@ World::World(WorldConfig config)
   pendingDestroy_.reserve(64);
   destroyBatch_.reserve(64);
   scratch_.reserve(256);
+  SequenceFrames::Stock(SequenceFrames::kStocked);
 }
 
 World::~World() {
@@ -154,6 +156,7 @@ Component* World::Attach(SceneObject& o, std::unique_ptr<Component> c, uint32_t 
   if (hooks & kPhysicsTickHook) physicsTickers_.push_back(raw);
   toBegin_.push_back(raw);
   byType_[typeKey].push_back(raw);
+  activationsByType_.try_emplace(typeKey, 0);  // so the first activation of a type makes no entry mid-run
   o.components_.push_back(raw->id_);
   if (o.activeInHierarchy_ && !o.pendingDestroy_) Activate(*raw);
   return raw;

@@ -120,7 +120,7 @@ void MenuManager::PopMenuToState(ScreenState g) {
 }
 
 void MenuManager::PurgeNavigationStack() {
-  navigationStack = {};
+  while (!navigationStack.empty()) navigationStack.pop();  // a new std::stack would allocate its storage again
   if (GameManager* gm = GameManager::Instance()) gm->navigationManager.navigationStacks.erase(world().sceneName());
 }
 

@@ -16,7 +16,7 @@ constexpr std::array<std::string_view, kMissionCount> kKeys = {
 
 bool Reads(const eng::Prefs& prefs, int mission, std::string_view value) {
   const std::string_view key = Key(mission);
-  return !key.empty() && prefs.GetString(key) == value;
+  return !key.empty() && prefs.StringIs(key, value);
 }
 
 }  // namespace

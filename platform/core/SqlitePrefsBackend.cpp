@@ -302,11 +302,16 @@ std::map<std::string, eng::PrefValue> SqlitePrefsBackend::LoadAll() {
   if (opened_) {
     rows = std::move(*opened_);
     opened_.reset();
-    return rows;
+  } else {
+    std::string reason;
+    if (ReadRows(rows, reason) != Outcome::Ok)
+      eng::Log::Error("prefs: cannot read save file " + Quoted(path_) + ": " + reason);
   }
-  std::string reason;
-  if (ReadRows(rows, reason) != Outcome::Ok)
-    eng::Log::Error("prefs: cannot read save file " + Quoted(path_) + ": " + reason);
+  // Both batches get entries for the keys already saved, so a returning player's first write of
+  // one in a run (a mission's flag, the daily reward) makes no entry on the frame loop.
+  std::lock_guard<std::mutex> lock(mutex_);
+  pending_.Know(rows);
+  if (!writing_) taken_.Know(rows);  // the writer holds no batch: taken_ is idle
   return rows;
 }
 
@@ -347,12 +352,18 @@ void SqlitePrefsBackend::Batch::Then(const Batch& later) {
   }
 }
 
+void SqlitePrefsBackend::Batch::Know(const std::string& key, const eng::PrefValue& value) {
+  if (changes.size() >= kKeptEntries) return;
+  auto [it, added] = changes.try_emplace(key);
+  if (added && value.type == eng::PrefValue::Type::String) it->second.value.s.reserve(value.s.size());
+}
+
 void SqlitePrefsBackend::Batch::Know(const Batch& other) {
-  for (const auto& [key, change] : other.changes) {
-    if (changes.size() >= kKeptEntries) return;
-    auto [it, added] = changes.try_emplace(key);
-    if (added && change.value.type == eng::PrefValue::Type::String) it->second.value.s.reserve(change.value.s.size());
-  }
+  for (const auto& [key, change] : other.changes) Know(key, change.value);
+}
+
+void SqlitePrefsBackend::Batch::Know(const std::map<std::string, eng::PrefValue>& rows) {
+  for (const auto& [key, value] : rows) Know(key, value);
 }
 
 void SqlitePrefsBackend::Batch::Clear() {

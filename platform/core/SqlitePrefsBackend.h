@@ -78,7 +78,10 @@ class SqlitePrefsBackend : public eng::PrefsBackend {
     Change& At(const std::string& key);  // the key's entry, now live
     void EraseAll();                     // every entry spent, everything erased first
     void Then(const Batch& later);       // `later` applied on top of this one
+    // A spent entry for a key this batch lacks, with room for its text; none past kKeptEntries.
+    void Know(const std::string& key, const eng::PrefValue& value);
     void Know(const Batch& other);       // spent entries for `other`'s keys this one lacks
+    void Know(const std::map<std::string, eng::PrefValue>& rows);  // ... for each saved row's key
     void Clear();                        // empty again, keeping the entries for reuse
   };
   enum class Store { Done, Busy, Failed };

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/Prefs.h"
+#include "support/AllocationCounter.h"
 
 using eng::MemoryPrefsBackend;
 using eng::Prefs;
@@ -95,6 +96,32 @@ TEST(PrefsTest, SettingAnotherTypeReplacesTheType) {
   EXPECT_EQ(prefs.GetString("k", "def"), "def");
   EXPECT_EQ(prefs.GetFloat("k"), 0.5f);
   EXPECT_EQ(storage->at("k"), PrefValue::Float(0.5f));
+}
+
+// A stored text is rewritten in place, whatever the key held before, and reads back exactly.
+TEST(PrefsTest, RewritingAStoredTextAllocatesNothingAndKeepsItsType) {
+  auto storage = std::make_shared<MemoryPrefsBackend::Storage>();
+  Prefs prefs(std::make_unique<MemoryPrefsBackend>(storage));
+  const std::string first(40, 'a'), second(32, 'b');  // longer than a string keeps inline
+  prefs.SetString("text", first);
+  prefs.SetInt("was int", 7);
+  prefs.SetString("was int", first);
+  uint64_t before = testsupport::AllocationCount();
+  prefs.SetString("text", second);
+  EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+  EXPECT_EQ(prefs.GetString("text"), second);
+  EXPECT_TRUE(prefs.StringIs("text", second));
+  EXPECT_FALSE(prefs.StringIs("text", first));
+  EXPECT_EQ(storage->at("text"), PrefValue::String(second));
+
+  // An int turned text and back reads as the new type only.
+  EXPECT_EQ(prefs.GetInt("was int", -1), -1);
+  EXPECT_TRUE(prefs.StringIs("was int", first));
+  prefs.SetInt("was int", 3);
+  EXPECT_FALSE(prefs.StringIs("was int", first));
+  EXPECT_EQ(prefs.GetInt("was int"), 3);
+  EXPECT_EQ(storage->at("was int"), PrefValue::Int(3));
+  EXPECT_FALSE(prefs.StringIs("absent", ""));
 }
 
 TEST(PrefsTest, NullBackendKeepsValuesInMemory) {

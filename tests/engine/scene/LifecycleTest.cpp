@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "support/AllocationCounter.h"
 
 using namespace eng;
 
@@ -136,4 +137,25 @@ TEST_F(LifecycleTest, DestroyInsideTheFrameSkipsRemainingHooks) {
   killer.victim = v.id();
   world.Step(0.016);  // both begin; the killer's Tick runs first and marks v
   EXPECT_EQ(Take(), (V{"v:Init", "v:Enabled", "v:Begin", "v:Disabled", "v:Destroyed"}));
+}
+
+namespace {
+struct NeverYetOn : Component {
+  int enabled = 0;
+  void Enabled() override { ++enabled; }
+};
+}  // namespace
+
+// A pooled pickup's first showing switches on component types that have not run yet in the
+// world; a run's frame must not pay for their bookkeeping then.
+TEST(LifecycleAllocationTest, SwitchingOnATypeForTheFirstTimeAllocatesNothing) {
+  World w;
+  SceneObject& o = w.Create("pooled");
+  o.SetActive(false);
+  auto& c = o.Add<NeverYetOn>();
+  w.Step(1.0 / 60);
+  const uint64_t before = testsupport::AllocationCount();
+  o.SetActive(true);
+  EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+  EXPECT_EQ(c.enabled, 1);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/scene/SequenceFrames.h"
 #include "support/AllocationCounter.h"
 
 using namespace eng;
@@ -200,4 +201,19 @@ TEST(TimersTest, ASequenceStartedAgainReusesTheFrameOfOneThatEnded) {
   s.StartSequence(s.Big());
   Frames(w, 2);
   EXPECT_EQ(s.done, 8);
+}
+
+// A world starts with frames ready in every size class, so the first sequence of a size (a first
+// flight's coin trail) allocates nothing.
+TEST(TimersTest, AWorldStartsWithSequenceFramesReadyInEverySize) {
+  World w;
+  std::vector<void*> taken;
+  taken.reserve(SequenceFrames::kClasses * SequenceFrames::kStocked);
+  const uint64_t before = testsupport::AllocationCount();
+  for (size_t c = 0; c < SequenceFrames::kClasses; ++c)
+    for (size_t n = 0; n < SequenceFrames::kStocked; ++n)
+      taken.push_back(SequenceFrames::Take((c + 1) * SequenceFrames::kGrain));
+  EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+  for (size_t i = 0; i < taken.size(); ++i)
+    SequenceFrames::Give(taken[i], (i / SequenceFrames::kStocked + 1) * SequenceFrames::kGrain);
 }

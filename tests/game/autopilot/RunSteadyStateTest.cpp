@@ -1,10 +1,14 @@
 // A long autopilot run stays flat: once the run has met everything it holds once (the blocks,
 // every kind of pickup, a letter of the word, a flight with its coin trail), its frames allocate
 // nothing at all. Blocks, pickups and letters come from parts already made, pools stop growing,
-// and the number of objects stays put.
+// and the number of objects stays put. This holds with memory-only save data and with the save
+// file the desktop and headless games write, through its writer thread.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <set>
+#include <string>
 
 #include "engine/Engine.h"
 #include "game/autopilot/QuickStart.h"
@@ -16,7 +20,10 @@
 #include "game/track/BlockManager.h"
 #include "game/track/ObjectPoolingManager.h"
 #include "game/track/PowerUpGenerator.h"
+#include "platform/core/SqlitePrefsBackend.h"
+#include "platform/services/StandInServices.h"
 #include "support/AllocationCounter.h"
+#include "support/TempDir.h"
 
 using namespace eng;
 
@@ -87,8 +94,15 @@ class PickupTaker {
   int counts_[kKinds] = {};
 };
 
-TEST(RunSteadyStateTest, ALongAutopilotRunAllocatesNothingOnceWarm) {
-  World world(WorldConfig{6});
+// What the measured two minutes met besides the pickups.
+struct Window {
+  int scoreWarm = 0;
+  int scoreEnd = 0;
+};
+
+// A minute of warm-up, then two minutes in which no frame may allocate on the frame thread (the
+// only thread of a memory-only save; a save file's writer thread allocates on its own time).
+Window ExpectALongRunAllocatesNothingOnceWarm(World& world) {
   MyGame::gameState = MyGame::GameState::None;
   RegisterGame(world);
   autopilot::AddSessionObjects(world, true);
@@ -100,7 +114,9 @@ TEST(RunSteadyStateTest, ALongAutopilotRunAllocatesNothingOnceWarm) {
     if (i == 60 * 10) hand.TakeOneOfEach();
     hand.TakeWhatIsPlaced();
   }
-  ASSERT_EQ(MyGame::gameState, MyGame::GameState::Playing);
+  EXPECT_EQ(MyGame::gameState, MyGame::GameState::Playing);
+  Window seen;
+  seen.scoreWarm = GamePlayGUI::Instance()->score;
 
   const int frames = 60 * 120;
   const PickupTaker warm = hand;
@@ -111,10 +127,10 @@ TEST(RunSteadyStateTest, ALongAutopilotRunAllocatesNothingOnceWarm) {
   int blocks = BlockManager::instance()->blocksGenerated();
   std::set<ObjectId> blocksUsed;
   for (int i = 0; i < frames; ++i) {
-    const uint64_t before = testsupport::AllocationCount();
+    const uint64_t before = testsupport::ThreadAllocationCount();
     world.Step(1.0 / 60);
     hand.TakeWhatIsPlaced();
-    if (testsupport::AllocationCount() != before) {
+    if (testsupport::ThreadAllocationCount() != before) {
       ++framesAllocating;
       if (firstAllocatingFrame < 0) firstAllocatingFrame = i;
     }
@@ -124,7 +140,8 @@ TEST(RunSteadyStateTest, ALongAutopilotRunAllocatesNothingOnceWarm) {
       blocksUsed.insert(BlockManager::instance()->tempBlock.id());
     }
   }
-  ASSERT_EQ(MyGame::gameState, MyGame::GameState::Playing);
+  seen.scoreEnd = GamePlayGUI::Instance()->score;
+  EXPECT_EQ(MyGame::gameState, MyGame::GameState::Playing);
   EXPECT_EQ(framesAllocating, 0) << "the first at frame " << firstAllocatingFrame;
   EXPECT_GT(recycles, 20);
   // What the two minutes met: pickups every 15 s, a flight among them, and letters of the word.
@@ -135,6 +152,60 @@ TEST(RunSteadyStateTest, ALongAutopilotRunAllocatesNothingOnceWarm) {
   EXPECT_LE(blocksUsed.size(), manager.blockTemplates.size()) << "each template's one block, used again and again";
   EXPECT_EQ(PooledObjects(), pooledWarm);
   EXPECT_EQ(world.ObjectCount(), objectsWarm);
+  return seen;
+}
+
+TEST(RunSteadyStateTest, ALongAutopilotRunAllocatesNothingOnceWarm) {
+  World world(WorldConfig{6});
+  ExpectALongRunAllocatesNothingOnceWarm(world);
+}
+
+// The game as a returning player runs it on desktop: a save file a first launch wrote, reopened,
+// with the stand-in services (analytics and reminders beside it). Each key the run writes is
+// already in the file, and one the run changes for the first time since the launch (a mission
+// done, the daily reward) must not cost the frame an entry either. The best to beat is passed
+// inside the measured window, so the "New best!" toast and its confetti are in it too.
+TEST(RunSteadyStateTest, ALongRunSavingToAReturningPlayersFileAllocatesNothingOnTheFrameThread) {
+  testsupport::TempDir dir;
+  const std::string path = dir.File("save.db");
+  constexpr int kBest = 6000;  // metres
+  {
+    Prefs prefs(platform::SqlitePrefsBackend::Open(path));
+    WorldConfig config{6};
+    config.prefs = &prefs;
+    World first(config);
+    MyGame::gameState = MyGame::GameState::None;
+    RegisterGame(first);
+    autopilot::AddSessionObjects(first, true);
+    autopilot::QuickStart(first);
+    for (int i = 0; i < 60 * 20; ++i) first.Step(1.0 / 60);
+    first.Shutdown();
+    prefs.SetInt("highScore", kBest);
+    ASSERT_TRUE(prefs.Flush());
+  }
+
+  Prefs prefs(platform::SqlitePrefsBackend::Open(path));
+  ASSERT_TRUE(prefs.HasKey("Mission2")) << "the first launch wrote the missions";
+  ManualClock clock;
+  platform::StandInServices services({path, "", false}, prefs, clock);
+  WorldConfig config{6};
+  config.prefs = &prefs;
+  config.clock = &clock;
+  config.services = &services.services();
+  World world(config);
+  const Window seen = ExpectALongRunAllocatesNothingOnceWarm(world);
+  EXPECT_LT(seen.scoreWarm, kBest);
+  EXPECT_GT(seen.scoreEnd, kBest);
+
+  // What the run wrote reached the file as it is held in memory, byte for byte.
+  ASSERT_TRUE(prefs.Flush());
+  std::string reason;
+  const auto saved = platform::SqlitePrefsBackend::ReadOnly(path, reason);
+  ASSERT_TRUE(saved) << reason;
+  const std::map<std::string, PrefValue> held(prefs.Entries().begin(), prefs.Entries().end());
+  EXPECT_TRUE(*saved == held);
+  EXPECT_GT(saved->at("coins").i, 0);
+  world.Shutdown();
 }
 
 }  // namespace

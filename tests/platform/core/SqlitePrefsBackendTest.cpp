@@ -433,6 +433,35 @@ TEST_F(SqlitePrefsBackendTest, RewritingKnownKeysAllocatesNothing) {
   EXPECT_EQ(QueryText(path, "SELECT value FROM prefs WHERE key = 'letterFound.3'"), "1");
 }
 
+// A returning player's run changes keys the file already holds (a mission's flag, the daily
+// reward) for the first time since the launch: the frame thread finds their entries ready.
+TEST_F(SqlitePrefsBackendTest, TheFirstChangeOfASavedKeyAfterOpeningAllocatesNothingOnTheFrameThread) {
+  const std::string longText(40, 'a');  // longer than a string keeps inline
+  {
+    Prefs prefs(SqlitePrefsBackend::Open(path));
+    prefs.SetString("Mission2", "locked");
+    prefs.SetInt("getRewardDailyChallenge", 0);
+    prefs.SetFloat("jetValue", 1.5f);
+    prefs.SetString("word", longText);
+  }
+  Prefs prefs(SqlitePrefsBackend::Open(path));
+  prefs.SetInt("coins", 1);  // the launch's first change, which starts the writer thread
+  const std::string otherText(40, 'b');  // made before counting
+  const uint64_t before = testsupport::ThreadAllocationCount();
+  prefs.SetString("Mission2", "Unlocked");
+  prefs.SetInt("getRewardDailyChallenge", 1);
+  prefs.SetFloat("jetValue", 2.5f);
+  prefs.SetString("word", otherText);
+  EXPECT_EQ(testsupport::ThreadAllocationCount() - before, 0u);
+  ASSERT_TRUE(prefs.Flush());
+  EXPECT_EQ(QueryText(path, "SELECT value FROM prefs WHERE key = 'Mission2'"), "Unlocked");
+  EXPECT_EQ(QueryText(path, "SELECT value FROM prefs WHERE key = 'getRewardDailyChallenge'"), "1");
+  EXPECT_EQ(QueryText(path, "SELECT value FROM prefs WHERE key = 'jetValue'"), "2.5");
+  EXPECT_EQ(QueryText(path, "SELECT value FROM prefs WHERE key = 'word'"), otherText);
+  // The entries made ready at the opening are not changes: nothing else was stored again.
+  EXPECT_EQ(QueryText(path, "SELECT count(*) FROM prefs"), "5");
+}
+
 // What a batch stored is not stored again when its emptied entries come back for reuse: here a
 // change made to the file in between stays.
 TEST_F(SqlitePrefsBackendTest, StoredChangesAreNotStoredAgain) {

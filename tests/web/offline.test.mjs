@@ -92,3 +92,22 @@ test("each build caches under a name of its own and clears the caches of other b
   const cachedPage = await page.evaluate((n) => caches.open(n).then((c) => c.match("index.html")).then((r) => r.text()), next);
   assert.ok(cachedPage.includes("next build"), "the cache holds this build's page");
 });
+
+test("a first visit installs for offline play only once the game's code has come", async () => {
+  // The code held back a while, as on a slow line, where the page's load event comes well before
+  // it: the install's own downloads (every file again) must not share the line with it.
+  const log = [];
+  const slowSite = await serve(site.dir, 0, { slow: { "vantrel-dash.wasm": 1500 }, log });
+  try {
+    const page = await env.context.newPage();
+    await page.goto(slowSite.url);
+    await controlled(page);
+    const code = log.find((r) => r.name === "vantrel-dash.wasm");
+    const worker = log.find((r) => r.name === "sw.js");
+    assert.ok(code && worker, `the code and the service worker were asked for: ${JSON.stringify(log)}`);
+    assert.ok(code.end !== null && worker.start >= code.end,
+              `the service worker came at ${worker.start.toFixed(0)} ms, the code only at ${code.end?.toFixed(0)} ms`);
+  } finally {
+    await slowSite.close();
+  }
+});

@@ -14,11 +14,20 @@ const TYPES = {
   ".txt": "text/plain; charset=utf-8",
 };
 
-// Resolves to { url, close } once listening on 127.0.0.1 at a free port (or `port`).
-export function serve(root, port = 0) {
+// Resolves to { url, close } once listening on 127.0.0.1 at a free port (or `port`). A test may
+// hold files back (`slow`: file name to ms) and read every request in `log` ({name, start, end}, ms
+// on this process's clock; end once answered).
+export function serve(root, port = 0, { slow = {}, log } = {}) {
   const base = normalize(root + sep);
   const server = createServer(async (req, res) => {
     const path = decodeURIComponent(new URL(req.url, "http://localhost").pathname);
+    const name = path.split("/").pop();
+    if (log) {
+      const entry = { name, start: performance.now(), end: null };
+      log.push(entry);
+      res.on("finish", () => { entry.end = performance.now(); });
+    }
+    if (slow[name]) await new Promise((done) => setTimeout(done, slow[name]));
     const file = normalize(join(base, path === "/" ? "index.html" : path));
     if (!file.startsWith(base)) {  // no way out of the folder
       res.writeHead(403).end();

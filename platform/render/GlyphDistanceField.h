@@ -45,6 +45,7 @@ class GlyphDistanceField {
   int Winding(float x, float y) const;
   float NearestEdge(float sx, float sy, float cap, int& nearest) const;
   float EdgeDistance(int i, float sx, float sy, float minDist) const;
+  static float TriangleDistance2(float px, float py, float ax, float ay, float bx, float by, float cx, float cy);
 
   std::vector<Point> points_;  // by vertex index
   std::vector<int> crossing_;  // this row: edges a horizontal line through it passes

@@ -105,11 +105,11 @@ void BuildRewardedVideoPanel(World& w) {
   auto& notice = Panel(w, "VideoNotAvailablePopUp", panel.id(), palette::kNight, "card");
   notice.Get<RectTransform>()->SetRect(0, -520, 620, 150);
   notice.Get<Image>()->raycastTarget = false;  // a notice, not a wall: the controls below still work
-  Label(w, "Label", notice.id(), "No video available right now", 36, palette::kAccent, true)
+  Label(w, "Label", notice.id(), "No video right now", 36, palette::kAccent, true)
       .object()
       .Get<RectTransform>()
       ->SetRect(0, 28, 580, 56);
-  Label(w, "Hint", notice.id(), "Please try again in a moment", 34, palette::kSoftText)
+  Label(w, "Hint", notice.id(), "Try again in a moment.", 34, palette::kSoftText)
       .object()
       .Get<RectTransform>()
       ->SetRect(0, -32, 580, 48);

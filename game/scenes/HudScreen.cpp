@@ -121,9 +121,10 @@ ObjectId BuildHudScreen(World& w) {
   gui.coinText = &ui::Styled(w, "coinText", r, "0", coinLook);
   Place(gui.coinText->object(), -90, kTopBarY, 140, 70, kTopRight);
 
-  // ---- the toast area: one announcement at a time, under the top bar and the word's tiles
+  // ---- the toast area: one announcement at a time, under the top bar and the word's tiles; narrow
+  // enough to clear the power icons down the left edge on a 360x640 phone
   auto& toasts = ui::Node(w, "Toasts", r);
-  Place(toasts, 0, kToastY, 560, 92, kTop);
+  Place(toasts, 0, kToastY, 440, 92, kTop);
   auto& queue = toasts.Add<ToastQueue>();
   (void)queue;
   const ObjectId best = Toast(w, "highScoreText", toasts.id(), "New best!", ui::palette::kNight, ui::palette::kAccent);

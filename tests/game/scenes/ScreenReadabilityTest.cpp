@@ -113,6 +113,19 @@ const ScreenCase kCases[] = {
                              "magnetText", "dailyChallengePopUp", "doubleTapGamePlayIcon"})
          Show(g, n);
        g.Seconds(0.1);
+       // A power's toast comes with its icon: the two side by side, never one over the other.
+       SceneObject& hud = HudController::Instance()->object();
+       SceneObject* toasts = g.Below(hud, "Toasts");
+       ASSERT_NE(toasts, nullptr);
+       for (const Phone& p : kPhones) {
+         g.world().input().SetScreenSize(p.width, p.height);
+         const ScreenRect a = toasts->Get<RectTransform>()->WorldRect();
+         for (const char* icon : {"powerUp0", "powerUp2", "powerUp3", "doubleTapPower"}) {
+           const ScreenRect b = g.Below(hud, icon)->Get<RectTransform>()->WorldRect();
+           EXPECT_TRUE(a.x >= b.x + b.w || b.x >= a.x + a.w || a.y >= b.y + b.h || b.y >= a.y + a.h)
+               << "the toasts and " << icon << " overlap at " << p.width << "x" << p.height;
+         }
+       }
      }},
     {"run with a tutorial prompt and a toast",
      [](Game& g) {

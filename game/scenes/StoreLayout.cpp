@@ -152,7 +152,9 @@ ObjectId BuildCharacterScreen(World& w) {
     auto& arrow = ui::Panel(w, next ? "Next" : "Previous", root, ui::palette::kPanel, "button");
     Place(arrow, next ? 265 : -265, kStageY, 96, 160);
     arrow.Add<Button>().AddOnClick(*chars, next ? "Next" : "Previous");
-    Place(ui::Panel(w, "Picture", arrow.id(), ui::palette::kText, next ? "arrow_right" : "arrow_left"), 0, 0, 60, 60);
+    auto& picture = ui::Panel(w, "Picture", arrow.id(), ui::palette::kText, next ? "arrow_right" : "arrow_left");
+    Place(picture, 0, 0, 60, 60);
+    (next ? chars->nextArrow : chars->previousArrow) = picture.Get<Image>();
   }
 
   // The perk of looks 3 and 4.

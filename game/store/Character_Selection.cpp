@@ -97,6 +97,10 @@ void Character_Selection::ShowLook(int k) {
     if (eng::Text* t = charcCoinText.get()) t->SetNumber(Price(k));
   GameStats* stats = Stats();
   if (eng::Text* t = selectLabel.get()) t->SetText(stats && runner_look::Chosen(*stats) == k ? "IN USE" : "PICK");
+  // The first and the last look: the arrow that would go further fades, so its press is no surprise.
+  constexpr float kArrowEndAlpha = 0.3f;
+  if (eng::Image* img = previousArrow.get()) img->color.a = k > 0 ? 1.0f : kArrowEndAlpha;
+  if (eng::Image* img = nextArrow.get()) img->color.a = k < runner_look::kLookCount - 1 ? 1.0f : kArrowEndAlpha;
 }
 
 void Character_Selection::OnButtonPress(std::string_view btn) {

@@ -29,6 +29,7 @@ class Character_Selection : public BaseMenu {
   eng::Ref<eng::Text> lookName;        // its name
   eng::Ref<eng::Text> selectLabel;     // "PICK", or "IN USE" on the look already picked
   eng::ObjRef lockMark;                // shown on a look not owned yet
+  eng::Ref<eng::Image> previousArrow, nextArrow;  // the arrows' pictures, faded where browsing ends
 
   // "Next", "Previous" or "Play" (pick or buy the look on display).
   void OnButtonPress(std::string_view btn);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/MaterialLibrary.h"
+#include "engine/ui/Image.h"
 #include "game/flow/GamePlayManager.h"
 #include "game/menus/MainMenuScreen.h"
 #include "game/store/Character_Selection.h"
@@ -32,6 +33,8 @@ TEST(CharacterSelectionTest, BrowsingStopsAtBothEndsAndShowsPickOrPrice) {
   EXPECT_TRUE(Chars().selectBtn.activeSelf());
   EXPECT_FALSE(Chars().coinBtn.activeSelf());
   EXPECT_FALSE(Chars().powerUpText.activeSelf());
+  EXPECT_LT(Chars().previousArrow->color.a, 0.5f) << "nothing before the first look: its arrow fades";
+  EXPECT_EQ(Chars().nextArrow->color.a, 1.0f);
 
   struct Case {
     int look;
@@ -51,6 +54,8 @@ TEST(CharacterSelectionTest, BrowsingStopsAtBothEndsAndShowsPickOrPrice) {
   }
   ASSERT_TRUE(s.Press("Next"));
   EXPECT_EQ(Chars().count, 4) << "a sixth Next stays on the last look";
+  EXPECT_LT(Chars().nextArrow->color.a, 0.5f) << "nothing after the last look: its arrow fades";
+  EXPECT_EQ(Chars().previousArrow->color.a, 1.0f);
   EXPECT_EQ(RunnerTexture(s.world), "runner0") << "browsing does not dress the runner";
 }
 

@@ -23,7 +23,11 @@ void Send(const std::string& name) {
 
 void CustomAnalytics::logDesignEvent(const std::string& eventName) {
   Send(eventName);
-  eng::Log::Info("Analytics: " + eventName);
+  // Kept for the next event's line: a revive or a restart logs without allocating.
+  static std::string line;
+  line.assign("Analytics: ");
+  line += eventName;
+  eng::Log::Info(line);
 }
 
 void CustomAnalytics::logLevelStarted(int level) { Send("level_started_" + std::to_string(level)); }

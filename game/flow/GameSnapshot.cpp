@@ -38,7 +38,7 @@ void GameSnapshot::AppendJsonFields(std::string& out) const {
   AppendJsonString(out, summary);
 }
 
-void AppendJsonString(std::string& out, const std::string& text) {
+void AppendJsonString(std::string& out, std::string_view text) {
   out += '"';
   for (const unsigned char c : text) {
     if (c == '"' || c == '\\') {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 // The game's state at a glance, read from its live objects: what the web page's state() answers
 // and what the headless summary line says. Every shell reads the game through this, never through
@@ -20,4 +21,4 @@ struct GameSnapshot {
 };
 
 // `text` as a JSON string, quotes included.
-void AppendJsonString(std::string& out, const std::string& text);
+void AppendJsonString(std::string& out, std::string_view text);

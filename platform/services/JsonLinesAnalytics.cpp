@@ -2,34 +2,48 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "platform/core/EventLine.h"
 
 namespace platform {
 
-bool JsonLinesAnalytics::Append(const std::string& line, std::string& error) {
-  std::ofstream out(path_, std::ios::app | std::ios::binary);
-  if (out) out << line << '\n';
-  if (!out) {
-    error = path_ + ": cannot write analytics: " + std::strerror(errno);
-    eng::Log::Warning("Analytics: " + error);
-    return false;
+bool JsonLinesAnalytics::AppendLine(std::string& error) {
+  line_ += '\n';
+  // The whole line in one append at the end of the file.
+  const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  int why = fd < 0 ? errno : 0;
+  for (size_t done = 0; why == 0 && done < line_.size();) {
+    const ssize_t n = ::write(fd, line_.data() + done, line_.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) why = n < 0 ? errno : EIO;
+    else done += static_cast<size_t>(n);
   }
-  return true;
+  if (fd >= 0 && ::close(fd) != 0 && why == 0) why = errno;
+  const bool ok = why == 0;
+  if (!ok) {
+    error = path_ + ": cannot write analytics: " + std::strerror(why);
+    eng::Log::Warning("Analytics: " + error);
+  }
+  return ok;
 }
 
 bool JsonLinesAnalytics::Event(std::string_view name, std::string& error) {
-  return Append(EventLine::Text(clock_.UtcSeconds(), name), error);
+  EventLine::Write(line_, clock_.UtcSeconds(), name);
+  return AppendLine(error);
 }
 
 bool JsonLinesAnalytics::Event(std::string_view name, std::string_view param, std::string_view value, std::string& error) {
-  return Append(EventLine::Text(clock_.UtcSeconds(), name, param, value), error);
+  EventLine::Write(line_, clock_.UtcSeconds(), name, param, value);
+  return AppendLine(error);
 }
 
 bool JsonLinesAnalytics::Event(std::string_view name, std::string_view param, int64_t value, std::string& error) {
-  return Append(EventLine::Text(clock_.UtcSeconds(), name, param, value), error);
+  EventLine::Write(line_, clock_.UtcSeconds(), name, param, value);
+  return AppendLine(error);
 }
 
 }  // namespace platform

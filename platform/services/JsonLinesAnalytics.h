@@ -7,7 +7,8 @@
 namespace platform {
 
 // Analytics on the desktop and headless shells: each event appended to a file as one JSON line
-// (EventLine).
+// (EventLine), made in a string kept for the next event and written with one append, so an
+// event after the first allocates nothing.
 // A real analytics SDK replaces this class behind AnalyticsService.
 class JsonLinesAnalytics : public eng::AnalyticsService {
  public:
@@ -20,9 +21,10 @@ class JsonLinesAnalytics : public eng::AnalyticsService {
   const std::string& path() const { return path_; }
 
  private:
-  bool Append(const std::string& line, std::string& error);
+  bool AppendLine(std::string& error);  // line_ and its newline
   std::string path_;
   const eng::Clock& clock_;
+  std::string line_;  // the event being written
 };
 
 }  // namespace platform

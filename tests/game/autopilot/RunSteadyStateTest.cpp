@@ -14,6 +14,7 @@
 #include "game/autopilot/QuickStart.h"
 #include "game/flow/MyGame.h"
 #include "game/menus/GamePlayGUI.h"
+#include "game/missions/MissionRules.h"
 #include "game/pickups/PlayerCollisionDetector.h"
 #include "game/player/PlayerScript.h"
 #include "game/scenes/GameContent.h"
@@ -98,7 +99,14 @@ class PickupTaker {
 struct Window {
   int scoreWarm = 0;
   int scoreEnd = 0;
+  int missionsDone = 0;  // missions whose goal was reached inside the window
 };
+
+int MissionsWaiting(const Prefs& prefs) {
+  int n = 0;
+  for (int i = 0; i < mission_rules::kMissionCount; ++i) n += mission_rules::IsUnlocked(prefs, i);
+  return n;
+}
 
 // A minute of warm-up, then two minutes in which no frame may allocate on the frame thread (the
 // only thread of a memory-only save; a save file's writer thread allocates on its own time).
@@ -117,6 +125,7 @@ Window ExpectALongRunAllocatesNothingOnceWarm(World& world) {
   EXPECT_EQ(MyGame::gameState, MyGame::GameState::Playing);
   Window seen;
   seen.scoreWarm = GamePlayGUI::Instance()->score;
+  const int missionsWarm = MissionsWaiting(world.prefs());
 
   const int frames = 60 * 120;
   const PickupTaker warm = hand;
@@ -141,6 +150,7 @@ Window ExpectALongRunAllocatesNothingOnceWarm(World& world) {
     }
   }
   seen.scoreEnd = GamePlayGUI::Instance()->score;
+  seen.missionsDone = MissionsWaiting(world.prefs()) - missionsWarm;
   EXPECT_EQ(MyGame::gameState, MyGame::GameState::Playing);
   EXPECT_EQ(framesAllocating, 0) << "the first at frame " << firstAllocatingFrame;
   EXPECT_GT(recycles, 20);
@@ -196,6 +206,7 @@ TEST(RunSteadyStateTest, ALongRunSavingToAReturningPlayersFileAllocatesNothingOn
   const Window seen = ExpectALongRunAllocatesNothingOnceWarm(world);
   EXPECT_LT(seen.scoreWarm, kBest);
   EXPECT_GT(seen.scoreEnd, kBest);
+  EXPECT_GE(seen.missionsDone, 1) << "a mission's flag written for the first time since the launch";
 
   // What the run wrote reached the file as it is held in memory, byte for byte.
   ASSERT_TRUE(prefs.Flush());

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "game/ads/CustomAnalytics.h"
 #include "platform/services/JsonLinesAnalytics.h"
+#include "support/AllocationCounter.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -34,6 +35,47 @@ TEST(JsonLinesAnalyticsTest, EachEventIsOneJsonLineWithItsUtcTimeAndParameters) 
             "{\"time\":\"2026-01-01T12:00:00Z\",\"event\":\"earn_virtual_currency\",\"params\":{\"coins\":50}}\n"
             "{\"time\":\"2026-01-01T12:00:00Z\",\"event\":\"item_updrade\",\"params\":{\"magnet\":\"level 2\"}}\n");
   EXPECT_TRUE(log.Contains("Analytics: Loading"));
+}
+
+// A revive, a restart: an event like one sent before allocates nothing, and each line is the
+// same as ever.
+TEST(JsonLinesAnalyticsTest, AnEventAfterTheFirstAllocatesNothing) {
+  testsupport::TempDir dir("vd-analytics");
+  const std::string path = dir.File("analytics.jsonl");
+  eng::ManualClock clock;  // 2026-01-01 12:00 UTC
+  platform::JsonLinesAnalytics analytics(path, clock);
+  eng::Services services;
+  services.analytics = &analytics;
+  eng::WorldConfig config;
+  config.services = &services;
+  eng::World world(config);
+  world.prefs().SetInt("ConsentValue", 2);  // analytics is sent only with the player's consent
+  const std::string revived = "Revived", restart = "Restart_2";  // as the game over panel names them
+  std::string error;
+  auto events = [&] {
+    CustomAnalytics::logDesignEvent(revived);
+    CustomAnalytics::logDesignEvent(restart);
+    analytics.Event("earn_virtual_currency", "coins", int64_t{250}, error);
+    analytics.Event("item_updrade", "magnet", "level 3", error);
+  };
+  events();
+  const uint64_t before = testsupport::ThreadAllocationCount();
+  events();
+  clock.Advance(1);
+  events();
+  EXPECT_EQ(testsupport::ThreadAllocationCount() - before, 0u);
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string noon =
+      "{\"time\":\"2026-01-01T12:00:00Z\",\"event\":\"Revived\",\"params\":{}}\n"
+      "{\"time\":\"2026-01-01T12:00:00Z\",\"event\":\"Restart_2\",\"params\":{}}\n"
+      "{\"time\":\"2026-01-01T12:00:00Z\",\"event\":\"earn_virtual_currency\",\"params\":{\"coins\":250}}\n"
+      "{\"time\":\"2026-01-01T12:00:00Z\",\"event\":\"item_updrade\",\"params\":{\"magnet\":\"level 3\"}}\n";
+  std::string later = noon;
+  for (size_t at = later.find("12:00:00Z"); at != std::string::npos; at = later.find("12:00:00Z", at))
+    later.replace(at, 9, "12:00:01Z");
+  EXPECT_EQ(text.str(), noon + noon + later);
 }
 
 TEST(JsonLinesAnalyticsTest, AnUnwritableFileIsLoggedAndSwallowed) {

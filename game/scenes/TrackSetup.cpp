@@ -45,7 +45,7 @@ const Vec3 kTrackStart{0, 0, -40};
 constexpr size_t kCoinPoolSize = 240;
 constexpr size_t kTrainPoolSize = 32;
 constexpr size_t kSlantPoolSize = 10;
-constexpr size_t kBarricadePoolSize = 24;
+constexpr size_t kBarricadePoolSize = 32;  // a stretch of barricade blocks keeps 25 of one kind on at once
 
 std::shared_ptr<Material> Look(World& w, const char* name) {
   MaterialLibrary* lib = MaterialLibrary::Find(w);

@@ -40,6 +40,9 @@ size_t PooledObjects() {
 }
 
 constexpr int kJetpack = 2;  // PickupTaker's kind of the jetpack
+// A track whose first three minutes the autopilot runs without a crash, so every measured frame
+// is a frame of the run (a crash builds the game-over screen).
+constexpr uint64_t kSeed = 1;
 
 // The autopilot dodges, it does not steer for pickups: this hand takes each pickup and letter
 // the moment the HUD places it, as the runner would on meeting it, so the run goes through every
@@ -166,7 +169,7 @@ Window ExpectALongRunAllocatesNothingOnceWarm(World& world) {
 }
 
 TEST(RunSteadyStateTest, ALongAutopilotRunAllocatesNothingOnceWarm) {
-  World world(WorldConfig{6});
+  World world(WorldConfig{kSeed});
   ExpectALongRunAllocatesNothingOnceWarm(world);
 }
 
@@ -181,7 +184,7 @@ TEST(RunSteadyStateTest, ALongRunSavingToAReturningPlayersFileAllocatesNothingOn
   constexpr int kBest = 6000;  // metres
   {
     Prefs prefs(platform::SqlitePrefsBackend::Open(path));
-    WorldConfig config{6};
+    WorldConfig config{kSeed};
     config.prefs = &prefs;
     World first(config);
     MyGame::gameState = MyGame::GameState::None;
@@ -198,7 +201,7 @@ TEST(RunSteadyStateTest, ALongRunSavingToAReturningPlayersFileAllocatesNothingOn
   ASSERT_TRUE(prefs.HasKey("Mission2")) << "the first launch wrote the missions";
   ManualClock clock;
   platform::StandInServices services({path, "", false}, prefs, clock);
-  WorldConfig config{6};
+  WorldConfig config{kSeed};
   config.prefs = &prefs;
   config.clock = &clock;
   config.services = &services.services();

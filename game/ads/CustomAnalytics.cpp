@@ -24,7 +24,7 @@ void Send(const std::string& name) {
 void CustomAnalytics::logDesignEvent(const std::string& eventName) {
   Send(eventName);
   // Kept for the next event's line: a revive or a restart logs without allocating.
-  static std::string line;
+  thread_local std::string line;
   line.assign("Analytics: ");
   line += eventName;
   eng::Log::Info(line);

@@ -33,18 +33,25 @@ void FileLogSink::Flush() {
 }
 
 std::string FileLogSink::FormatLine(eng::LogLevel level, std::string_view text) {
-  std::string line = eng::Log::LevelName(level);
+  std::string line;
+  FormatInto(line, level, text);
+  return line;
+}
+
+void FileLogSink::FormatInto(std::string& line, eng::LogLevel level, std::string_view text) {
+  line.assign(eng::Log::LevelName(level));
   line += ' ';
   line += text;
   for (size_t i = line.size() - text.size(); i < line.size(); ++i)
     if (line[i] == '\n' || line[i] == '\r') line[i] = ' ';
   line += '\n';
-  return line;
 }
 
 void FileLogSink::Write(eng::LogLevel level, std::string_view text) {
   if (static_cast<int>(level) < static_cast<int>(minLevel_)) return;
-  std::string line = FormatLine(level, text);
+  // One per thread (the save file's writer logs too), kept so a run's lines allocate nothing.
+  thread_local std::string line;
+  FormatInto(line, level, text);
   std::fwrite(line.data(), 1, line.size(), file_);
   if (level != eng::LogLevel::Info || std::chrono::steady_clock::now() - lastFlush_ >= kFlushInterval) Flush();
 }

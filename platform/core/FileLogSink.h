@@ -28,6 +28,8 @@ class FileLogSink {
 
   // "warning text"; line breaks inside the text become spaces so each entry stays one line.
   static std::string FormatLine(eng::LogLevel level, std::string_view text);
+  // The same line written into `line` in place of what it held.
+  static void FormatInto(std::string& line, eng::LogLevel level, std::string_view text);
 
  private:
   FileLogSink(std::FILE* file, bool owned, eng::LogLevel minLevel);

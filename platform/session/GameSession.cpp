@@ -191,9 +191,11 @@ bool GameSession::StartRecording(const std::string& path, bool required, const S
 
 void GameSession::WriteRecording() {
   if (!recorder_ || !recordFile_) return;
-  const std::string text = recorder_->Take();
+  // Written from the recorder's own text, which keeps its room: a second's events allocate nothing.
+  const std::string& text = recorder_->text();
   if (!text.empty() && std::fwrite(text.data(), 1, text.size(), recordFile_) != text.size())
     eng::Log::Warning(recordPath_ + ": the replay could not be written in full");
+  recorder_->Forget();
   std::fflush(recordFile_);
 }
 

@@ -126,20 +126,43 @@ std::string Replay::HeaderText() const {
 }
 
 std::string Replay::EventLine(const ReplayEvent& e) {
-  std::string out = std::to_string(e.frame) + " ";
-  if (e.clock) return out + "clock " + std::to_string(e.utcSeconds) + " " + std::to_string(e.offsetSeconds) + "\n";
+  std::string out;
+  AppendEventLine(out, e);
+  return out;
+}
+
+void Replay::AppendEventLine(std::string& out, const ReplayEvent& e) {
+  // Numbers go through a buffer of their own, so a recording's room, once grown, takes each line
+  // without allocating (touches are recorded all through a run).
+  char buf[96];
+  if (e.clock) {
+    std::snprintf(buf, sizeof buf, "%lld clock %lld %d\n", static_cast<long long>(e.frame),
+                  static_cast<long long>(e.utcSeconds), e.offsetSeconds);
+    out += buf;
+    return;
+  }
+  std::snprintf(buf, sizeof buf, "%lld ", static_cast<long long>(e.frame));
+  out += buf;
   out += KindText(e.kind);
   switch (e.kind) {
     case eng::InputEvent::Kind::Down:
     case eng::InputEvent::Kind::Move:
     case eng::InputEvent::Kind::Up:
-      out += " " + FloatText(e.pos.x) + " " + FloatText(e.pos.y) + " " + std::to_string(e.finger);
+      std::snprintf(buf, sizeof buf, " %.9g %.9g %d", static_cast<double>(e.pos.x), static_cast<double>(e.pos.y),
+                    e.finger);
+      out += buf;
       break;
-    case eng::InputEvent::Kind::Press: out += " " + Escape(e.name); break;
-    case eng::InputEvent::Kind::Screen: out += " " + std::to_string(e.width) + " " + std::to_string(e.height); break;
+    case eng::InputEvent::Kind::Press:
+      out += ' ';
+      out += Escape(e.name);
+      break;
+    case eng::InputEvent::Kind::Screen:
+      std::snprintf(buf, sizeof buf, " %d %d", e.width, e.height);
+      out += buf;
+      break;
     default: break;
   }
-  return out + "\n";
+  out += '\n';
 }
 
 std::optional<Replay> Replay::Parse(std::string_view text, std::string& error) {

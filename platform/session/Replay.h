@@ -54,6 +54,7 @@ struct Replay {
   // Everything before the first event, "events" line included.
   std::string HeaderText() const;
   static std::string EventLine(const ReplayEvent& event);
+  static void AppendEventLine(std::string& out, const ReplayEvent& event);  // the same line, added to `out`
   static std::string EndLine(int64_t frames) { return "end " + std::to_string(frames) + "\n"; }
 
   // Null with "LINE: reason" in `error` for text that is not a replay of this format.

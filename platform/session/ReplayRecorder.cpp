@@ -33,15 +33,17 @@ void ReplayRecorder::InputFed(const eng::InputEvent& in) {
 
 void ReplayRecorder::Add(const ReplayEvent& event) {
   if (ended_ || full_) return;
-  const std::string line = Replay::EventLine(event);
-  if (bytes_ + line.size() > kMaxBytes) {
+  const size_t was = text_.size();
+  Replay::AppendEventLine(text_, event);
+  const size_t added = text_.size() - was;
+  if (bytes_ + added > kMaxBytes) {
+    text_.resize(was);
     full_ = true;
     eng::Log::Warning("replay: the recording reached " + std::to_string(kMaxBytes >> 20) +
                  " MiB and stops here; it plays back up to this point");
     return;
   }
-  text_ += line;
-  bytes_ += line.size();
+  bytes_ += added;
 }
 
 void ReplayRecorder::End(int64_t frames) {
@@ -52,6 +54,8 @@ void ReplayRecorder::End(int64_t frames) {
   text_ += line;
   bytes_ += line.size();
 }
+
+void ReplayRecorder::Forget() { text_.clear(); }
 
 std::string ReplayRecorder::Take() {
   std::string out;

@@ -28,6 +28,8 @@ class ReplayRecorder : public eng::InputListener {
   const std::string& text() const { return text_; }
   // Hands out the text so far and forgets it (for a file written as it goes).
   std::string Take();
+  // Forgets the text so far once it is written out, keeping its room for the next events.
+  void Forget();
   bool full() const { return full_; }
   size_t bytes() const { return bytes_; }  // written in all, taken or not
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/core/FileLogSink.h"
+#include "support/AllocationCounter.h"
 #include "support/TempDir.h"
 
 using platform::FileLogSink;
@@ -74,4 +75,20 @@ TEST_F(FileLogSinkTest, ConsoleStreamSkipsLinesBelowItsLevel) {
   size_t n = std::fread(buf, 1, sizeof buf - 1, stream);
   std::fclose(stream);
   EXPECT_EQ(std::string(buf, n), "warning careful\nerror bad\n");
+}
+
+// A run logs as it goes ("Has Touched Ground" at each landing): a line no longer than one
+// written before allocates nothing, and reads the same.
+TEST_F(FileLogSinkTest, ALineAfterTheFirstAllocatesNothing) {
+  std::string error;
+  auto sink = FileLogSink::Open(path, error);
+  ASSERT_TRUE(sink) << error;
+  Log::Info("Has Touched Ground");
+  const uint64_t before = testsupport::ThreadAllocationCount();
+  for (int i = 0; i < 3; ++i) Log::Info("Has Touched Ground");
+  Log::Warning("the second\nline");
+  EXPECT_EQ(testsupport::ThreadAllocationCount() - before, 0u);
+  sink.reset();
+  EXPECT_EQ(ReadAll(path), "info Has Touched Ground\ninfo Has Touched Ground\ninfo Has Touched Ground\n"
+                           "info Has Touched Ground\nwarning the second line\n");
 }

@@ -157,22 +157,25 @@ ObjectId BuildDailyWordScreen(World& w) {
   const ObjectId id = root.id();
 
   ui::Panel(w, "Shade", id, ui::palette::kShade);
-  auto& card = ui::Panel(w, "Card", id, ui::palette::kPanel, "card");
-  card.Get<RectTransform>()->SetRect(0, 0, 640, 1080);
+  // The menu under this popup keeps its small banners at the top and the bottom.
+  constexpr float kCardHeight = 1040;  // fits between them on a 360x640 phone
+  auto& area = ui::SafeArea(w, "SafeArea", id, ui::kSmallBannerDp, ui::kSmallBannerDp, kCardHeight);
+  auto& card = ui::Panel(w, "Card", area.id(), ui::palette::kPanel, "card");
+  card.Get<RectTransform>()->SetRect(0, 0, 640, kCardHeight);
   const ObjectId c = card.id();
-  ui::Label(w, "Title", c, "Daily Word", 56, ui::palette::kText, true).object().Get<RectTransform>()->SetRect(0, 470, 620, 90);
+  ui::Label(w, "Title", c, "Daily Word", 56, ui::palette::kText, true).object().Get<RectTransform>()->SetRect(0, 450, 620, 90);
   ui::Label(w, "Hint", c, "Find today's letters on your runs", 32, ui::palette::kSoftText)
-      .object().Get<RectTransform>()->SetRect(0, 390, 620, 70);
+      .object().Get<RectTransform>()->SetRect(0, 375, 620, 70);
 
   // The word, while letters are still to find.
   auto& letters = ui::Node(w, "dailyChallengePanel", c);
-  letters.Get<RectTransform>()->SetRect(0, 280, 620, 110);
+  letters.Get<RectTransform>()->SetRect(0, 268, 620, 110);
   manager.dailyChallengePanel = letters;
   manager.DailyChallengeText_Image = LetterRow(w, letters.id(), kScreenTile);
 
   // The countdown, once the word is complete.
   auto& timer = ui::Node(w, "timerPanel", c);
-  timer.Get<RectTransform>()->SetRect(0, 280, 620, 170);
+  timer.Get<RectTransform>()->SetRect(0, 268, 620, 170);
   ui::Label(w, "Done", timer.id(), "Word complete! Next word in", 32, ui::palette::kGo, true)
       .object().Get<RectTransform>()->SetRect(0, 45, 620, 50);
   Countdown(w, timer.id(), -25, 56);
@@ -181,7 +184,7 @@ ObjectId BuildDailyWordScreen(World& w) {
 
   // The reward of the next rung.
   auto& reward = ui::Panel(w, "RewardArea", c, ui::palette::kNight, "card");
-  reward.Get<RectTransform>()->SetRect(0, 50, 560, 230);
+  reward.Get<RectTransform>()->SetRect(0, 42, 560, 230);
   ui::Label(w, "RewardTitle", reward.id(), "Reward", 32, ui::palette::kSoftText, true)
       .object().Get<RectTransform>()->SetRect(0, 78, 520, 50);
   auto& coin = ui::Panel(w, "coinImage", reward.id(), ui::palette::kText, "coin");
@@ -197,11 +200,11 @@ ObjectId BuildDailyWordScreen(World& w) {
   screen.rewardText = &amount;
 
   auto& claim = ui::MakeButton(w, "rewardBtn", c, "Claim", &screen, "rewardBtnClick", ui::palette::kGo);
-  claim.object().Get<RectTransform>()->SetRect(0, -160, 400, 110);
+  claim.object().Get<RectTransform>()->SetRect(0, -165, 400, 110);
   screen.rewardBtn = claim.object();
   // Drawn over the claim control and taking its presses until the word is complete.
   auto& lock = ui::Panel(w, "lockbtn", c, ui::palette::kMuted, "button");
-  lock.Get<RectTransform>()->SetRect(0, -160, 420, 120);
+  lock.Get<RectTransform>()->SetRect(0, -165, 420, 120);
   ui::Panel(w, "LockIcon", lock.id(), ui::palette::kText, "lock").Get<RectTransform>()->SetRect(-160, 0, 64, 64);
   ui::Label(w, "LockText", lock.id(), "Find every letter to unlock", 32, ui::palette::kText)
       .object().Get<RectTransform>()->SetRect(35, 0, 340, 100);
@@ -210,7 +213,7 @@ ObjectId BuildDailyWordScreen(World& w) {
 
   // The ladder: one cell per rung with its reward, ticked once climbed.
   auto& ladder = ui::Node(w, "Ladder", c);
-  ladder.Get<RectTransform>()->SetRect(0, -315, 620, 120);
+  ladder.Get<RectTransform>()->SetRect(0, -308, 620, 120);
   auto& row = ladder.Add<LayoutGroup>(LayoutKind::Horizontal);
   row.spacing = {2, 0};
   row.childAlignment = {HAlign::Center, VAlign::Middle};
@@ -228,7 +231,7 @@ ObjectId BuildDailyWordScreen(World& w) {
   }
 
   auto& close = ui::MakeButton(w, "CloseDailyChallengeBtn", c, "Close", &screen, "CloseDailyChallengeBtn");
-  close.object().Get<RectTransform>()->SetRect(0, -460, 320, 100);
+  close.object().Get<RectTransform>()->SetRect(0, -448, 320, 100);
   return id;
 }
 

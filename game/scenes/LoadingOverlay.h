@@ -7,7 +7,7 @@
 // its two answers: "Watch" runs `yesOp` of `target`, "No thanks" runs `noOp`. Both start hidden.
 struct LoadingOverlay {
   eng::ObjRef loading;  // the overlay
-  eng::ObjRef offer;    // the double-reward offer, a child of the overlay
+  eng::ObjRef offer;    // the double-reward offer, below the overlay
 };
 LoadingOverlay BuildLoadingOverlay(eng::World& w, eng::ObjectId parent, const eng::Component& target, eng::Name yesOp,
                                    eng::Name noOp, std::string_view question);

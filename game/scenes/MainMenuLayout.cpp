@@ -9,6 +9,7 @@
 #include "game/menus/MainMenuScreen.h"
 #include "game/menus/PingPongTween.h"
 #include "game/menus/RewardFlight.h"
+#include "game/scenes/LoadingOverlay.h"
 #include "game/scenes/StoreWidgets.h"
 #include "game/scenes/UiKit.h"
 #include "game/store/DoubleTapPowerController.h"
@@ -237,22 +238,10 @@ void BuildConsentSetting(World& w, MainMenuScreen& menu, ObjectId root) {
 }
 
 void BuildLoading(World& w, MainMenuScreen& menu, ObjectId root) {
-  auto& loading = ui::Panel(w, "Loading", root, ui::palette::kNight);
-  menu.Loading = loading;
-  Place(ui::Label(w, "Label", loading.id(), "Loading...", 56, ui::palette::kText, true).object(), 0, -420, 600, 80);
-  auto& offer = ui::Panel(w, "popup2xLoading", loading.id(), ui::palette::kPanel, "card");
-  menu.popup2xLoading = offer;
-  Place(offer, 0, 60, 620, 560);
-  Place(ui::Panel(w, "Picture", offer.id(), ui::palette::kText, "2x"), 0, 150, 160, 160).Get<Image>()->preserveAspect =
-      true;
-  Place(ui::Label(w, "Title", offer.id(), "Double the coins of this run?", 34, ui::palette::kText, true).object(), 0, 30,
-        580, 60);
-  Place(ui::Styled(w, "Hint", offer.id(), "Watch a short video", ui::style::kCaption).object(), 0, -25, 580, 48);
-  Place(ui::MakeButton(w, "YesButton", offer.id(), "Watch", &menu, "OnRewardedVideo2xClicked", ui::palette::kGo).object(),
-        -140, -170, 250, 100);
-  Place(ui::MakeButton(w, "NoButton", offer.id(), "No thanks", &menu, MainMenuScreen::kOnNoButtonClicked, ui::palette::kMuted).object(),
-        140, -170, 250, 100);
-  loading.SetActive(false);
+  const LoadingOverlay overlay = BuildLoadingOverlay(w, root, menu, "OnRewardedVideo2xClicked",
+                                                     MainMenuScreen::kOnNoButtonClicked, "Double the coins of this run?");
+  menu.Loading = overlay.loading;
+  menu.popup2xLoading = overlay.offer;
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ AuditReport AuditUi(eng::World& world, const platform::render::UiAtlas& atlas, i
     eng::Color color;
     size_t order;  // texts found before it
     std::string path;
+    int layer;
+    bool card;  // an opaque panel of the game's own, smaller than the screen
   };
   std::vector<Plate> plates;
   std::vector<std::pair<eng::ObjectId, int>> controlLayers;
@@ -80,8 +82,10 @@ AuditReport AuditUi(eng::World& world, const platform::render::UiAtlas& atlas, i
       const bool plate = (image->picture.empty() || (pic && pic->slice > 0)) && image->fillAmount() >= 1;
       if (plate) {
         const eng::ScreenRect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
-        if (image->color.a >= 0.5f && rect.w * rect.h >= 0.95f * screenArea && Covers(rect, screen)) ++layer;
-        plates.push_back({rect, image->color, report.texts.size(), Path(o)});
+        const bool full = rect.w * rect.h >= 0.95f * screenArea && Covers(rect, screen);
+        if (image->color.a >= 0.5f && full) ++layer;
+        plates.push_back({rect, image->color, report.texts.size(), Path(o), layer,
+                          !ad && !full && image->color.a >= 0.95f && rect.w > 1 && rect.h > 1});
       }
     }
     if (o.Get<eng::Button>()) controlLayers.emplace_back(o.id(), layer);
@@ -124,6 +128,8 @@ AuditReport AuditUi(eng::World& world, const platform::render::UiAtlas& atlas, i
   for (auto& b : buttons)
     for (auto& [id, l] : controlLayers)
       if (id == b.object && l == layer) report.controls.push_back(b);
+  for (const Plate& pl : plates)
+    if (pl.card && pl.layer == layer) report.cards.push_back({pl.path, pl.rect});
   // Only the top layer is what the player reads and touches now.
   report.texts.erase(std::remove_if(report.texts.begin(), report.texts.end(),
                                     [&](const AuditText& t) { return t.layer != layer; }),
@@ -154,6 +160,9 @@ std::vector<std::string> AuditReport::Problems(float minTextPx, float minControl
     for (const eng::ScreenRect& b : banners)
       if (Overlap(b, t.bounds)) out.push_back("a banner " + Rect(b) + " covers " + t.path + " \"" + t.text + "\"" + at);
   }
+  for (const AuditCard& c : cards)
+    for (const eng::ScreenRect& b : banners)
+      if (Overlap(b, c.rect, 2)) out.push_back("a banner " + Rect(b) + " covers " + c.path + " " + Rect(c.rect) + at);
   for (const eng::ButtonInfo& c : controls) {
     if (std::min(c.rect.w, c.rect.h) + 0.01f < minControlPx)
       out.push_back("control " + c.name + " " + Rect(c.rect) + " is under " + std::to_string(int(minControlPx)) + " px" + at);

@@ -2,7 +2,7 @@
 // Reads a world's UI as a player sees it at one screen size: every drawn text with the size it is
 // drawn at, its bounds and what lies behind it; every control a finger can press; the ad banners.
 // Checks for the rules every screen keeps: readable contrast, text and controls big enough, no
-// overlapping texts, no banner over a text or a control.
+// overlapping texts, no banner over a text, a control or a card.
 #include <string>
 #include <vector>
 
@@ -28,9 +28,15 @@ struct AuditText {
   std::string coveredBy;  // an opaque plate drawn later over part of it, if any
 };
 
+struct AuditCard {
+  std::string path;       // object names from the canvas down
+  eng::ScreenRect rect;   // px
+};
+
 struct AuditReport {
   int width = 0, height = 0;
   std::vector<AuditText> texts;
+  std::vector<AuditCard> cards;  // the opaque panels of the top layer, smaller than the screen
   std::vector<eng::ButtonInfo> controls;
   std::vector<eng::ScreenRect> banners;
   // One line per broken rule; empty when the screen passes.

@@ -10,6 +10,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/AdsHandler.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
 #include "game/save/GameStats.h"
@@ -101,6 +102,21 @@ void PrivacyGate(Game& g, bool accepted) {
   g.Seconds(0.1);
 }
 
+// The loading overlay's offer comes with the big banner (250 px at the top) and a small one (60 px
+// at the bottom): on every phone tall enough for the big one, the card lies between the two.
+void ExpectClearOfTheBigBanner(Game& g, const char* card) {
+  SceneObject* o = g.world().FindByName(card);
+  ASSERT_NE(o, nullptr) << card;
+  for (const Phone& p : kPhones) {
+    if (!AdsHandler::BigBannerFits(p.height)) continue;
+    g.world().input().SetScreenSize(p.width, p.height);
+    testsupport::StepSeconds(g.world(), 1.0 / 60);  // the safe areas refit
+    const ScreenRect r = o->Get<RectTransform>()->WorldRect();
+    EXPECT_LE(r.y + r.h, p.height - 250.0f) << card << " under the big banner at " << p.width << "x" << p.height;
+    EXPECT_GE(r.y, 60.0f) << card << " under the bottom banner at " << p.width << "x" << p.height;
+  }
+}
+
 const ScreenCase kCases[] = {
     {"the privacy gate", [](Game& g) { PrivacyGate(g, false); }},
     {"the privacy gate, accepted", [](Game& g) { PrivacyGate(g, true); }},
@@ -164,6 +180,21 @@ const ScreenCase kCases[] = {
        g.Press("AdCloseButton");
        ASSERT_TRUE(g.Press("ReStartButton"));
        g.Seconds(0.5);
+       ExpectClearOfTheBigBanner(g, "popup2xLoading");
+     }},
+    {"the results' play-again offer",
+     [](Game& g) {
+       Crash(g, false);
+       PastCountdown(g);
+       ASSERT_TRUE(g.Press("ReStartButton"));
+       g.Seconds(0.5);
+       ExpectClearOfTheBigBanner(g, "popup2xLoading");
+     }},
+    {"the menu's play offer",
+     [](Game& g) {
+       ASSERT_TRUE(g.Press("PlayButtonClicked"));
+       g.Seconds(0.5);
+       ExpectClearOfTheBigBanner(g, "popup2xLoading");
      }},
     {"revive offer with too few coins",
      [](Game& g) {

@@ -31,6 +31,7 @@ WEB_TEST_FILES=(
   wasm-replay.test.mjs
   consent.test.mjs
   startup.test.mjs
+  play.test.mjs
 )
 
 failed=0

@@ -125,6 +125,15 @@ export async function swipe(page, dx, dy) {
   await cdp.detach();
 }
 
+// A finger tap held as long as a thumb's (a press too short to be a thumb's is not counted as a tap).
+export async function fingerTap(page, x, y, holdMs = 70) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y, id: 1 }] });
+  await page.waitForTimeout(holdMs);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await cdp.detach();
+}
+
 // Saves a screenshot of the page in the shot folder and says where.
 export async function screenshot(page, name) {
   const path = join(shotDir, name);

@@ -73,9 +73,8 @@ bool GlyphDistanceField::Make(const stbtt_fontinfo& font, int glyph, const Param
         const int y0 = prev.fy, y1 = v.fcy, y2 = v.fy;
         if (wy > std::min(y0, std::min(y1, y2)) && wy < std::max(y0, std::max(y1, y2))) crossing_.push_back(i);
       }
-      const Point& p = v;
-      const bool edge = (v.type == STBTT_vline && p.inverse != 0.0f) || v.type == STBTT_vcurve;
-      if (edge && sy > p.boxY0 - cap && sy < p.boxY1 + cap) near_.push_back(i);
+      const bool edge = (v.type == STBTT_vline && v.inverse != 0.0f) || v.type == STBTT_vcurve;
+      if (edge && sy > v.boxY0 - cap && sy < v.boxY1 + cap) near_.push_back(i);
     }
     uint8_t* row = &pixels_[static_cast<size_t>(y - iy0) * width_];
     int nearest = 0;  // none yet
@@ -94,6 +93,19 @@ bool GlyphDistanceField::Make(const stbtt_fontinfo& font, int glyph, const Param
   return true;
 }
 
+namespace {
+
+// +1 or -1 when a ray from the far left to (x, y) crosses the line (x0, y0)-(x1, y1), by its
+// direction; 0 when it does not (glyph units).
+int LineCrossing(float x, float y, int x0, int y0, int x1, int y1) {
+  if (!(y > std::min(y0, y1) && y < std::max(y0, y1) && x > std::min(x0, x1))) return 0;
+  const float xInter = (y - y0) / (y1 - y0) * (x1 - x0) + x0;
+  if (!(xInter < x)) return 0;
+  return y0 < y1 ? 1 : -1;
+}
+
+}  // namespace
+
 // The edges crossed by a ray from the far left to (x, y), signed by direction (glyph units).
 int GlyphDistanceField::Winding(float x, float y) const {
   int winding = 0;
@@ -103,25 +115,17 @@ int GlyphDistanceField::Winding(float x, float y) const {
     const Point& v = points_[static_cast<size_t>(i)];
     const Point& prev = points_[static_cast<size_t>(i - 1)];
     if (v.type == STBTT_vline) {
-      const int x0 = prev.fx, y0 = prev.fy, x1 = v.fx, y1 = v.fy;
-      if (x > std::min(x0, x1)) {
-        const float xInter = (y - y0) / (y1 - y0) * (x1 - x0) + x0;
-        if (xInter < x) winding += (y0 < y1) ? 1 : -1;
-      }
+      winding += LineCrossing(x, y, prev.fx, prev.fy, v.fx, v.fy);
       continue;
     }
-    int x0 = prev.fx, y0 = prev.fy, x1 = v.fcx, y1 = v.fcy;
+    const int x0 = prev.fx, y0 = prev.fy, x1 = v.fcx, y1 = v.fcy;
     const int x2 = v.fx, y2 = v.fy;
     if (!(x > std::min(x0, std::min(x1, x2)))) continue;
     float q0[2] = {static_cast<float>(x0), static_cast<float>(y0)};
     float q1[2] = {static_cast<float>(x1), static_cast<float>(y1)};
     float q2[2] = {static_cast<float>(x2), static_cast<float>(y2)};
     if (equal(q0, q1) || equal(q1, q2)) {  // a curve that is a line
-      x1 = v.fx, y1 = v.fy;
-      if (y > std::min(y0, y1) && y < std::max(y0, y1) && x > std::min(x0, x1)) {
-        const float xInter = (y - y0) / (y1 - y0) * (x1 - x0) + x0;
-        if (xInter < x) winding += (y0 < y1) ? 1 : -1;
-      }
+      winding += LineCrossing(x, y, x0, y0, x2, y2);
     } else {
       float hits[2][2];
       const int numHits = stbtt__ray_intersect_bezier(orig, ray, q0, q1, q2, hits);

@@ -51,10 +51,11 @@ bool Unescape(std::string_view s, std::string& out) {
 }
 
 // Shortest text that reads back as the same float.
-std::string FloatText(float v) {
+// Enough digits that every float reads back as itself.
+void AppendFloat(std::string& out, float v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
-  return buf;
+  out += buf;
 }
 
 std::vector<std::string_view> Words(std::string_view line) {
@@ -116,7 +117,7 @@ std::string Replay::HeaderText() const {
     out += std::string("pref ") + eng::PrefValue::TypeName(v.type) + " " + Escape(key) + " ";
     switch (v.type) {
       case eng::PrefValue::Type::Int: out += std::to_string(v.i); break;
-      case eng::PrefValue::Type::Float: out += FloatText(v.f); break;
+      case eng::PrefValue::Type::Float: AppendFloat(out, v.f); break;
       case eng::PrefValue::Type::String: out += Escape(v.s); break;
     }
     out += "\n";
@@ -148,8 +149,11 @@ void Replay::AppendEventLine(std::string& out, const ReplayEvent& e) {
     case eng::InputEvent::Kind::Down:
     case eng::InputEvent::Kind::Move:
     case eng::InputEvent::Kind::Up:
-      std::snprintf(buf, sizeof buf, " %.9g %.9g %d", static_cast<double>(e.pos.x), static_cast<double>(e.pos.y),
-                    e.finger);
+      out += ' ';
+      AppendFloat(out, e.pos.x);
+      out += ' ';
+      AppendFloat(out, e.pos.y);
+      std::snprintf(buf, sizeof buf, " %d", e.finger);
       out += buf;
       break;
     case eng::InputEvent::Kind::Press:

@@ -49,11 +49,14 @@ const std::vector<OptionSpec>& Options() {
        }},
       {"--prefs", "FILE", "save file (SQLite); default the platform's save file",
        [](ShellOptions& o, const std::string& v) { return NeedFile(v, o.prefsPath); }},
-      {"--seed", "N", "random seed, default 1",
+      {"--seed", "N", "random seed, fixing the tracks (default a fresh one at every start)",
        [](ShellOptions& o, const std::string& v) {
          const char* end = v.data() + v.size();
-         auto [ptr, ec] = std::from_chars(v.data(), end, o.seed);
-         if (v.empty() || ec != std::errc() || ptr != end) return eng::quote::Quoted(v) + " is not a whole number from 0";
+         uint64_t seed = 0;
+         auto [ptr, ec] = std::from_chars(v.data(), end, seed);
+         if (v.empty() || ec != std::errc() || ptr != end)
+           return eng::quote::Quoted(v) + " is not a whole number from 0";
+         o.seed = seed;
          return std::string();
        }},
       {"--log", "FILE", "write every log line to FILE",

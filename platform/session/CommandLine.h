@@ -15,7 +15,7 @@ struct ShellOptions {
   bool headless = false;                 // no window, fixed frames as fast as possible
   std::optional<int64_t> frames;         // --seconds as frames of 1/60 s; empty = until quit
   std::string prefsPath;                 // save file; empty = the platform's default path
-  uint64_t seed = 1;                     // world random seed, default 1
+  std::optional<uint64_t> seed;          // world random seed; empty = a fresh one at every start
   std::string logPath;                   // every log line goes here; empty = console only
   std::string scriptPath;                // scripted input; empty = none
   std::string settingsPath;              // JSON overrides of GameSettings; empty = defaults

@@ -2,9 +2,12 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
+#include <random>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -24,6 +27,18 @@ namespace {
 
 std::atomic<bool> gStopRequested{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "RequestStop runs in signal handlers");
+
+// A seed no earlier start had: the system's entropy, mixed with the clock where it has none.
+uint64_t FreshSeed() {
+  uint64_t seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  try {
+    std::random_device entropy;
+    seed ^= (uint64_t{entropy()} << 32) ^ entropy();
+  } catch (const std::exception&) {
+    // the clock alone still differs from one start to the next
+  }
+  return seed;
+}
 
 }  // namespace
 
@@ -70,6 +85,9 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& givenOptions,
   }
   if (!options.adsFill.empty()) Settings().testAdFill = options.adsFill;
   if (!options.replayPath.empty() && !s->OpenReplay(givenOptions, err, options)) return nullptr;
+  // A start without a seed plays tracks of its own; the seed in use is logged and recorded, so the
+  // session can be played again exactly.
+  if (!options.seed) options.seed = FreshSeed();
 
   std::string where = "memory";
   if (s->replay_) {
@@ -83,10 +101,11 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& givenOptions,
       }
     }
     options.prefsPath = s->replayScratchDir_ + "/replay.db";  // the services' files go beside it
-    eng::Log::Info("Vantrel Dash replay of " + options.replayPath + ": seed " + std::to_string(options.seed));
+    eng::Log::Info("Vantrel Dash replay of " + options.replayPath + ": seed " + std::to_string(*options.seed));
   } else {
     std::unique_ptr<eng::PrefsBackend> saves = platform.openSaves ? platform.openSaves(options, where) : nullptr;
-    eng::Log::Info("Vantrel Dash " + platform.shell + ": seed " + std::to_string(options.seed) + ", save file " + where);
+    eng::Log::Info("Vantrel Dash " + platform.shell + ": seed " + std::to_string(*options.seed) + ", save file " +
+                   where);
     // No backend at all means memory-only saves.
     s->prefs_ = saves ? std::make_unique<eng::Prefs>(std::move(saves)) : std::make_unique<eng::Prefs>();
     s->SampleClock();
@@ -107,7 +126,7 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& givenOptions,
   }
 
   eng::WorldConfig config;
-  config.seed = options.seed;
+  config.seed = *options.seed;
   config.prefs = s->prefs_.get();
   config.clock = &s->clock_;
   config.services = s->services_ ? &s->services_->services() : nullptr;
@@ -178,7 +197,7 @@ bool GameSession::StartRecording(const std::string& path, bool required, const S
   }
   Replay header;
   header.gameVersion = kGameVersion;
-  header.seed = options.seed;
+  header.seed = options.seed.value_or(0);
   header.settingsDigest = SettingsDigest(Settings());
   header.autopilot = options.autopilot;
   header.quickStart = options.quickStart;

@@ -43,7 +43,8 @@ Summary RunToSummary(const CliSandbox& box, const std::vector<std::string>& args
 
 TEST(AutopilotCliTest, QuickStartWithoutAPlayerCrashesEarly) {
   CliSandbox box;
-  Summary s = RunToSummary(box, {"--headless", "--quick-start", "--seconds", "20", "--prefs", box.Path("a.db")});
+  Summary s =
+      RunToSummary(box, {"--headless", "--quick-start", "--seconds", "20", "--seed", "1", "--prefs", box.Path("a.db")});
   ASSERT_TRUE(s.found);
   EXPECT_EQ(s.crashes, 1);
   EXPECT_GT(s.score, 0);
@@ -66,7 +67,7 @@ TEST(AutopilotCliTest, FromAFreshSaveTheAutopilotAnswersTheConsentAndPressesPlay
   const std::string save = box.Path("fresh.db");
   // The loading screen, its consent popup, the interstitial, the main menu's popup and PLAY take
   // well under 30 s; the rest is running.
-  Summary s = RunToSummary(box, {"--headless", "--autopilot", "--seconds", "60", "--prefs", save});
+  Summary s = RunToSummary(box, {"--headless", "--autopilot", "--seconds", "60", "--seed", "1", "--prefs", save});
   ASSERT_TRUE(s.found);
   EXPECT_EQ(s.runs, 1);
   EXPECT_GT(s.score, 300);

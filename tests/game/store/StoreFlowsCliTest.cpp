@@ -26,8 +26,17 @@ class Flow {
     ASSERT_EQ(box_.Run({"prefs", "set", key, type, value, "--prefs", db()}).exit, 0);
   }
   CliResult Play(const std::string& script, std::vector<std::string> more = {}) {
-    std::vector<std::string> args = {"--headless", "--prefs", db(), "--settings", settings_, "--log", box_.Path("log.txt"),
-                                     "--script", box_.Write("flow.txt", script)};
+    std::vector<std::string> args = {"--headless",
+                                     "--seed",
+                                     "1",
+                                     "--prefs",
+                                     db(),
+                                     "--settings",
+                                     settings_,
+                                     "--log",
+                                     box_.Path("log.txt"),
+                                     "--script",
+                                     box_.Write("flow.txt", script)};
     args.insert(args.end(), more.begin(), more.end());
     CliResult r = box_.Run(args);
     EXPECT_EQ(r.exit, 0) << r.err;

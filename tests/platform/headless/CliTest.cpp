@@ -24,7 +24,8 @@ namespace {
 
 // `--headless --prefs a.db --log log.txt` and then `more`.
 std::vector<std::string> Headless(const CliSandbox& box, std::vector<std::string> more) {
-  std::vector<std::string> args = {"--headless", "--prefs", box.Path("a.db"), "--log", box.Path("log.txt")};
+  std::vector<std::string> args = {"--headless", "--seed",           "1", "--prefs", box.Path("a.db"),
+                                   "--log",      box.Path("log.txt")};
   args.insert(args.end(), more.begin(), more.end());
   return args;
 }

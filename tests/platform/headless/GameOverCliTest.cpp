@@ -36,7 +36,7 @@ class GameOverCliTest : public ::testing::Test {
     return r.exit == 0 ? std::stoi(r.out) : -1;
   }
   testsupport::CliResult Play(std::vector<std::string> args, const std::string& script) {
-    for (const char* a : {"--headless", "--log"}) args.push_back(a);
+    for (const char* a : {"--headless", "--seed", "1", "--log"}) args.push_back(a);  // the track its times expect
     args.push_back(box.Path("log"));
     for (const std::string& a : {std::string("--prefs"), box.Path("save.db"), std::string("--analytics"),
                                  box.Path("events.jsonl"), std::string("--script"), box.Write("s.script", script)})

@@ -15,7 +15,7 @@ TEST(CommandLineTest, NoArgumentsRunWithDefaults) {
   EXPECT_EQ(r.options.command, ShellOptions::Command::Run);
   EXPECT_FALSE(r.options.headless);
   EXPECT_FALSE(r.options.frames.has_value());
-  EXPECT_EQ(r.options.seed, 1u);
+  EXPECT_FALSE(r.options.seed.has_value()) << "a fresh seed at every start";
   EXPECT_TRUE(r.options.prefsPath.empty());
   EXPECT_TRUE(r.options.logPath.empty());
 }
@@ -28,7 +28,7 @@ TEST(CommandLineTest, EveryOptionReachesItsField) {
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.frames, 150);
   EXPECT_EQ(o.prefsPath, "a.db");
-  EXPECT_EQ(o.seed, 42u);
+  EXPECT_EQ(o.seed, uint64_t{42});
   EXPECT_EQ(o.logPath, "l.txt");
   EXPECT_EQ(o.scriptPath, "s.txt");
   EXPECT_EQ(o.settingsPath, "c.json");

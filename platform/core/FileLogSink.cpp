@@ -1,14 +1,15 @@
 #include "platform/core/FileLogSink.h"
 
-#include <cerrno>
-#include <cstring>
+#include "platform/core/OutputFile.h"
 
 namespace platform {
 
-std::unique_ptr<FileLogSink> FileLogSink::Open(const std::string& path, std::string& error) {
-  std::FILE* f = std::fopen(path.c_str(), "w");
+std::unique_ptr<FileLogSink> FileLogSink::Open(const std::string& path, const std::vector<std::string>& inputs,
+                                               std::string& error) {
+  std::string reason;
+  std::FILE* f = OpenOutputStream(path, inputs, OutputMode::Truncate, reason);
   if (!f) {
-    error = path + ": cannot open log file: " + std::strerror(errno);
+    error = path + ": cannot open log file: " + reason;
     return nullptr;
   }
   return std::unique_ptr<FileLogSink>(new FileLogSink(f, true, eng::LogLevel::Info));

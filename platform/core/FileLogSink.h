@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -16,8 +17,10 @@ class FileLogSink {
  public:
   static constexpr std::chrono::milliseconds kFlushInterval{250};
 
-  // Creates or empties `path`; nullptr and a reason naming the file when it cannot be opened.
-  static std::unique_ptr<FileLogSink> Open(const std::string& path, std::string& error);
+  // Creates or empties `path`; nullptr and a reason naming the file when it cannot be opened or
+  // is one of `inputs` (see OpenOutput).
+  static std::unique_ptr<FileLogSink> Open(const std::string& path, const std::vector<std::string>& inputs,
+                                           std::string& error);
   // A stream it does not own (stdout, stderr); lines below `minLevel` are left out.
   FileLogSink(std::FILE* stream, eng::LogLevel minLevel);
   ~FileLogSink();

@@ -8,15 +8,15 @@
 #include <cstring>
 
 namespace platform {
-namespace {
-
-const char* KindOf(mode_t mode) {
+const char* FileKind(unsigned mode) {
   if (S_ISFIFO(mode)) return "a FIFO";
   if (S_ISCHR(mode)) return "a character device";
   if (S_ISBLK(mode)) return "a block device";
   if (S_ISSOCK(mode)) return "a socket";
   return "not a plain file";
 }
+
+namespace {
 
 std::string TooLarge(size_t maxBytes) { return "it is larger than " + std::to_string(maxBytes) + " bytes"; }
 
@@ -37,7 +37,7 @@ bool ReadRegularFile(const std::string& path, size_t maxBytes, std::string& out,
     reason = "it is a folder";
     ok = false;
   } else if (!S_ISREG(st.st_mode)) {
-    reason = std::string("it is not a regular file (") + KindOf(st.st_mode) + ")";
+    reason = std::string("it is not a regular file (") + FileKind(st.st_mode) + ")";
     ok = false;
   } else if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
     reason = TooLarge(maxBytes);

@@ -10,4 +10,7 @@ namespace platform {
 // regular file (a FIFO)", "it is larger than N bytes", or the system's words) otherwise.
 bool ReadRegularFile(const std::string& path, size_t maxBytes, std::string& out, std::string& reason);
 
+// What a file that is neither a folder nor a regular file is, from its st_mode: "a FIFO", ...
+const char* FileKind(unsigned mode);
+
 }  // namespace platform

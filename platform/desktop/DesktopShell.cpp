@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
+#include "platform/core/OutputFile.h"
 #include "platform/services/NativePlatform.h"
 #include "platform/session/GameSession.h"
 #include "platform/session/PointerMap.h"
@@ -152,6 +153,12 @@ int DesktopShell::RunWindow(const ShellOptions& options, const DesktopOptions& d
 int DesktopShell::RunScreenshot(const platform::ShellOptions& optionsIn, const DesktopOptions& desk, std::ostream& err) {
   platform::ShellOptions options = optionsIn;
   if (!options.frames) options.frames = platform::CommandLine::kFramesPerSecond;
+  const std::vector<std::string> inputs = GameSession::Inputs(options, NativePlatform(/*desktop=*/true));
+  // Refused before the run, not after it has played.
+  if (std::string why = OutputRefusal(desk.screenshotPath, inputs); !why.empty()) {
+    err << "vantrel-dash: --screenshot " << desk.screenshotPath << ": " << why << "\n";
+    return kExitUsage;
+  }
   std::string error;
   std::unique_ptr<render::EglOffscreen> surface = render::EglOffscreen::Create(desk.width, desk.height, error);
   if (!surface) {
@@ -175,7 +182,7 @@ int DesktopShell::RunScreenshot(const platform::ShellOptions& optionsIn, const D
   if (!summary.empty()) std::cout << summary << "\n";
   surface->Bind();
   renderer.Render(game->world(), vp, desk.width, desk.height);
-  if (!render::WriteScreenshot(desk.screenshotPath, desk.width, desk.height, error)) {
+  if (!render::WriteScreenshot(desk.screenshotPath, desk.width, desk.height, error, inputs)) {
     err << "vantrel-dash: " << error << "\n";
     return kExitFailure;
   }

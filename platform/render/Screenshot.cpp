@@ -1,9 +1,11 @@
 #include "platform/render/Screenshot.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "platform/core/OutputFile.h"
 #include "platform/render/Gl.h"
 
 #define STB_IMAGE_WRITE_STATIC
@@ -12,7 +14,15 @@
 
 namespace platform::render {
 
-bool WriteScreenshot(const std::string& path, int width, int height, std::string& error) {
+namespace {
+void WriteToStream(void* context, void* data, int size) {
+  auto* f = static_cast<std::FILE*>(context);
+  if (size > 0) std::fwrite(data, 1, static_cast<size_t>(size), f);
+}
+}  // namespace
+
+bool WriteScreenshot(const std::string& path, int width, int height, std::string& error,
+                     const std::vector<std::string>& inputs) {
   if (width <= 0 || height <= 0) {
     error = path + ": nothing was drawn";
     return false;
@@ -26,7 +36,15 @@ bool WriteScreenshot(const std::string& path, int width, int height, std::string
   for (int y = 0; y < height; ++y)
     std::memcpy(&flipped[static_cast<size_t>(height - 1 - y) * row], &pixels[static_cast<size_t>(y) * row], row);
   for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
-  if (!stbi_write_png(path.c_str(), width, height, 4, flipped.data(), static_cast<int>(row))) {
+  std::string reason;
+  std::FILE* f = OpenOutputStream(path, inputs, OutputMode::Truncate, reason);
+  if (!f) {
+    error = path + ": cannot write the screenshot: " + reason;
+    return false;
+  }
+  const bool encoded = stbi_write_png_to_func(WriteToStream, f, width, height, 4, flipped.data(), static_cast<int>(row));
+  const bool written = !std::ferror(f);
+  if (std::fclose(f) != 0 || !encoded || !written) {
     error = path + ": cannot write the screenshot";
     return false;
   }

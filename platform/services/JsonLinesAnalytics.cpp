@@ -8,14 +8,16 @@
 
 #include "engine/core/Log.h"
 #include "platform/core/EventLine.h"
+#include "platform/core/OutputFile.h"
 
 namespace platform {
 
 bool JsonLinesAnalytics::AppendLine(std::string& error) {
   line_ += '\n';
   // The whole line in one append at the end of the file.
-  const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  int why = fd < 0 ? errno : 0;
+  std::string refusal;
+  const int fd = OpenOutput(path_, inputs_, OutputMode::Append, refusal);
+  int why = fd < 0 ? -1 : 0;
   for (size_t done = 0; why == 0 && done < line_.size();) {
     const ssize_t n = ::write(fd, line_.data() + done, line_.size() - done);
     if (n < 0 && errno == EINTR) continue;
@@ -25,7 +27,7 @@ bool JsonLinesAnalytics::AppendLine(std::string& error) {
   if (fd >= 0 && ::close(fd) != 0 && why == 0) why = errno;
   const bool ok = why == 0;
   if (!ok) {
-    error = path_ + ": cannot write analytics: " + std::strerror(why);
+    error = path_ + ": cannot write analytics: " + (why < 0 ? refusal : std::strerror(why));
     eng::Log::Warning("Analytics: " + error);
   }
   return ok;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/services/AnalyticsService.h"
@@ -12,7 +13,9 @@ namespace platform {
 // A real analytics SDK replaces this class behind AnalyticsService.
 class JsonLinesAnalytics : public eng::AnalyticsService {
  public:
-  JsonLinesAnalytics(std::string path, const eng::Clock& clock) : path_(std::move(path)), clock_(clock) {}
+  // `inputs`: files the event file must never be (the save file); see OpenOutput.
+  JsonLinesAnalytics(std::string path, const eng::Clock& clock, std::vector<std::string> inputs = {})
+      : path_(std::move(path)), clock_(clock), inputs_(std::move(inputs)) {}
 
   bool Event(std::string_view name, std::string& error) override;
   bool Event(std::string_view name, std::string_view param, std::string_view value, std::string& error) override;
@@ -24,6 +27,7 @@ class JsonLinesAnalytics : public eng::AnalyticsService {
   bool AppendLine(std::string& error);  // line_ and its newline
   std::string path_;
   const eng::Clock& clock_;
+  std::vector<std::string> inputs_;  // files never written as analytics
   std::string line_;  // the event being written
 };
 

@@ -15,6 +15,7 @@ SessionPlatform NativePlatform(bool desktop) {
   SessionPlatform p;
   p.shell = desktop ? "desktop" : "headless";
   p.replayBesideSaves = desktop;
+  p.savePath = PrefsPath;
   p.openSaves = [](const ShellOptions& options, std::string& where) -> std::unique_ptr<eng::PrefsBackend> {
     where = PrefsPath(options);
     // A corrupt file is moved aside by the backend itself.

@@ -39,7 +39,8 @@ StandInServices::StandInServices(const Options& options, eng::Prefs& prefs, cons
   const GameSettings& s = Settings();
   ads_ = TestAdNetwork::Named(s.testAdFill, s.testAdLoadSeconds, s.testAdVideoSeconds);
   analytics_ = std::make_unique<JsonLinesAnalytics>(
-      options.analyticsPath.empty() ? Beside(options.prefsPath, "analytics.jsonl") : options.analyticsPath, clock);
+      options.analyticsPath.empty() ? Beside(options.prefsPath, "analytics.jsonl") : options.analyticsPath, clock,
+      std::vector<std::string>{options.prefsPath});  // never written as analytics
   notifications_ = std::make_unique<FileNotificationStore>(FileNotificationStore::PathBeside(options.prefsPath), clock);
   if (options.desktop) links_ = std::make_unique<DesktopLinkOpener>();
   else links_ = std::make_unique<LoggingLinkOpener>();

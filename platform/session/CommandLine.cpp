@@ -42,7 +42,7 @@ const std::vector<OptionSpec>& Options() {
          double s = 0;
          if (!ParseDouble(v, s)) return eng::quote::Quoted(v) + " is not a number of seconds";
          if (s < 0) return eng::quote::Quoted(v) + " is negative";
-         if (s > 1e9) return eng::quote::Quoted(v) + " is too large";
+         if (s > CommandLine::kMaxSeconds) return eng::quote::Quoted(v) + " is too large";
          // A little slack so 0.1 * 60 is 6 frames, not 7.
          o.frames = static_cast<int64_t>(std::ceil(s * CommandLine::kFramesPerSecond - 1e-6));
          return std::string();

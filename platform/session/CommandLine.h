@@ -40,6 +40,7 @@ struct CommandLineResult {
 class CommandLine {
  public:
   static constexpr int kFramesPerSecond = 60;  // logic frames per second of --seconds
+  static constexpr double kMaxSeconds = 1e9;   // the longest run --seconds (or a replay's end) asks for, s
 
   static CommandLineResult Parse(const std::vector<std::string>& args);
   static std::string Usage();

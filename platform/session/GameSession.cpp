@@ -17,6 +17,7 @@
 #include "game/scenes/GameContent.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/GameVersion.h"
+#include "platform/core/OutputFile.h"
 #include "platform/core/RegularFile.h"
 #include "platform/core/SettingsFields.h"
 #include "platform/core/SettingsFile.h"
@@ -51,12 +52,20 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& givenOptions,
   ShellOptions options = givenOptions;  // a replay brings its own seed and start
   s->frames_ = options.frames;
 
+  s->inputs_ = Inputs(options, platform);
   // Log sinks first: every line from here on, the save file's included, reaches them.
   if (!options.logPath.empty()) {
     std::string error;
-    s->fileLog_ = FileLogSink::Open(options.logPath, error);
+    s->fileLog_ = FileLogSink::Open(options.logPath, s->inputs_, error);
     if (!s->fileLog_) {
       err += error + "\n";
+      return nullptr;
+    }
+  }
+  // The other outputs are opened later (analytics at its first event): refused now, before any run.
+  if (!options.analyticsPath.empty()) {
+    if (std::string why = OutputRefusal(options.analyticsPath, s->inputs_); !why.empty()) {
+      err += options.analyticsPath + ": cannot write analytics: " + why + "\n";
       return nullptr;
     }
   }
@@ -142,6 +151,14 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& givenOptions,
   return s;
 }
 
+std::vector<std::string> GameSession::Inputs(const ShellOptions& options, const SessionPlatform& platform) {
+  std::vector<std::string> inputs;
+  if (platform.savePath) inputs.push_back(platform.savePath(options));
+  for (const std::string* p : {&options.scriptPath, &options.settingsPath, &options.replayPath})
+    if (!p->empty()) inputs.push_back(*p);
+  return inputs;
+}
+
 bool GameSession::OpenReplay(const ShellOptions& given, std::string& err, ShellOptions& options) {
   const std::string& path = given.replayPath;
   if (!given.scriptPath.empty()) {
@@ -160,6 +177,12 @@ bool GameSession::OpenReplay(const ShellOptions& given, std::string& err, ShellO
   }
   if (std::string why = replay->Mismatch(kGameVersion, SettingsDigest(Settings())); !why.empty()) {
     err += path + ": cannot play back: " + why + "\n";
+    return false;
+  }
+  // An edited end must not ask for a longer run than --seconds may.
+  if (replay->endFrame && static_cast<double>(*replay->endFrame) > CommandLine::kMaxSeconds * CommandLine::kFramesPerSecond) {
+    err += path + ": cannot play back: its end frame " + std::to_string(*replay->endFrame) + " is past the longest run (" +
+           std::to_string(static_cast<int64_t>(CommandLine::kMaxSeconds)) + " s)\n";
     return false;
   }
   char dir[] = "/tmp/vantrel-dash-replay-XXXXXX";
@@ -183,9 +206,10 @@ bool GameSession::OpenReplay(const ShellOptions& given, std::string& err, ShellO
 bool GameSession::StartRecording(const std::string& path, bool required, const ShellOptions& options,
                                  std::string& err) {
   if (!path.empty()) {
-    recordFile_ = std::fopen(path.c_str(), "w");
+    std::string reason;
+    recordFile_ = OpenOutputStream(path, inputs_, OutputMode::Truncate, reason);
     if (!recordFile_) {
-      const std::string why = path + ": cannot write the replay: " + std::strerror(errno);
+      const std::string why = path + ": cannot write the replay: " + reason;
       if (required) {
         err += why + "\n";
         return false;

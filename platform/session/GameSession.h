@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/World.h"
@@ -30,6 +31,8 @@ struct SessionPlatform {
   std::function<std::unique_ptr<eng::PrefsBackend>(const ShellOptions&, std::string& where)> openSaves;
   // The services, made once the settings are read.
   std::function<std::unique_ptr<ServiceSet>(const ShellOptions&, eng::Prefs&, const eng::Clock&)> makeServices;
+  // The save file's path for these options, kept off every output; empty where saves are no file.
+  std::function<std::string(const ShellOptions&)> savePath;
   bool keepsReplay = false;        // every session is recorded in memory for ReplayText() (the page)
   bool replayBesideSaves = false;  // every session is recorded to last-session.replay beside the save file
 };
@@ -49,6 +52,9 @@ class GameSession {
   // go to stderr (a shell with a console of its own passes `consoleLog` = false and adds its sink).
   static std::unique_ptr<GameSession> Open(const ShellOptions& options, std::string& err, bool echoLog,
                                            const SessionPlatform& platform, bool consoleLog = true);
+  // The files a run with `options` reads (the save file first, then the script, settings and
+  // replay): what no output of it may write over.
+  static std::vector<std::string> Inputs(const ShellOptions& options, const SessionPlatform& platform);
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
@@ -111,6 +117,7 @@ class GameSession {
   bool keepReplay_ = false;       // the recording stays in memory (no file)
   std::FILE* recordFile_ = nullptr;
   std::string recordPath_;
+  std::vector<std::string> inputs_;  // files the run reads, kept off every output
   std::unique_ptr<ServiceSet> services_;
   std::unique_ptr<eng::World> world_;
   std::optional<int64_t> frames_;

@@ -35,7 +35,7 @@ TEST_F(FileLogSinkTest, WritesEveryLevelOneLineEachAndStopsWhenGone) {
   std::ofstream(path) << "left over from an earlier run\n";
   {
     std::string error;
-    auto sink = FileLogSink::Open(path, error);
+    auto sink = FileLogSink::Open(path, {}, error);
     ASSERT_TRUE(sink) << error;
     Log::Info("hello");
     Log::Warning("two\nlines");
@@ -47,7 +47,7 @@ TEST_F(FileLogSinkTest, WritesEveryLevelOneLineEachAndStopsWhenGone) {
 
 TEST_F(FileLogSinkTest, WarningsReachTheDiskAtOnce) {
   std::string error;
-  auto sink = FileLogSink::Open(path, error);
+  auto sink = FileLogSink::Open(path, {}, error);
   ASSERT_TRUE(sink) << error;
   Log::Warning("careful");
   // Read while the sink is still open, as after a kill.
@@ -57,7 +57,7 @@ TEST_F(FileLogSinkTest, WarningsReachTheDiskAtOnce) {
 TEST_F(FileLogSinkTest, UnwritablePathIsRefusedWithItsName) {
   std::string error;
   std::string bad = (dir.path() / "no-such-folder" / "log.txt").string();
-  EXPECT_FALSE(FileLogSink::Open(bad, error));
+  EXPECT_FALSE(FileLogSink::Open(bad, {}, error));
   EXPECT_EQ(error.rfind(bad + ": cannot open log file", 0), 0u) << error;
 }
 
@@ -81,7 +81,7 @@ TEST_F(FileLogSinkTest, ConsoleStreamSkipsLinesBelowItsLevel) {
 // written before allocates nothing, and reads the same.
 TEST_F(FileLogSinkTest, ALineAfterTheFirstAllocatesNothing) {
   std::string error;
-  auto sink = FileLogSink::Open(path, error);
+  auto sink = FileLogSink::Open(path, {}, error);
   ASSERT_TRUE(sink) << error;
   Log::Info("Has Touched Ground");
   const uint64_t before = testsupport::ThreadAllocationCount();

@@ -178,3 +178,28 @@ TEST(CliTest, HelpListsTheOptions) {
   EXPECT_TRUE(Has(r.out, "usage: vantrel-dash")) << r.out;
   EXPECT_TRUE(Has(r.out, "--script FILE")) << r.out;
 }
+
+// Outputs named like the save file (or a link to it, or a FIFO) are refused before the run, and
+// the save keeps every byte.
+TEST(CliTest, OutputsNeverWriteOverTheSaveFile) {
+  CliSandbox box;
+  const std::string db = box.Path("save.db");
+  ASSERT_EQ(box.Run({"prefs", "set", "coins", "int", "500", "--prefs", db}).exit, 0);
+  std::filesystem::create_symlink(db, box.Path("link.db"));
+  ASSERT_EQ(::mkfifo(box.Path("fifo").c_str(), 0600), 0);
+  const std::string before = box.Read("save.db");
+  const std::vector<std::vector<std::string>> cases = {
+      {"--record", db}, {"--log", db}, {"--analytics", db}, {"--record", box.Path("link.db")},
+      {"--log", box.Path("fifo")}, {"--record", box.Path("fifo")}, {"--analytics", box.Path(".")}};
+  for (const auto& output : cases) {
+    SCOPED_TRACE(output[0] + " " + output[1]);
+    std::vector<std::string> args = {"--headless", "--seconds", "1", "--prefs", db};
+    args.insert(args.end(), output.begin(), output.end());
+    CliResult r = box.Run(args);
+    EXPECT_EQ(r.exit, 2) << r.err;
+    EXPECT_TRUE(Has(r.err, output[1] + ": cannot")) << r.err;
+    EXPECT_EQ(box.Read("save.db"), before);
+  }
+  CliResult dump = box.Run({"prefs", "get", "coins", "--prefs", db});
+  EXPECT_EQ(dump.out, "500\n");
+}

@@ -118,6 +118,7 @@ TEST(ReplayCliTest, AReplayThisBuildCannotPlayIsRefusedInOneLine) {
       {"bad event", edited("\nevents\n", "\nevents\n0 wave 1 2\n"), {}, eventLine(1) + "unknown event 'wave'"},
       {"frames backwards", edited("\nevents\n", "\nevents\n100 back\n5 back\n"), {}, eventLine(2) + "frames go backwards"},
       {"bad position", edited("\nevents\n", "\nevents\n0 down 1 nan 0\n"), {}, eventLine(1) + "bad down event"},
+      {"endless end", edited("\nend 120\n", "\nend 999999999999999\n"), {}, "is past the longest run"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

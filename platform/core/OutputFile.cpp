@@ -33,6 +33,7 @@ std::string Canonical(const std::string& path) {
 std::string Refusal(const std::string& path, const struct stat* st, const std::vector<std::string>& inputs) {
   if (st && S_ISDIR(st->st_mode)) return "it is a folder";
   if (st && !S_ISREG(st->st_mode)) return std::string("it is not a regular file (") + FileKind(st->st_mode) + ")";
+  if (inputs.empty()) return {};
   const std::string target = Canonical(path);
   for (const std::string& input : inputs) {
     if (input.empty()) continue;

@@ -16,7 +16,10 @@ bool JsonLinesAnalytics::AppendLine(std::string& error) {
   line_ += '\n';
   // The whole line in one append at the end of the file.
   std::string refusal;
+  // The inputs are judged once; after that each append only checks it opens a plain file, which
+  // allocates nothing.
   const int fd = OpenOutput(path_, inputs_, OutputMode::Append, refusal);
+  if (fd >= 0) inputs_.clear();
   int why = fd < 0 ? -1 : 0;
   for (size_t done = 0; why == 0 && done < line_.size();) {
     const ssize_t n = ::write(fd, line_.data() + done, line_.size() - done);

@@ -27,7 +27,7 @@ class JsonLinesAnalytics : public eng::AnalyticsService {
   bool AppendLine(std::string& error);  // line_ and its newline
   std::string path_;
   const eng::Clock& clock_;
-  std::vector<std::string> inputs_;  // files never written as analytics
+  std::vector<std::string> inputs_;  // files never written as analytics; judged at the first event that lands
   std::string line_;  // the event being written
 };
 

@@ -1,5 +1,6 @@
 #include "game/ads/AdsManager.h"
 
+#include "game/ads/RemoteValues.h"
 #include "game/ads/RewardedVideo.h"
 #include "game/flow/GameManager.h"
 #include "game/menus/GameOverPannel.h"
@@ -111,6 +112,15 @@ void AdsManager::ShowInterstitialAd() {
   for (const auto& entry : interstitialAds) {
     BaseAdNetwork* a = entry.get();
     if (!a || a->configuration.showThisAdAt != gameState || !a->configuration.adReady) continue;
+    // Interstitials keep the remote "AdDelay" apart from the last full-screen ad; a paced request
+    // shows nothing and keeps the ad for a later one.
+    if (a->configuration.adType == eAdsType::INTERSTITIAL) {
+      RemoteValues* remote = RemoteValues::Instance();
+      if (remote && !remote->isDelayCompleteForAds()) {
+        LogDebug(std::string("ShowInterstitialAd paced by AdDelay for State = ") + GameStateEnumName(gameState));
+        return;
+      }
+    }
     a->ShowAd();
     LogDebug(std::string("ShowInterstitialAd ") + GetAdNetworkName(a->GetAdNetworkInfo()) + " " +
              GetAdTypeName(a->configuration.adType) + " showing for State = " + GetGameStateName(gameState));
@@ -188,6 +198,7 @@ void AdsManager::FullScreenAdOpened() {
 }
 
 void AdsManager::FullScreenAdClosed() {
+  if (RemoteValues* remote = RemoteValues::Instance()) remote->setTime1ForAds();
   if (fullScreenOpen_ > 0) fullScreenOpen_ -= 1;
   if (fullScreenOpen_ == 0)
     if (eng::World* w = eng::World::CurrentOrNull()) w->HoldScaledTime(false);

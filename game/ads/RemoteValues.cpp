@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 
-int64_t RemoteValues::Time1ForAds = 0;
+double RemoteValues::Time1ForAds = -1;
 bool RemoteValues::EnableRemoteAdDelay = false;
 
 namespace {
@@ -12,9 +12,10 @@ eng::RemoteConfig* Service() {
   return w ? w->services().remoteConfig : nullptr;
 }
 
-int64_t NowUtc() {
+// The pacing clock: real seconds of the world, so a paused game counts and a replay paces alike.
+double Now() {
   eng::World* w = eng::World::CurrentOrNull();
-  return w ? w->clock().UtcSeconds() : 0;
+  return w ? w->time().realTime : 0;
 }
 
 }  // namespace
@@ -28,6 +29,7 @@ RemoteValues* RemoteValues::Instance() {
   if (!instance || serial != worldSerial) {
     instance = std::make_unique<RemoteValues>();
     worldSerial = serial;
+    Time1ForAds = -1;
   }
   return instance.get();
 }
@@ -35,7 +37,6 @@ RemoteValues* RemoteValues::Instance() {
 void RemoteValues::iniliaze() {
   if (is_initialized) return;
   defaults = {{"ShowBanner", "1"}};
-  Time1ForAds = NowUtc();
   if (eng::RemoteConfig* service = Service()) {
     service->SetDefaults(defaults);
     fetch_ = service->Fetch(kCacheAgeSeconds);
@@ -70,13 +71,14 @@ int64_t RemoteValues::getRemoteLong(const std::string& key) {
 }
 
 bool RemoteValues::isDelayCompleteForAds() {
-  const int64_t now = NowUtc();
-  const double seconds = static_cast<double>(now - Time1ForAds);
-  if (seconds > getRemoteValue("AdDelay").AsDouble()) {
+  const double delay = getRemoteValue("AdDelay").AsDouble();
+  const double now = Now();
+  // No delay set is no pacing; before the first full-screen ad closes nothing is waited for.
+  if (!(delay > 0) || Time1ForAds < 0 || now - Time1ForAds > delay) {
     Time1ForAds = now;
     return true;
   }
   return false;
 }
 
-void RemoteValues::setTime1ForAds() { Time1ForAds = NowUtc(); }
+void RemoteValues::setTime1ForAds() { Time1ForAds = Now(); }

@@ -17,7 +17,9 @@ class RemoteValues {
 
   bool is_initialized = false;
   std::map<std::string, std::string> defaults;
-  static int64_t Time1ForAds;       // UTC seconds of the last paced ad
+  // Real seconds (the world's unscaled clock, which stands still while the game is away) when the
+  // last full-screen ad closed; below zero while none has.
+  static double Time1ForAds;
   static bool EnableRemoteAdDelay;  // carried only
 
   // Once per application run: defaults, then a fetch whose success activates the fetched values.
@@ -26,7 +28,10 @@ class RemoteValues {
   eng::RemoteValue getRemoteValue(const std::string& key);
   // The value as a whole number; this run's default for `key` when it is not one.
   int64_t getRemoteLong(const std::string& key);
+  // Whether an interstitial may show now: more than the remote "AdDelay" seconds since the last
+  // full-screen ad closed (always, while "AdDelay" is 0 or unset). True also restarts the wait.
   bool isDelayCompleteForAds();
+  // A full-screen ad (interstitial or rewarded video) closed: the wait starts again from now.
   void setTime1ForAds();
   void log(const std::string&) {}
 

@@ -217,12 +217,16 @@ void HudController::HideDoubleTapIcon() { vantrelIcon.SetActive(false); }
 
 // ---- pause panel
 
-void HudController::PauseCallBack() {
+void HudController::PauseCallBack() { OpenPausePanel(true); }
+
+void HudController::OpenPausePanel(bool playerAsked) {
   // Opened once: a second request (a focus loss while paused) would show a second interstitial.
   if (leaving_ || pausePanel.activeSelf()) return;
   pausePanel.SetActive(true);
   if (AdsHandler* ads = Ads()) {
-    ads->ShowInterstitialAds();
+    // A pause the player did not ask for (the page hidden, focus lost, the phone turned) is no
+    // moment for an ad.
+    if (playerAsked) ads->ShowInterstitialAds();
     ads->ShowBannerBottomLeft();
     ads->ShowBannerBottomCenter();
   }
@@ -313,5 +317,5 @@ void HudController::ApplicationPause(bool paused) {
   if (!paused || MyGame::gameState != MyGame::GameState::Playing) return;
   GameManager* gm = GameManager::Instance();
   if (gm && gm->currentState != ScreenState::HUDController) return;
-  PauseCallBack();
+  OpenPausePanel(false);
 }

@@ -88,6 +88,8 @@ class HudController : public BaseMenu {
  private:
   // One bar step: at or below kBarEmpty the icon goes, otherwise it shows and the bar drains.
   static void BarStep(eng::Image* bar, eng::ObjRef& icon, float value);
+  // The pause panel; an interstitial only when the player asked for the pause.
+  void OpenPausePanel(bool playerAsked);
   eng::Sequence GotoHome();
   eng::Sequence GotoNext();
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/services/RemoteConfig.h"
 #include "game/ads/AdmobMethods.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/RewardedVideo.h"
@@ -20,9 +21,25 @@ struct Entry {
   int priority;
 };
 
+// A remote configuration holding fixed values.
+class FixedRemote : public eng::RemoteConfig {
+ public:
+  std::map<std::string, std::string> values;
+  void SetDefaults(const std::map<std::string, std::string>&) override {}
+  std::shared_ptr<eng::RemoteFetch> Fetch(int64_t) override { return nullptr; }
+  bool Activate() override { return false; }
+  eng::RemoteValue GetValue(std::string_view key) const override {
+    auto it = values.find(std::string(key));
+    return it == values.end() ? eng::RemoteValue{} : eng::RemoteValue{it->second, true};
+  }
+};
+
 class AdsManagerTest : public ::testing::Test {
  protected:
-  AdsManagerTest() : net(platform::TestAdNetwork::Fill::Fill, 0.5, 5.0) { services.ads = &net; }
+  AdsManagerTest() : net(platform::TestAdNetwork::Fill::Fill, 0.5, 5.0) {
+    services.ads = &net;
+    services.remoteConfig = &remote;
+  }
 
   void TearDown() override { GameManager::CURRMODE = -1; GameManager::isRewarded2xEnabled = false; }
 
@@ -65,6 +82,7 @@ class AdsManagerTest : public ::testing::Test {
   }
 
   eng::ManualClock clock;
+  FixedRemote remote;
   platform::TestAdNetwork net;
   eng::Services services;
   std::unique_ptr<eng::World> world;
@@ -267,6 +285,48 @@ TEST_F(AdsManagerTest, ScaledTimeStandsStillWhileAFullScreenAdIsUp) {
   Seconds(0.5);
   EXPECT_FALSE(world->scaledTimeHeld());
   EXPECT_GT(world->time().time, before);
+}
+
+// An interstitial request shows an ad only once more than "AdDelay" seconds have passed since the
+// last full-screen ad closed, a rewarded video's included; an unset or zero delay paces nothing.
+TEST_F(AdsManagerTest, InterstitialsKeepTheAdDelayAfterTheLastFullScreenAdClosed) {
+  for (const char* delay : {"", "0", "30"}) {
+    SCOPED_TRACE(std::string("AdDelay '") + delay + "'");
+    world.reset();
+    if (*delay) remote.values["AdDelay"] = delay;
+    const bool paced = std::string(delay) == "30";
+    Build({}, {{"inter", kInter, kMenu, 1}, {"video", eAdsType::VIDEO, eGameStates::INCENTIVE, 1}});
+    Seconds(1);
+    int shown = 0;
+    auto request = [&] {
+      AdsManager::ShowGameStateAd(kMenu);
+      if (OverlayUnit() != "inter") return false;
+      ++shown;
+      net.CloseOverlay();
+      Seconds(1);  // closed, and loaded again
+      return true;
+    };
+    EXPECT_TRUE(request()) << "nothing closed before the first";
+    EXPECT_EQ(request(), !paced) << "a second later";
+    Seconds(28);
+    EXPECT_EQ(request(), !paced) << "30 s after the close, not more";
+    Seconds(1.5);
+    EXPECT_TRUE(request()) << "more than 30 s after the close";
+    EXPECT_EQ(log.Contains("ShowInterstitialAd paced by AdDelay for State = MAINMENU"), paced);
+
+    // A rewarded video's close starts the wait too.
+    Seconds(40);
+    AdsManager::ShowGameStateAd(eGameStates::INCENTIVE);
+    Seconds(5.1);
+    ASSERT_TRUE(net.CloseOverlay());
+    Seconds(10);
+    EXPECT_EQ(request(), !paced) << "10 s after a video closed";
+    Seconds(21);
+    EXPECT_TRUE(request());
+    EXPECT_EQ(shown, paced ? 3 : 6);
+    remote.values.clear();
+    log.Clear();
+  }
 }
 
 }  // namespace

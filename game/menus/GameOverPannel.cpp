@@ -21,6 +21,7 @@
 #include "game/missions/MissionRules.h"
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/player/PlayerScript.h"
+#include "game/player/RunnerRecovery.h"
 #include "game/save/GameStats.h"
 #include "game/settings/GameSettings.h"
 
@@ -272,6 +273,7 @@ void GameOverPannel::ReviveStart() {
     runner->vantrelFBX.SetActive(false);
     runner->playerFBX.SetActive(true);
   }
+  runner_recovery::ClearTheWay();
   Invoke(kPlayerSaveFunc, kReviveDelay);
 }
 

@@ -17,6 +17,7 @@
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/player/PlayerAnimationController.h"
 #include "game/player/PlayerScript.h"
+#include "game/player/RunnerRecovery.h"
 #include "game/player/SwipeControl.h"
 #include "game/save/GameStats.h"
 #include "game/store/RunnerLook.h"
@@ -134,6 +135,7 @@ void HudController::DoubleTapSavePlayer() {
   if (gpm) gpm->StartGame();
   if (PlayerPowerManager* powers = PlayerPowerManager::instance()) powers->isVantrelRunPower = false;
   if (gpm) gpm->playerSaveParticle.SetActive(true);
+  runner_recovery::ClearTheWay();
 
   GameManager* gm = GameManager::Instance();
   GameStats* stats = Stats();

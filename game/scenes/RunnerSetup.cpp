@@ -17,6 +17,7 @@
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/pickups/UpperCoinsScript.h"
 #include "game/player/CameraFollowScript.h"
+#include "game/player/RunnerBlink.h"
 #include "game/player/PlayerAnimationController.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/SwipeControl.h"
@@ -129,6 +130,7 @@ RunnerRig BuildRunner(World& w) {
   player.Add<PlayerCollisionDetector>();
   player.Add<PlayerPowerManager>();
   player.Add<UpperCoinsScript>();
+  player.Add<RunnerBlink>().model = model;
 
   auto& collector = w.Create("CoinCollector", player.id());
   collector.SetTag(track::kCoinCollectorTag);

@@ -45,6 +45,7 @@ struct GameSettings {
                                   // page cannot close itself (it thanks the player instead)
   bool autopilotCoinRevives = true;  // the autopilot revives with coins when it can pay, default on
   int autopilotMaxRevives = 2;       // at most this many autopilot revives a run, default 2
+  double reviveClearDistance = 100;  // units ahead of the runner a revive or a save clears in her lane, default 100
 
   // ---- remote configuration
   // A local JSON object file shipped with the game, or an http(s) address serving one.

@@ -40,6 +40,7 @@ const SettingsField kFields[] = {
     {"quitEndsProgram", &GameSettings::quitEndsProgram},
     {"autopilotCoinRevives", &GameSettings::autopilotCoinRevives},
     {"autopilotMaxRevives", &GameSettings::autopilotMaxRevives, 0, 1000},
+    {"reviveClearDistance", &GameSettings::reviveClearDistance, 0, 10000},
     {"remoteConfigSource", &GameSettings::remoteConfigSource},
     {"powerPrice1", &GameSettings::powerPrice1, 0, kMaxPrice},
     {"powerPrice2", &GameSettings::powerPrice2, 0, kMaxPrice},

@@ -11,6 +11,7 @@ class TextDownloader;
 class Reachability;
 class AppInfo;
 class AndroidBridge;
+class Haptics;
 
 // The platform services a world is given. Any pointer may be empty: a call to a missing service is
 // logged and skipped. Interfaces are declared beside this file; stand-ins live in platform/services.
@@ -24,6 +25,7 @@ struct Services {
   Reachability* reachability = nullptr;
   AppInfo* app = nullptr;
   AndroidBridge* android = nullptr;
+  Haptics* haptics = nullptr;
 };
 
 }  // namespace eng

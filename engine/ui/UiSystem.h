@@ -59,6 +59,11 @@ class UiSystem {
   bool IsOverUi(Vec2 pos) const;
   // The button the pointer holds down, or empty.
   ComponentId pressedButton() const { return pressed_; }
+  // Every text is drawn this much larger than its fontSize (the player's text size), shrinking
+  // back toward its own size where its rect cannot hold it. Default 1; kept across scene loads.
+  float textScale() const { return textScale_; }
+  void SetTextScale(float scale) { textScale_ = scale > 0 ? scale : 1; }
+
   // Active canvases in draw order.
   void CollectCanvases(std::vector<Canvas*>& out) const;
   // Calls fn(SceneObject&, const UiPlacement&) for every object drawn, in draw order (for
@@ -90,6 +95,7 @@ class UiSystem {
   mutable std::vector<Canvas*> sorted_;     // scratch for walks, kept to avoid allocating
   mutable std::vector<Button*> buttonScratch_;
   mutable int walking_ = 0;                 // walks in progress; a nested one uses its own list
+  float textScale_ = 1;                     // see textScale()
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "game/audio/SoundManager.h"
 
 #include "game/flow/GameManager.h"
+#include "game/options/PlayerOptions.h"
 #include "game/save/GameStats.h"
 
 eng::InstanceCache<SoundManager> SoundManager::instance_;
@@ -13,6 +14,7 @@ void SoundManager::Begin() {
   GameManager* gm = GameManager::Instance();
   GameStats* stats = gm ? gm->gameStats.get() : nullptr;
   if (stats) MuteAll(stats->IsSoundOn() == "False");
+  ApplyVolumes();
 }
 
 void SoundManager::Play_BGM(eng::Name clip) {
@@ -37,7 +39,15 @@ void SoundManager::Play_OneShot(eng::Name clip) {
 }
 
 void SoundManager::SetMusicVolume(float volume) {
-  if (eng::AudioChannel* ch = BGM.get()) ch->volume = volume;
+  musicLevel_ = volume;
+  if (eng::AudioChannel* ch = BGM.get()) ch->volume = volume * player_options::MusicVolume();
+}
+
+void SoundManager::ApplyVolumes() {
+  SetMusicVolume(musicLevel_);
+  const float effects = player_options::EffectsVolume();
+  for (const auto* ref : {&oneshot, &otherLoop})
+    if (eng::AudioChannel* ch = ref->get()) ch->volume = effects;
 }
 
 void SoundManager::StopOneShot() {

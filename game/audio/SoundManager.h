@@ -34,16 +34,23 @@ class SoundManager : public eng::Component {
   void Play_OneShot(eng::Name clip);    // cuts whatever oneshot sounds, then plays the clip once
 
   // Helpers for the callers' direct channel use; each does nothing without the channel.
+  // The music's level for the moment (0.4 on the menu, 1 in a run, lower under a fanfare), heard
+  // at that times the player's music volume.
   void SetMusicVolume(float volume);
+  float musicLevel() const { return musicLevel_; }
+  // The player's music and effects volumes onto the channels, at once.
+  void ApplyVolumes();
   void StopOneShot();
   void StopOtherLoop();
   bool OtherLoopPlaying() const;
   void MuteAll(bool mute);  // the three channels
 
   void Init() override;
-  // The stored sound choice holds from the first frame of every scene load, however it was entered.
+  // The stored sound choice and volumes hold from the first frame of every scene load, however it
+  // was entered.
   void Begin() override;
 
  private:
   static eng::InstanceCache<SoundManager> instance_;
+  float musicLevel_ = 1;  // the callers' music level 0..1, default 1
 };

@@ -282,6 +282,17 @@ void Tiles(PictureData& p) {
       c.Fill([=](float x, float y) { return RoundBox(x, y, cx, cy, 15, 15, 5); }, colours[i++]);
 }
 
+// A cog wheel: the settings.
+void Gear(PictureData& p) {
+  Painter c(p, 96, 96);
+  c.Fill([](float x, float y) {
+    const float dx = x - 48, dy = y - 48;
+    const float tooth = std::clamp((std::cos(8 * std::atan2(dy, dx)) - 0.1f) * 3, 0.0f, 1.0f);
+    const float rim = std::hypot(dx, dy) - (30 + 10 * tooth);
+    return std::max(rim, 13 - std::hypot(dx, dy));
+  }, 0xFFFFFF);
+}
+
 // An arrow pointing left or right (browsing).
 void Arrow(PictureData& p, bool right) {
   Painter c(p, 96, 96);
@@ -317,7 +328,7 @@ std::vector<std::string> PictureNames() {
   std::vector<std::string> names = {"button", "card", "bar", "coin", "magnet", "jetpack", "2x", "sound_on",
                                     "sound_off", "lock", "tick", "vantrel", "menu", "star", "star_gold", "bag", "flag", "calendar", "video",
                                     "heart", "tiles", "arrow_left", "arrow_right",
-                                    "arrow_up", "arrow_down", "arrow_sides"};
+                                    "arrow_up", "arrow_down", "arrow_sides", "gear"};
   for (int look = 0; look < 5; ++look) names.push_back("look_" + std::to_string(look));
   for (const char* state : {"_grey", "_green"})
     for (char c = 'A'; c <= 'Z'; ++c) names.push_back(std::string("letter_") + c + state);
@@ -347,6 +358,7 @@ bool BuildPicture(std::string_view name, PictureData& out) {
   else if (name == "video") Video(out);
   else if (name == "heart") Heart(out);
   else if (name == "tiles") Tiles(out);
+  else if (name == "gear") Gear(out);
   else if (name == "arrow_left") Arrow(out, false);
   else if (name == "arrow_right") Arrow(out, true);
   else if (name.size() == 6 && name.substr(0, 5) == "look_" && name[5] >= '0' && name[5] <= '4')

@@ -16,6 +16,7 @@ enum class ScreenState : int32_t {
   MissionPannel = 9,
   ExitPopUp = 10,
   DailyChallengePannel = 11,
+  Settings = 12,  // the player's settings, over the main menu
 };
 
 // The enumerator's name ("MainMenu", "HUDController", ...); "Unknown" outside the range.

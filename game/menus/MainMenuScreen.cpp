@@ -59,6 +59,7 @@ MainMenuScreen::MainMenuScreen() {
   RegisterOp("DoubleTapPowerCallBack", [this] { DoubleTapPowerCallBack(); });
   RegisterOp("DoubleTapStoreBtnCallBack", [this] { DoubleTapStoreBtnCallBack(); });
   RegisterOp("Sound", [this] { Sound(); });
+  RegisterOp("SettingsBtnCallBack", [this] { SettingsBtnCallBack(); });
   RegisterOp("MenuBtnCallBack", [this] { MenuBtnCallBack(); });
   RegisterOp("RewardedBtnClick", [this] { RewardedBtnClick(); });
   RegisterOp(kRewardAfterVideo, [this] { RewardAfterVideo(); });
@@ -198,6 +199,8 @@ void MainMenuScreen::DailyChallengeBtnCallBack() {
   ResetBanners();
   Push(ScreenState::DailyChallengePannel);
 }
+
+void MainMenuScreen::SettingsBtnCallBack() { Push(ScreenState::Settings); }
 
 void MainMenuScreen::DoubleTapPowerCallBack() {
   ResetBanners();

@@ -66,6 +66,7 @@ class MainMenuScreen : public BaseMenu {
   void DoubleTapPowerCallBack();     // opens the Vantrel offer
   void DoubleTapStoreBtnCallBack();  // hides the offer (its store control then opens the store)
   void Sound();                      // toggles sound and stores the choice
+  void SettingsBtnCallBack();        // opens the settings
   void MenuBtnCallBack();            // slides the extra buttons out or in
   void RewardedBtnClick();           // free coins for a rewarded video
   void RewardAfterVideo();           // the free-coins video was watched: pays the reward

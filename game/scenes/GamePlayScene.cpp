@@ -1,3 +1,4 @@
+#include "game/options/PlayerOptions.h"
 #include "game/scenes/GamePlayScene.h"
 
 #include "engine/ui/Canvas.h"
@@ -22,6 +23,7 @@
 using namespace eng;
 
 void BuildGamePlayScene(World& w) {
+  player_options::ApplyTextSize(w);  // the player's text size from the first frame
   // Kept alive across reloads; the copies a reload brings remove themselves.
   auto& gmObj = w.Create("GameManager");
   gmObj.SetTag(GameManager::kTag);

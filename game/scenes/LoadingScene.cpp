@@ -1,3 +1,4 @@
+#include "game/options/PlayerOptions.h"
 #include "game/scenes/LoadingScene.h"
 
 #include "engine/ui/Canvas.h"
@@ -55,6 +56,7 @@ void BuildConsentPopup(World& w, ObjectId canvas, AutoLoadNextScene& loader) {
 }  // namespace
 
 void BuildLoadingScene(World& w) {
+  player_options::ApplyTextSize(w);  // the player's text size from the first frame
   BuildAdsObjects(w, true);
 
   auto& canvas = Node(w, "Canvas", {});

@@ -1,5 +1,6 @@
 #include "game/scenes/MainMenuLayout.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/Engine.h"
@@ -30,8 +31,9 @@ using store_ui::Pill;
 constexpr float kTile = 142;       // the four screen tiles
 constexpr float kTileWidth = 300;
 constexpr float kTileGap = 12;
-constexpr float kRound = 104;      // the slide-out buttons and the menu button
-constexpr float kSlideStep = 120;  // spacing of the slide-out slots
+// Five slide-out slots and the menu button fit across the narrowest phone's reference width (644).
+constexpr float kRound = 92;       // the slide-out buttons and the menu button
+constexpr float kSlideStep = 100;  // spacing of the slide-out slots
 constexpr float kTopBarY = -152;   // below the top-left banner (50 px) on a 360x640 phone
 
 // The top bar: balance, free coins for a video, Vantrel charges.
@@ -119,26 +121,27 @@ void BuildTiles(World& w, MainMenuScreen& menu, ObjectId items) {
   }
 }
 
-// The menu button and the buttons that slide out of it to its right; the last is the data-use
-// setting.
+// The menu button and the buttons that slide out of it to its right: the settings first, the
+// data-use setting last.
 void BuildSlideOut(World& w, MainMenuScreen& menu, ObjectId items) {
   const Vec2 home{30 + kRound / 2, 180};
   struct Slot {
     const char* op;
     Name picture;
   };
-  const Slot slots[] = {{"Sound", "sound_on"},
+  const Slot slots[] = {{"SettingsBtnCallBack", "gear"},
+                        {"Sound", "sound_on"},
                         {"LikeBtnCallBack", "heart"},
                         {"MoreGamesBtnCallBack", "tiles"},
                         {"OnWithdrawButtonClicked", "lock"}};
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < static_cast<int>(std::size(slots)); ++i) {
     auto& b = ui::Panel(w, slots[i].op, items, ui::palette::kPanel, "button");
     const Vec2 out{home.x + (i + 1) * kSlideStep, home.y};
     Place(b, home.x, home.y, kRound, kRound, anchor::kBottomLeft);
     b.Add<Button>().AddOnClick(menu, slots[i].op);
     auto& pic = ui::Panel(w, "Picture", b.id(), ui::palette::kText, slots[i].picture);
     Place(pic, 0, 0, 64, 64).Get<Image>()->preserveAspect = true;
-    if (i == 0) menu._SoundImage = pic.Get<Image>();
+    if (slots[i].picture == Name("sound_on")) menu._SoundImage = pic.Get<Image>();
     auto& tween = b.Add<Tween>();
     tween.Move(home, out).Scale(Vec3{0.4f, 0.4f, 1}, Vec3::One()).OnFinished(menu, "SlideInDone");
     tween.duration = 0.25;

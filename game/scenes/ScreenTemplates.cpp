@@ -8,6 +8,7 @@
 #include "game/scenes/HudScreen.h"
 #include "game/scenes/MainMenuLayout.h"
 #include "game/scenes/MissionsLayout.h"
+#include "game/scenes/SettingsLayout.h"
 #include "game/scenes/StoreLayout.h"
 #include "game/scenes/UiKit.h"
 
@@ -19,12 +20,12 @@ const ScreenState kScreens[] = {
     ScreenState::MainMenu,      ScreenState::STORE,          ScreenState::PAUSEMENU,
     ScreenState::HUDController, ScreenState::CharacterSelection, ScreenState::GameOver,
     ScreenState::HighScorePanel, ScreenState::MissionPannel, ScreenState::ExitPopUp,
-    ScreenState::DailyChallengePannel,
+    ScreenState::DailyChallengePannel, ScreenState::Settings,
 };
 
 // Screens shown over the current one: the HUD stays alive under the game-over screen, the
 // game-over screen under the high-score panel, the main menu under missions, the daily word and
-// the quit confirmation.
+// the quit confirmation and the settings.
 bool IsPopup(ScreenState s) {
   switch (s) {
     case ScreenState::GameOver:
@@ -33,6 +34,7 @@ bool IsPopup(ScreenState s) {
     case ScreenState::DailyChallengePannel:
     case ScreenState::ExitPopUp:
     case ScreenState::PAUSEMENU:
+    case ScreenState::Settings:
       return true;
     default:
       return false;
@@ -93,4 +95,5 @@ void RegisterScreenTemplates(World& w) {
   reg(ScreenState::MissionPannel, BuildMissionsScreen);
   reg(ScreenState::ExitPopUp, BuildExitScreen);
   reg(ScreenState::DailyChallengePannel, BuildDailyWordScreen);
+  reg(ScreenState::Settings, BuildSettingsScreen);
 }

@@ -215,15 +215,18 @@ bool UiBatch::Wrap(std::string_view text, float sizePx, float maxWidth) {
 }
 
 float UiBatch::AddText(std::string_view text, const eng::ScreenRect& r, float sizePx, eng::Alignment align,
-                       eng::Color color, bool bold, float outlinePx, eng::Color outline) {
+                       eng::Color color, bool bold, float outlinePx, eng::Color outline, float ownPx) {
   lastBounds_ = {r.x + r.w / 2, r.y + r.h / 2, 0, 0};
   if (!atlas_.ok() || text.empty() || sizePx <= 0 || color.a <= 0) return 0;
-  const float full = sizePx;
+  const float own = ownPx > 0 && ownPx < sizePx ? ownPx : sizePx;
   for (;;) {
     const bool wordsFit = Wrap(text, sizePx, r.w);
     const float height = static_cast<float>(lines_.size()) * sizePx;
-    if ((wordsFit && height <= r.h + 0.5f) || sizePx * 0.92f < full * kMinShrink) break;
-    sizePx *= 0.92f;
+    if (wordsFit && height <= r.h + 0.5f) break;
+    float next = sizePx * 0.92f;
+    if (sizePx > own && next < own) next = own;  // try the text's own size before anything smaller
+    if (next < own * kMinShrink) break;
+    sizePx = next;
   }
   const float s = sizePx / atlas_.lineHeight();
   const float blockH = static_cast<float>(lines_.size()) * sizePx;
@@ -269,6 +272,7 @@ float UiBatch::AddText(std::string_view text, const eng::ScreenRect& r, float si
 
 void UiBatch::Build(eng::World& world) {
   vertices_.clear();
+  const float textScale = world.ui().textScale();
   world.ui().ForEachDrawn([&](eng::SceneObject& o, const eng::UiPlacement& p) {
     const eng::ScreenRect rect = p.Rect();
     const float scale = std::fabs(p.scale.y);
@@ -283,8 +287,9 @@ void UiBatch::Build(eng::World& world) {
       const eng::SceneObject* parent = o.parentObject();
       const eng::Button* owner = button ? button : (parent ? parent->Get<eng::Button>() : nullptr);
       if (owner && owner->state() == eng::ButtonState::Disabled) c.a *= 0.7f;
-      AddText(text->text(), rect, text->fontSize * scale, text->alignment, c, text->bold, text->outlineWidth * scale,
-              text->outlineColor);
+      const float own = text->fontSize * scale;
+      AddText(text->text(), rect, own * textScale, text->alignment, c, text->bold, text->outlineWidth * scale * textScale,
+              text->outlineColor, own);
     }
   });
 }

@@ -45,11 +45,15 @@ class UiBatch {
 
   // ---- pieces, public for tests
   void AddImage(const eng::Image& image, const eng::ScreenRect& rect, float uiScale, eng::Color tint);
-  // Lays out `text` in `rect`: wraps at spaces to the rect's width and shrinks (down to half) when
-  // it does not fit; returns the size in px it was drawn at. An outline of `outlinePx` (at most
-  // about a tenth of the size) is drawn around every glyph, under the fill.
+  // Lays out `text` in `rect`: wraps at spaces to the rect's width and shrinks (down to half of
+  // `ownPx`) when it does not fit; returns the size in px it was drawn at. `ownPx` is the size
+  // before the player's text scale (0: `sizePx`): a scaled text that does not fit shrinks back to
+  // it before going smaller, so a larger setting never draws a text smaller than the normal one.
+  // An outline of `outlinePx` (at most about a tenth of the size) is drawn around every glyph,
+  // under the fill.
   float AddText(std::string_view text, const eng::ScreenRect& rect, float sizePx, eng::Alignment align,
-                eng::Color color, bool bold, float outlinePx = 0, eng::Color outline = {0, 0, 0, 0});
+                eng::Color color, bool bold, float outlinePx = 0, eng::Color outline = {0, 0, 0, 0},
+                float ownPx = 0);
   // Where the last AddText put its lines (px, the union of the lines' boxes).
   const eng::ScreenRect& lastTextBounds() const { return lastBounds_; }
   // Width in px of a run of text at `sizePx`.

@@ -3,6 +3,7 @@
 
 #include "engine/services/AndroidBridge.h"
 #include "engine/services/AppInfo.h"
+#include "engine/services/Haptics.h"
 
 namespace platform {
 
@@ -23,6 +24,13 @@ class SettingsAppInfo : public eng::AppInfo {
 class NoAndroidBridge : public eng::AndroidBridge {
  public:
   bool CallStatic(std::string_view className, std::string_view method, std::string& error) override;
+};
+
+// No vibration motor: the desktop without a gamepad and the headless runs.
+class NoHaptics : public eng::Haptics {
+ public:
+  bool Available() const override { return false; }
+  void Pulse(float, float) override {}
 };
 
 }  // namespace platform

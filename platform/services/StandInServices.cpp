@@ -54,6 +54,7 @@ StandInServices::StandInServices(const Options& options, eng::Prefs& prefs, cons
   else reachability_ = std::make_unique<FixedReachability>(eng::NetworkReachability::NotReachable);
   app_ = std::make_unique<SettingsAppInfo>(options.desktop ? "LinuxPlayer" : "Headless");
   android_ = std::make_unique<NoAndroidBridge>();
+  haptics_ = std::make_unique<NoHaptics>();
 
   services_.links = links_.get();
   services_.analytics = analytics_.get();
@@ -64,6 +65,7 @@ StandInServices::StandInServices(const Options& options, eng::Prefs& prefs, cons
   services_.reachability = reachability_.get();
   services_.app = app_.get();
   services_.android = android_.get();
+  services_.haptics = haptics_.get();
   eng::Log::Info("Services: analytics to " + analytics_->path() + ", notifications in " + notifications_->path() +
             ", remote config from " + remoteSource + ", test ads " + TestAdNetwork::FillName(ads_->fill()));
 }
@@ -72,5 +74,11 @@ StandInServices::~StandInServices() = default;
 
 const std::string& StandInServices::analyticsPath() const { return analytics_->path(); }
 const std::string& StandInServices::notificationsPath() const { return notifications_->path(); }
+
+void StandInServices::UseHaptics(std::unique_ptr<eng::Haptics> haptics) {
+  if (!haptics) haptics = std::make_unique<NoHaptics>();
+  haptics_ = std::move(haptics);
+  services_.haptics = haptics_.get();
+}
 
 }  // namespace platform

@@ -33,6 +33,8 @@ class StandInServices : public ServiceSet {
   TestAdNetwork& ads() { return *ads_; }
   const std::string& analyticsPath() const;
   const std::string& notificationsPath() const;
+  // Puts another vibration motor in place of none (the desktop's gamepad rumble).
+  void UseHaptics(std::unique_ptr<eng::Haptics> haptics);
 
  private:
   eng::Services services_;
@@ -45,6 +47,7 @@ class StandInServices : public ServiceSet {
   std::unique_ptr<eng::Reachability> reachability_;
   std::unique_ptr<eng::AppInfo> app_;
   std::unique_ptr<eng::AndroidBridge> android_;
+  std::unique_ptr<eng::Haptics> haptics_;
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/services/StandInPlatform.h"
 #include "platform/services/TestAdNetwork.h"
 #include "platform/web/WebAnalytics.h"
+#include "platform/web/WebHaptics.h"
 #include "platform/web/WebLinkOpener.h"
 #include "platform/web/WebNotifications.h"
 #include "platform/web/WebReachability.h"
@@ -26,6 +27,7 @@ WebServices::WebServices(eng::Prefs& prefs, const eng::Clock& clock) {
   reachability_ = std::make_unique<WebReachability>();
   app_ = std::make_unique<SettingsAppInfo>("WebPlayer");
   android_ = std::make_unique<NoAndroidBridge>();
+  haptics_ = std::make_unique<WebHaptics>();
 
   services_.links = links_.get();
   services_.analytics = analytics_.get();
@@ -36,6 +38,7 @@ WebServices::WebServices(eng::Prefs& prefs, const eng::Clock& clock) {
   services_.reachability = reachability_.get();
   services_.app = app_.get();
   services_.android = android_.get();
+  services_.haptics = haptics_.get();
   eng::Log::Info("Services: analytics in localStorage" +
                  (s.analyticsBeaconUrl.empty() ? std::string() : " and to " + s.analyticsBeaconUrl) +
                  ", remote config from " + s.remoteConfigSource + ", test ads " + TestAdNetwork::FillName(ads_->fill()));

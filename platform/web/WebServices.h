@@ -16,6 +16,7 @@ class NoAndroidBridge;
 namespace platform::web {
 
 class WebAnalytics;
+class WebHaptics;
 class WebLinkOpener;
 class WebNotifications;
 class WebReachability;
@@ -24,7 +25,8 @@ class WebTextDownloader;
 // Every platform service of the page, made from the game settings: the test ad network drawn in
 // the page, analytics in localStorage (and a beacon address if one is set), remote values and the
 // policy text fetched from the page's own files, the reminder in localStorage, links in a new tab,
-// navigator.onLine, application info naming the web and the absent Android bridge.
+// navigator.onLine, application info naming the web, the absent Android bridge and the phone's
+// motor.
 class WebServices : public ServiceSet {
  public:
   WebServices(eng::Prefs& prefs, const eng::Clock& clock);
@@ -45,6 +47,7 @@ class WebServices : public ServiceSet {
   std::unique_ptr<WebReachability> reachability_;
   std::unique_ptr<SettingsAppInfo> app_;
   std::unique_ptr<NoAndroidBridge> android_;
+  std::unique_ptr<WebHaptics> haptics_;
 };
 
 }  // namespace platform::web

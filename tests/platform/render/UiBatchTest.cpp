@@ -122,6 +122,33 @@ TEST_F(UiBatchTest, LongTextWrapsInsideItsRectAndShrinksWhenItMust) {
   EXPECT_GE(shrunk, 18);
 }
 
+// The player's larger text sizes: a text grows where its rect has room, and where it has none it
+// comes back to its own size, never below it.
+TEST_F(UiBatchTest, ALargerTextSizeGrowsWhereThereIsRoomAndNeverDrawsSmaller) {
+  ASSERT_TRUE(atlas_->ok());
+  struct Case {
+    const char* text;
+    ScreenRect rect;
+    float ownPx, scale;
+    float atLeast, atMost;  // the size drawn, px
+  };
+  const Case cases[] = {
+      {"Play", {0, 0, 400, 100}, 36, 1.5f, 54, 54},                     // room: the full 1.5x
+      {"Reduced motion", {0, 0, 300, 44}, 36, 1.5f, 36, 44},           // one line's height: back to about its own
+      {"Effects", {0, 0, 140, 40}, 36, 1.25f, 36, 40},                  // a snug rect
+      {"Supercalifragilistic", {0, 0, 120, 40}, 36, 1.5f, 18, 36},       // too long even at its own size
+  };
+  for (const Case& c : cases) {
+    batch.Clear();
+    const float drawn = batch.AddText(c.text, c.rect, c.ownPx * c.scale, {}, {}, false, 0, {0, 0, 0, 0}, c.ownPx);
+    EXPECT_GE(drawn, c.atLeast) << c.text;
+    EXPECT_LE(drawn, c.atMost + 0.01f) << c.text;
+    batch.Clear();
+    const float normal = batch.AddText(c.text, c.rect, c.ownPx, {}, {}, false);
+    EXPECT_GE(drawn, normal - 0.01f) << c.text << ": never smaller than at the normal size";
+  }
+}
+
 TEST_F(UiBatchTest, UnknownPictureIsAPlainRectReportedOnce) {
   auto& o = Box("Mystery", 0, 0, 100, 100);
   o.Add<Image>(Name("no_such_picture"));

@@ -1,0 +1,45 @@
+#pragma once
+#include <vector>
+
+#include "game/menus/BaseMenu.h"
+
+namespace eng {
+class Image;
+class Slider;
+class Text;
+}  // namespace eng
+
+// The player's settings, over the main menu: one row per entry of SettingRows(), each change
+// saved and applied at once. The back key and the back button close it, from any page.
+class SettingsScreen : public BaseMenu {
+ public:
+  static constexpr const char* kBackOp = "SettingsBackBtnCallBack";
+
+  // What a row shows; set with the layout, by SettingRows() index.
+  struct RowWidgets {
+    eng::Ref<eng::Text> value;    // "On", "80%", "Large"
+    eng::Ref<eng::Image> button;  // a toggle's button, coloured by its state
+    eng::Ref<eng::Slider> bar;    // a level's bar
+  };
+  std::vector<RowWidgets> rows;
+  std::vector<eng::ObjRef> pages;            // each page's rows, by page number
+  std::vector<eng::Ref<eng::Image>> tabs;    // each page's tab; none with one page
+  int page = 0;                              // the page shown; 0
+
+  SettingsScreen();
+  static SettingsScreen* Instance();
+
+  void SettingsBackBtnCallBack();  // closes the screen
+  void ShowPage(int p);
+  // Every row's shown value, from what is saved.
+  void Refresh();
+
+  void Init() override;
+  void Begin() override;
+  void Tick() override;
+
+ private:
+  void Step(size_t row, int delta);  // a level or choice, one step
+  static eng::InstanceCache<SettingsScreen> instance_;
+  bool closing_ = false;
+};

@@ -1,0 +1,138 @@
+#include "game/scenes/SettingsLayout.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/ui/Slider.h"
+#include "game/menus/SettingsScreen.h"
+#include "game/options/SettingRows.h"
+#include "game/scenes/UiKit.h"
+
+using namespace eng;
+using ui::Place;
+namespace anchor = ui::anchor;
+
+namespace {
+
+// Reference px. Controls are a thumb's size on the smallest phone (ui::kMinControlSize).
+constexpr float kWidth = 620;      // rows and header
+constexpr float kRowHeight = 92;
+constexpr float kRowStep = 100;
+constexpr float kHeader = 112;     // the back button and the title
+constexpr float kTabs = 100;
+constexpr float kControl = ui::kMinControlSize;
+constexpr float kLabelLeft = 24, kLabelWidth = 276;
+constexpr float kAreaRight = 12;   // the controls' gap to the row's right edge
+
+// A square button with a picture or a sign on it.
+Button& SignButton(World& w, const std::string& op, ObjectId parent, const char* sign, Name picture,
+                   const SettingsScreen& screen) {
+  Button& b = ui::MakeButton(w, op, parent, sign, &screen, op, ui::palette::kAccent);
+  if (!picture.empty()) Place(ui::Panel(w, "Picture", b.object().id(), ui::palette::kNight, picture), 0, 0, 52, 52);
+  return b;
+}
+
+void BuildRow(World& w, SettingsScreen& screen, ObjectId page, const SettingRow& r, float y,
+              SettingsScreen::RowWidgets& out) {
+  auto& row = ui::Panel(w, "Row" + r.id, page, ui::palette::kPanel, "card");
+  Place(row, 0, y, kWidth, kRowHeight, anchor::kTop);
+  Text& label = ui::Styled(w, "Label", row.id(), r.label, ui::style::kBody);
+  label.alignment.h = HAlign::Left;
+  const bool withBar = r.kind == SettingRow::Kind::Level;
+  // A level's bar sits under its name.
+  Place(label.object(), kLabelLeft + kLabelWidth / 2, withBar ? 16 : 0, kLabelWidth, withBar ? 52 : kRowHeight - 8,
+        {0, 0.5f});
+
+  const float right = -kAreaRight;  // x of the controls' right edge, from the row's right
+  switch (r.kind) {
+    case SettingRow::Kind::Toggle: {
+      Button& b = ui::MakeButton(w, r.Op(), row.id(), "Off", &screen, r.Op(), ui::palette::kMuted);
+      Place(b.object(), right - 100, 0, 200, kControl, {1, 0.5f});
+      out.button = b.object().Get<Image>();
+      out.value = b.object().FindChild("Label")->Get<Text>();
+      break;
+    }
+    case SettingRow::Kind::Action: {
+      Button& b = ui::MakeButton(w, r.Op(), row.id(), r.choices.empty() ? "Open" : r.choices[0], &screen, r.Op(),
+                                 ui::palette::kAccent);
+      Place(b.object(), right - 100, 0, 200, kControl, {1, 0.5f});
+      break;
+    }
+    case SettingRow::Kind::Level:
+    case SettingRow::Kind::Choice: {
+      const bool level = r.kind == SettingRow::Kind::Level;
+      Place(SignButton(w, r.MoreOp(), row.id(), level ? "+" : "", level ? Name() : Name("arrow_right"), screen).object(),
+            right - kControl / 2, 0, kControl, kControl, {1, 0.5f});
+      const float valueWidth = level ? 110 : 150;
+      Text& value = ui::Styled(w, "Value", row.id(), "", ui::style::kButton);
+      Place(value.object(), right - kControl - valueWidth / 2, 0, valueWidth, kRowHeight - 8, {1, 0.5f});
+      out.value = &value;
+      Place(SignButton(w, r.LessOp(), row.id(), level ? "-" : "", level ? Name() : Name("arrow_left"), screen).object(),
+            right - kControl - valueWidth - kControl / 2, 0, kControl, kControl, {1, 0.5f});
+      if (level) {
+        auto& back = ui::Panel(w, "Bar", row.id(), ui::palette::kShade, "bar");
+        Place(back, kLabelLeft + 110, -24, 220, 14, {0, 0.5f});
+        auto& fill = ui::Panel(w, "Fill", back.id(), ui::palette::kAccent, "bar");
+        Slider& bar = back.Add<Slider>();
+        bar.SetFillImage(fill.Get<Image>());
+        out.bar = &bar;
+      }
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+ObjectId BuildSettingsScreen(World& w) {
+  auto& root = ui::Node(w, ScreenStateName(ScreenState::Settings), {});
+  auto& screen = root.Add<SettingsScreen>();
+  screen.state = ScreenState::Settings;
+  screen.isPopup = true;  // the main menu stays alive below
+  ui::Panel(w, "Background", root.id(), ui::palette::kNight);
+
+  const std::vector<SettingRow>& all = SettingRows();
+  int pageCount = 1;
+  for (const SettingRow& r : all) pageCount = std::max(pageCount, r.page + 1);
+  std::vector<int> perPage(static_cast<size_t>(pageCount), 0);
+  for (const SettingRow& r : all) ++perPage[static_cast<size_t>(std::max(0, r.page))];
+  const int most = *std::max_element(perPage.begin(), perPage.end());
+  const float tabs = pageCount > 1 ? kTabs : 0;
+  const float height = kHeader + tabs + most * kRowStep;
+
+  // Clear of the menu's small banners; shrunk to fit a short screen.
+  auto& area = ui::SafeArea(w, "SafeArea", root.id(), ui::kSmallBannerDp, ui::kSmallBannerDp, height);
+  auto& content = ui::Node(w, "Content", area.id());
+  Place(content, 0, 0, kWidth, height);
+
+  auto& back = ui::Panel(w, SettingsScreen::kBackOp, content.id(), ui::palette::kPanel, "button");
+  Place(back, 50, -kHeader / 2, 100, kControl, anchor::kTopLeft);
+  back.Add<Button>().AddOnClick(screen, SettingsScreen::kBackOp);
+  Place(ui::Panel(w, "Picture", back.id(), ui::palette::kText, "arrow_left"), 0, 0, 56, 56);
+  Place(ui::Styled(w, "Title", content.id(), "Settings", ui::style::kHeading).object(), 30, -kHeader / 2, 380, 80,
+        anchor::kTop);
+
+  if (pageCount > 1) {
+    const float tabWidth = kWidth / static_cast<float>(pageCount);
+    for (int p = 0; p < pageCount; ++p) {
+      const std::string name = p < static_cast<int>(SettingPages().size()) ? SettingPages()[static_cast<size_t>(p)] : "More";
+      Button& tab = ui::MakeButton(w, "Page" + std::to_string(p), content.id(), name, &screen,
+                                   "Page" + std::to_string(p), ui::palette::kPanel);
+      Place(tab.object(), (p + 0.5f) * tabWidth, -kHeader - kTabs / 2, tabWidth - 12, kControl, anchor::kTopLeft);
+      screen.tabs.emplace_back(tab.object().Get<Image>());
+    }
+  }
+
+  screen.rows.resize(all.size());
+  for (int p = 0; p < pageCount; ++p) {
+    auto& page = ui::Node(w, "Page" + std::to_string(p) + "Rows", content.id());
+    screen.pages.emplace_back(page);
+    int n = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
+      if (std::max(0, all[i].page) != p) continue;
+      BuildRow(w, screen, page.id(), all[i], -kHeader - tabs - n * kRowStep - kRowHeight / 2, screen.rows[i]);
+      ++n;
+    }
+  }
+  return root.id();
+}

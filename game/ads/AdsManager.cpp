@@ -3,7 +3,7 @@
 #include "game/ads/RemoteValues.h"
 #include "game/ads/RewardedVideo.h"
 #include "game/flow/GameManager.h"
-#include "game/menus/GameOverPannel.h"
+#include "game/menus/RunResults.h"
 #include "game/menus/HudController.h"
 #include "game/menus/MainMenuScreen.h"
 
@@ -234,7 +234,7 @@ void AdsManager::CallScreen(const char* screenName, eng::Name op) {
 void AdsManager::onRewardedVideoCompleted() {
   static const eng::Name kRewardAfterVideo(MainMenuScreen::kRewardAfterVideo);
   static const eng::Name kMenuNoButtonClicked(MainMenuScreen::kOnNoButtonClicked);
-  static const eng::Name kGameOverNoButtonClicked(GameOverPannel::kOnNoButtonClicked);
+  static const eng::Name kGameOverNoButtonClicked(RunResults::kOnNoButtonClicked);
   static const eng::Name kHudNoButtonClicked(HudController::kOnNoButtonClicked);
   const int mode = GameManager::CURRMODE;
   if (mode == GameManager::FREECOINS) {
@@ -246,7 +246,7 @@ void AdsManager::onRewardedVideoCompleted() {
   if (mode == GameManager::DOUBEREWARD) {
     GameManager::isRewarded2xEnabled = true;
     CallScreen<MainMenuScreen>("MainMenuScreen", kMenuNoButtonClicked);
-    CallScreen<GameOverPannel>("GameOverPannel", kGameOverNoButtonClicked);
+    CallScreen<RunResults>("RunResults", kGameOverNoButtonClicked);
     CallScreen<HudController>("HudController", kHudNoButtonClicked);
   }
   if (mode == GameManager::CONTINIOUS || mode == GameManager::COINS2X) {

@@ -6,6 +6,8 @@
 #include "game/ads/AdsManager.h"
 #include "game/flow/GameManager.h"
 #include "game/menus/GameOverPannel.h"
+#include "game/menus/ReviveOffer.h"
+#include "game/menus/RunResults.h"
 #include "game/menus/MainMenuScreen.h"
 
 namespace {
@@ -88,13 +90,13 @@ void RewardedVideo::RewardUser() {
   static const eng::Name kMainMenuItems(MainMenuScreen::kTag);
   static const eng::Name kGameOverPanel(GameOverPannel::kTag);
   static const eng::Name kRewardAfterVideo(MainMenuScreen::kRewardAfterVideo);
-  static const eng::Name kRewardAfterVideoForSave(GameOverPannel::kRewardAfterVideoForSave);
-  static const eng::Name kContinue(GameOverPannel::kContinioueInGameCallBack);
+  static const eng::Name kRewardAfterVideoForSave(RunResults::kRewardAfterVideoForSave);
+  static const eng::Name kContinue(ReviveOffer::kContinioueInGameCallBack);
   eng::Log::Info("RewardedVideo: reward for mode " + std::to_string(GameManager::CURRMODE));
   switch (GameManager::CURRMODE) {
     case GameManager::FREECOINS: CallTagged<MainMenuScreen>(world(), kMainMenuItems, kRewardAfterVideo); break;
-    case GameManager::COINS2X: CallTagged<GameOverPannel>(world(), kGameOverPanel, kRewardAfterVideoForSave); break;
-    case GameManager::CONTINIOUS: CallTagged<GameOverPannel>(world(), kGameOverPanel, kContinue); break;
+    case GameManager::COINS2X: CallTagged<RunResults>(world(), kGameOverPanel, kRewardAfterVideoForSave); break;
+    case GameManager::CONTINIOUS: CallTagged<ReviveOffer>(world(), kGameOverPanel, kContinue); break;
     default: break;
   }
   Invoke("HidePanel", kHideDelay);

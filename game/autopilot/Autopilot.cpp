@@ -11,6 +11,9 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/MyGame.h"
 #include "game/menus/GameOverPannel.h"
+#include "game/menus/RatePrompt.h"
+#include "game/menus/ReviveOffer.h"
+#include "game/menus/RunResults.h"
 #include "game/menus/MainMenuScreen.h"
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/flow/ScriptDontDestory.h"
@@ -91,10 +94,10 @@ void Autopilot::StartFromMenus() {
 }
 
 void Autopilot::PlayOnAfter(GameOverPannel& screen) {
-  static const eng::Name kRateNo(GameOverPannel::kRateUsNoCallBack);
-  static const eng::Name kRevive(GameOverPannel::kSaveCallBack);
-  static const eng::Name kPlayAgain(GameOverPannel::kReStart);
-  static const eng::Name kNoThanks(GameOverPannel::kOnNoButtonClicked);
+  static const eng::Name kRateNo(RatePrompt::kRateUsNoCallBack);
+  static const eng::Name kRevive(ReviveOffer::kSaveCallBack);
+  static const eng::Name kPlayAgain(RunResults::kReStart);
+  static const eng::Name kNoThanks(RunResults::kOnNoButtonClicked);
   const eng::ObjectId root = screen.objectId();
   if (screen.leaving()) return;
   if (PressVisible(kRateNo, root)) return;

@@ -1,44 +1,30 @@
 #include "game/menus/GameOverPannel.h"
 
 #include <algorithm>
-#include <string>
 
-#include "engine/anim/Animator.h"
-#include "engine/physics/CharacterMover.h"
 #include "engine/render/Camera.h"
 #include "game/ads/AdsHandler.h"
-#include "game/ads/RewardedVideo.h"
-#include "game/ads/AdsUtility.h"
 #include "game/ads/CustomAnalytics.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
-#include "game/flow/MyGame.h"
-#include "game/flow/RunFeedback.h"
 #include "game/flow/ScriptDontDestory.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/menus/MenuManager.h"
+#include "game/menus/RatePrompt.h"
+#include "game/menus/ReviveOffer.h"
+#include "game/menus/RunResults.h"
 #include "game/missions/MissionRules.h"
-#include "game/pickups/PlayerPowerManager.h"
-#include "game/player/PlayerScript.h"
-#include "game/player/RunnerRecovery.h"
 #include "game/save/GameStats.h"
 #include "game/settings/GameSettings.h"
 
 namespace {
-const eng::Name kPlayerSaveFunc("PlayerSaveFunc");
-const eng::Name kHidePopUp("HidePopUp");
 const eng::Name kGameOverPannelFunc("gameOverPannelFunc");
-const eng::Name kAfterLoading("AfterLoadingCallbackEvents");
-const eng::Name kGotoHome("GotoHome");
-const eng::Name kRun("Run");
 
 GameStats* Stats() {
   GameManager* gm = GameManager::Instance();
   return gm ? gm->gameStats.get() : nullptr;
 }
-
-AdsHandler* Ads() { return AdsHandler::Instance(); }
 
 void SetText(const eng::Ref<eng::Text>& ref, int value) {
   if (eng::Text* t = ref.get()) t->SetNumber(value);
@@ -67,29 +53,27 @@ const char* GameOverPannel::DistanceEvent(int score) {
 
 GameOverPannel::GameOverPannel() {
   RegisterOp("GameOverCallBack", [this] { GameOverCallBack(); });
-  RegisterOp(kSaveCallBack, [this] { SaveCallBack(); });
-  RegisterOp("RewardedBtnClick0", [this] { RewardedBtnClick(0); });
-  RegisterOp("RewardedBtnClick1", [this] { RewardedBtnClick(1); });
-  RegisterOp(kContinioueInGameCallBack, [this] { ContinioueInGameCallBack(); });
-  RegisterOp(kRewardAfterVideoForSave, [this] { RewardAfterVideoForSave(); });
-  RegisterOp("RewardedBtnClick2xCoin", [this] { RewardedBtnClick2xCoin(); });
-  RegisterOp(kReStart, [this] { ReStart(); });
-  RegisterOp(kOnNoButtonClicked, [this] { OnNoButtonClicked(); });
-  RegisterOp("OnRewarded2xLoadingCallback", [this] { OnRewarded2xLoadingCallback(); });
-  RegisterOp("HomeCallBack", [this] { HomeCallBack(); });
-  RegisterOp("rateUsYesCallBack", [this] { rateUsYesCallBack(); });
-  RegisterOp(kRateUsNoCallBack, [this] { rateUsNoCallBack(); });
   RegisterOp("disableAdsPopUp", [this] { disableAdsPopUp(); });
   RegisterOp("AdsFuncationality", [this] { AdsFuncationality(); });
-  RegisterOp(kPlayerSaveFunc, [this] { PlayerSaveFunc(); });
-  RegisterOp(kHidePopUp, [this] { HidePopUp(); });
   RegisterOp(kGameOverPannelFunc, [this] { gameOverPannelFunc(); });
-  RegisterOp(kAfterLoading, [this] { AfterLoadingCallbackEvents(); });
-  RegisterOp(kGotoHome, [this] { GotoHome(); });
+}
+
+ReviveOffer* GameOverPannel::offer() const { return object().Get<ReviveOffer>(); }
+RunResults* GameOverPannel::results() const { return object().Get<RunResults>(); }
+RatePrompt* GameOverPannel::rating() const { return object().Get<RatePrompt>(); }
+
+bool GameOverPannel::reviveOfferOpen() const {
+  const ReviveOffer* o = offer();
+  return o && o->open();
+}
+
+bool GameOverPannel::leaving() const {
+  const RunResults* r = results();
+  return r && r->leaving();
 }
 
 void GameOverPannel::Begin() {
-  if (AdsHandler* ads = Ads()) {
+  if (AdsHandler* ads = AdsHandler::Instance()) {
     ads->ShowBannerBottomLeft();
     ads->ShowBannerBottomCenter();
   }
@@ -113,53 +97,38 @@ void GameOverPannel::Begin() {
   }
   const int coins = gui ? gui->coinsCollected : 0;
   SetText(coinText, coins);
-  for (auto& t : coinsNumber) SetText(t, coins);
-  UpdateBalanceText();
+  if (RunResults* r = results())
+    for (auto& t : r->coinsNumber) SetText(t, coins);
   GameOverCallBack();
   GameManager* gm = GameManager::Instance();
   mission_rules::CheckRunEnd(world().prefs(), score, coins, gm ? gm->missionEightCounter : 0);
-}
-
-void GameOverPannel::UpdateBalanceText() {
-  GameStats* stats = Stats();
-  SetText(savemetotalCoinText, stats ? stats->CoinsCount() : 0);
 }
 
 void GameOverPannel::GameOverCallBack() {
   GamePlayGUI* gui = GamePlayGUI::Instance();
   const int score = gui ? gui->score : 0;
   CustomAnalytics::logDesignEvent(DistanceEvent(score));
-  Coin2XBtn.SetActive(true);
-  offerOpen_ = true;
-  StartSequence(WaitTimer());
-  ScriptDontDestory* keep = ScriptDontDestory::Instance();
-  if (keep) {
+  RunResults* r = results();
+  if (r) r->Coin2XBtn.SetActive(true);
+  int price = 0;
+  if (ScriptDontDestory* keep = ScriptDontDestory::Instance()) {
     keep->rateUsCounter += 1;
     // Doubles at every game over of a run, up to the cap, so it never wraps.
     const int cap = std::max(1, Settings().revivePriceCap);
     keep->firstcoinsSave = keep->firstcoinsSave >= cap / 2 ? cap : keep->firstcoinsSave * 2;
-    SetText(saveCoinText, keep->firstcoinsSave);
+    price = keep->firstcoinsSave;
   }
-  saveMeCheck = false;
   // The rate prompt never covers the revive offer: when it is due it waits for the countdown.
-  saveMePanel.SetActive(true);
-  gameOverPanel.SetActive(false);
-  rateUsPop.SetActive(false);
+  if (ReviveOffer* o = offer()) o->Open(price);
+  if (r) r->Hide();
+  if (RatePrompt* p = rating()) p->rateUsPop.SetActive(false);
   if (gui) gui->oneTimeShowHighScoreText = false;
   GameStats* stats = Stats();
   if (stats && score > stats->HighScore()) stats->SetHighScore(score);
 }
 
-eng::Sequence GameOverPannel::WaitTimer() {
-  if (eng::Text* t = timerText.get()) t->object().SetActive(true);
-  for (int d = kCountdownFrom; d >= 1; --d) {
-    SetText(timerText, d);
-    co_await eng::WaitSeconds(1);
-  }
-  if (saveMeCheck || reviving_) co_return;
-  offerOpen_ = false;
+void GameOverPannel::OfferEnded() {
   AdsFuncationality();
-  if (eng::Text* t = timerText.get()) t->object().SetActive(false);
   GamePlayGUI* gui = GamePlayGUI::Instance();
   GameStats* stats = Stats();
   const int score = gui ? gui->score : 0;
@@ -167,10 +136,10 @@ eng::Sequence GameOverPannel::WaitTimer() {
     ShowResults();
     ScriptDontDestory* keep = ScriptDontDestory::Instance();
     if (keep && keep->rateUsCounter >= kRateEvery) AskRating();
-    co_return;
+    return;
   }
   // A new best (or a tie): the high-score screen, its clip over the dipped music.
-  saveMePanel.SetActive(false);
+  if (ReviveOffer* o = offer()) o->Hide();
   if (MenuManager* m = MenuManager::Instance()) m->PushMenu(ScreenState::HighScorePanel);
   if (SoundManager* sound = SoundManager::Instance()) {
     sound->SetMusicVolume(kHighScoreMusicVolume);
@@ -180,19 +149,13 @@ eng::Sequence GameOverPannel::WaitTimer() {
 }
 
 void GameOverPannel::ShowResults() {
-  saveMePanel.SetActive(false);
-  gameOverPanel.SetActive(true);
+  if (ReviveOffer* o = offer()) o->Hide();
+  if (RunResults* r = results()) r->Show();
 }
 
-bool GameOverPannel::MayAskRating() const { return world().prefs().GetInt(kRatedKey, 0) == 0; }
-
-bool GameOverPannel::AskRating() {
+void GameOverPannel::AskRating() {
   if (ScriptDontDestory* keep = ScriptDontDestory::Instance()) keep->rateUsCounter = 0;
-  if (!MayAskRating()) return false;
-  world().SetTimeScale(0);
-  rateUsPop.SetActive(true);
-  rateAnswered_ = false;
-  return true;
+  if (RatePrompt* p = rating()) p->Ask();
 }
 
 void GameOverPannel::gameOverPannelFunc() {
@@ -208,189 +171,11 @@ void GameOverPannel::gameOverPannelFunc() {
   AskRating();
 }
 
-void GameOverPannel::rateUsYesCallBack() {
-  if (rateAnswered_ || !rateUsPop.activeSelf()) return;
-  world().SetTimeScale(1);
-  world().prefs().SetInt(kRatedKey, 1);
-  AdsUtility::openRateApp();
-  rateUsNoCallBack();
-}
-
-void GameOverPannel::rateUsNoCallBack() {
-  if (rateAnswered_ || !rateUsPop.activeSelf()) return;
-  rateAnswered_ = true;
-  world().SetTimeScale(1);
-  rateUsPop.SetActive(false);
-  // The prompt only follows the countdown, so the results are what lies below it.
-  ShowResults();
-}
-
-// ---- revive
-
-void GameOverPannel::SaveCallBack() {
-  // One charge per revive: a press while one is under way, or after the offer closed, does nothing.
-  if (!reviveOfferOpen() || saveMeCheck) return;
-  GameStats* stats = Stats();
-  ScriptDontDestory* keep = ScriptDontDestory::Instance();
-  if (!stats || !keep) return;
-  const int price = keep->firstcoinsSave;
-  if (stats->CoinsCount() < price) {
-    notEnoughCoin.SetActive(true);
-    CancelInvoke(kHidePopUp);
-    Invoke(kHidePopUp, kNotEnoughCoinSeconds);
-    return;
-  }
-  stats->SetCoinsCount(stats->CoinsCount() - price);
-  UpdateBalanceText();
-  if (AdsHandler* ads = Ads()) ads->HideBannerAds();
-  saveMeCheck = true;
-  ReviveStart();
-}
-
-void GameOverPannel::ContinioueInGameCallBack() {
-  if (!reviveOfferOpen()) {
-    eng::Log::Warning("Game over: a revive video ended after the offer closed; nothing revived");
-    return;
-  }
-  if (AdsHandler* ads = Ads()) ads->HideBannerAds();
-  CustomAnalytics::logDesignEvent("Revived");
-  ReviveStart();
-}
-
-void GameOverPannel::ReviveStart() {
-  reviving_ = true;
-  notEnoughCoin.SetActive(false);
-  PlayerScript* runner = PlayerScript::instance();
-  if (runner)
-    if (auto* animator = runner->playerFBX.Get<eng::Animator>()) animator->Play(kRun);
-  GamePlayManager* gpm = GamePlayManager::Instance();
-  if (gpm)
-    if (auto* mover = gpm->player.Get<eng::CharacterMover>()) mover->detectCollisions = false;
-  MyGame::gameState = MyGame::GameState::Start;
-  MyGame::gameState = MyGame::GameState::Playing;
-  if (PlayerPowerManager* powers = PlayerPowerManager::instance()) powers->isVantrelRunPower = false;
-  if (runner) {
-    runner->vantrelFBX.SetActive(false);
-    runner->playerFBX.SetActive(true);
-  }
-  runner_recovery::ClearTheWay();
-  Invoke(kPlayerSaveFunc, kReviveDelay);
-}
-
-void GameOverPannel::PlayerSaveFunc() {
-  GamePlayManager* gpm = GamePlayManager::Instance();
-  if (gpm) {
-    gpm->playerSaveParticle.SetActive(true);
-    gpm->StartGame();
-  }
-  if (MenuManager* m = MenuManager::Instance()) {
-    m->PopMenu();
-    m->PurgeNavigationStack();
-    m->PushMenu(ScreenState::HUDController);
-  }
-  if (SoundManager* sound = SoundManager::Instance()) {
-    sound->SetMusicVolume(1);
-    sound->Play_BGM(sound->bgm);
-  }
-  if (gpm) gpm->PlayerCollider();
-  if (RunFeedback* fx = RunFeedback::Instance()) fx->Revive();
-}
-
-void GameOverPannel::HidePopUp() { notEnoughCoin.SetActive(false); }
-
-void GameOverPannel::RewardedBtnClick(int rewardNo) {
-  if (AdsHandler* ads = Ads()) ads->HideBannerAds();
-  if (rewardNo == 0) GameManager::CURRMODE = GameManager::CONTINIOUS;
-  if (rewardNo == 1) GameManager::CURRMODE = GameManager::COINS2X;
-}
-
-void GameOverPannel::RewardedBtnClick2xCoin() { saveMeCheck = false; }
-
-void GameOverPannel::RewardAfterVideoForSave() {
-  // Once per screen, and only while its control is offered.
-  if (!oneTime || leaving_ || !Coin2XBtn.activeInHierarchy()) return;
-  Coin2XBtn.SetActive(false);
-  GamePlayGUI* gui = GamePlayGUI::Instance();
-  GameStats* stats = Stats();
-  if (!gui) return;
-  const int before = gui->coinsCollected;
-  gui->coinsCollected = 2 * before;
-  // The balance already holds the run's coins: the video pays the increase it shows.
-  if (stats) stats->AddCoins(int64_t{gui->coinsCollected} - gui->coinsBanked);
-  gui->coinsBanked = gui->coinsCollected;
-  SetText(coinText, gui->coinsCollected);
-  for (auto& t : coinsNumber) SetText(t, gui->coinsCollected);
-  UpdateBalanceText();
-  oneTime = false;
-}
-
 void GameOverPannel::disableAdsPopUp() { videoAdsPopUp.SetActive(false); }
 
 void GameOverPannel::AdsFuncationality() {
-  if (AdsHandler* ads = Ads()) {
+  if (AdsHandler* ads = AdsHandler::Instance()) {
     ads->ShowInterstitialAds();
     ads->ShowBannerBottomCenter();
   }
-}
-
-// ---- play again and home
-
-void GameOverPannel::ReStart() {
-  if (leaving_ || reviving_) return;
-  Loading.SetActive(true);
-  popup2xLoading.SetActive(true);  // the offer goes up with the overlay
-}
-
-void GameOverPannel::OnNoButtonClicked() {
-  // Also called after any double-reward video: only this screen's own offer leads on here.
-  if (leaving_ || reviving_ || !Loading.activeSelf()) return;
-  leaving_ = true;
-  world().SetTimeScale(1);
-  popup2xLoading.SetActive(false);
-  ScriptDontDestory* keep = ScriptDontDestory::Instance();
-  if (keep) keep->count += 1;
-  CustomAnalytics::logDesignEvent("Restart_" + std::to_string(keep ? keep->count : 1));
-  if (AdsHandler* ads = Ads()) {
-    if (!GameManager::isRewarded2xEnabled) ads->ShowInterstitialAds();
-    ads->ShowBannerBottomLeft();
-  }
-  Invoke(kAfterLoading, kPlayAgainSeconds);
-}
-
-void GameOverPannel::OnRewarded2xLoadingCallback() {
-  if (leaving_ || reviving_) return;
-  GameManager::CURRMODE = GameManager::DOUBEREWARD;
-  RewardedVideo::ShowVideoOrNotice();
-}
-
-void GameOverPannel::AfterLoadingCallbackEvents() {
-  Loading.SetActive(false);
-  world().SetTimeScale(1);
-  if (ScriptDontDestory* keep = ScriptDontDestory::Instance()) keep->checkFromGameOver = true;
-  GamePlayGUI* gui = GamePlayGUI::Instance();
-  GameStats* stats = Stats();
-  if (gui && stats && gui->score > stats->HighScore()) stats->SetHighScore(gui->score);
-  world().ReloadScene();
-  MyGame::gameState = MyGame::GameState::Playing;
-}
-
-void GameOverPannel::HomeCallBack() {
-  if (leaving_ || reviving_) return;
-  leaving_ = true;
-  world().SetTimeScale(1);
-  popup2xLoading.SetActive(false);
-  Loading.SetActive(true);
-  if (AdsHandler* ads = Ads()) {
-    ads->HideBannerAds();
-    ads->ShowBannerBottomLeft();
-    ads->ShowBannerBottomCenter();
-    ads->ShowInterstitialAds();
-  }
-  Invoke(kGotoHome, kHomeSeconds);
-}
-
-void GameOverPannel::GotoHome() {
-  world().SetTimeScale(1);
-  if (AdsHandler* ads = Ads()) ads->ShowInterstitialAds();
-  world().ReloadScene();
 }

@@ -4,6 +4,9 @@
 #include "game/ads/RewardedVideo.h"
 #include "game/menus/GameOverPannel.h"
 #include "game/menus/HighScorePanelScript.h"
+#include "game/menus/RatePrompt.h"
+#include "game/menus/ReviveOffer.h"
+#include "game/menus/RunResults.h"
 #include "game/scenes/LoadingOverlay.h"
 #include "game/scenes/UiKit.h"
 
@@ -51,7 +54,7 @@ void BindVideo(Button& b, const char* videoOp) {
     Log::Warning(std::string("Game over: no rewarded-video panel in the scene for ") + videoOp);
 }
 
-void BuildReviveOffer(World& w, GameOverPannel& screen, ObjectId root) {
+void BuildReviveOffer(World& w, ReviveOffer& screen, ObjectId root) {
   auto& offer = ui::Node(w, "saveMePanel", root);
   Place(offer, 0, kContentShift, kContentWidth, kContentHeight);
   screen.saveMePanel = offer;
@@ -63,7 +66,7 @@ void BuildReviveOffer(World& w, GameOverPannel& screen, ObjectId root) {
   screen.timerText = &ui::Label(w, "timerText", badge.id(), "5", 140, ui::palette::kAccent, true);
 
   // The price sits on the control itself.
-  Button& save = ui::MakeButton(w, "SaveButton", offer.id(), "Revive", &screen, GameOverPannel::kSaveCallBack);
+  Button& save = ui::MakeButton(w, "SaveButton", offer.id(), "Revive", &screen, ReviveOffer::kSaveCallBack);
   Place(save.object(), 0, -280, 520, 120);
   Place(*save.object().FindChild("Label"), -95, 0, 240, 100);
   CoinIcon(w, save.object().id(), 60, 0, 56);
@@ -90,7 +93,7 @@ void BuildReviveOffer(World& w, GameOverPannel& screen, ObjectId root) {
   screen.notEnoughCoin = notice;
 }
 
-void BuildResults(World& w, GameOverPannel& screen, ObjectId root) {
+void BuildResults(World& w, RunResults& screen, ObjectId root) {
   auto& results = ui::Node(w, "gameOverPanel", root);
   Place(results, 0, kContentShift, kContentWidth, kContentHeight);
   screen.gameOverPanel = results;
@@ -109,14 +112,14 @@ void BuildResults(World& w, GameOverPannel& screen, ObjectId root) {
   BindVideo(twice, "DoubeTheCoins");
   screen.Coin2XBtn = twice.object();
 
-  Place(ui::MakeButton(w, "ReStartButton", results.id(), "Play again", &screen, GameOverPannel::kReStart, ui::palette::kGo).object(), 0,
+  Place(ui::MakeButton(w, "ReStartButton", results.id(), "Play again", &screen, RunResults::kReStart, ui::palette::kGo).object(), 0,
         -320, 520, 120);
-  Place(ui::MakeButton(w, "HomeButton", results.id(), "Home", &screen, "HomeCallBack", ui::palette::kMuted).object(), 0,
+  Place(ui::MakeButton(w, "HomeButton", results.id(), "Home", &screen, RunResults::kHomeCallBack, ui::palette::kMuted).object(), 0,
         -460, 520, 100);
   results.SetActive(false);
 }
 
-void BuildRatePrompt(World& w, GameOverPannel& screen, ObjectId root) {
+void BuildRatePrompt(World& w, RatePrompt& screen, ObjectId root) {
   auto& prompt = ui::Panel(w, "rateUsPop", root, ui::palette::kShade);
   screen.rateUsPop = prompt;
   auto& area = ui::SafeArea(w, "SafeArea", prompt.id(), ui::kBigBannerDp, ui::kSmallBannerDp, 560);
@@ -125,9 +128,9 @@ void BuildRatePrompt(World& w, GameOverPannel& screen, ObjectId root) {
   PlacedLabel(w, "Title", card.id(), "Enjoying Vantrel Dash?", 44, 0, 180, 560, 70);
   PlacedLabel(w, "Hint", card.id(), "A rating on the store helps us a lot.", 34, 0, 100, 540, 90, ui::palette::kSoftText,
               false);
-  Place(ui::MakeButton(w, "RateYesButton", card.id(), "Rate now", &screen, "rateUsYesCallBack", ui::palette::kGo).object(),
+  Place(ui::MakeButton(w, "RateYesButton", card.id(), "Rate now", &screen, RatePrompt::kRateUsYesCallBack, ui::palette::kGo).object(),
         0, -40, 460, 120);
-  Place(ui::MakeButton(w, "RateNoButton", card.id(), "Not now", &screen, GameOverPannel::kRateUsNoCallBack, ui::palette::kMuted)
+  Place(ui::MakeButton(w, "RateNoButton", card.id(), "Not now", &screen, RatePrompt::kRateUsNoCallBack, ui::palette::kMuted)
             .object(),
         0, -185, 460, 110);
   prompt.SetActive(false);
@@ -139,6 +142,9 @@ ObjectId BuildGameOverScreen(World& w) {
   auto& root = ui::Node(w, "GameOver", {});
   root.SetTag(GameOverPannel::kTag);
   auto& screen = root.Add<GameOverPannel>();
+  auto& offer = root.Add<ReviveOffer>();
+  auto& results = root.Add<RunResults>();
+  auto& rating = root.Add<RatePrompt>();
   screen.state = ScreenState::GameOver;
   screen.isPopup = true;  // over the run's HUD, which a revive continues
   ui::Panel(w, "Shade", root.id(), ui::palette::kShade);
@@ -154,10 +160,10 @@ ObjectId BuildGameOverScreen(World& w) {
   PlacedLabel(w, "ScoreLabel", scoreCard.id(), "SCORE", 34, 0, 65, 300, 46, ui::palette::kSoftText);
   screen.scoreText = &PlacedLabel(w, "scoreText", scoreCard.id(), "0", 80, 0, 5, 560, 90);
   screen.coinText = &CoinAmount(w, "coinText", scoreCard.id(), -20, -62, 38);
-  screen.coinsNumber[1] = screen.coinText;
+  results.coinsNumber[1] = screen.coinText;
 
-  BuildReviveOffer(w, screen, c);
-  BuildResults(w, screen, c);
+  BuildReviveOffer(w, offer, c);
+  BuildResults(w, results, c);
 
   auto& notice = ui::Panel(w, "videoAdsPopUp", r, ui::palette::kPanel, "card");
   Place(notice, 0, 0, 600, 360);
@@ -166,11 +172,11 @@ ObjectId BuildGameOverScreen(World& w) {
   notice.SetActive(false);
   screen.videoAdsPopUp = notice;
 
-  BuildRatePrompt(w, screen, r);
-  const LoadingOverlay overlay = BuildLoadingOverlay(w, r, screen, "OnRewarded2xLoadingCallback", GameOverPannel::kOnNoButtonClicked,
+  BuildRatePrompt(w, rating, r);
+  const LoadingOverlay overlay = BuildLoadingOverlay(w, r, results, "OnRewarded2xLoadingCallback", RunResults::kOnNoButtonClicked,
                                                      "Double the coins of your next run?");
-  screen.Loading = overlay.loading;
-  screen.popup2xLoading = overlay.offer;
+  results.Loading = overlay.loading;
+  results.popup2xLoading = overlay.offer;
   return r;
 }
 

@@ -8,6 +8,8 @@
 #include "game/ads/RewardedVideo.h"
 #include "game/flow/GameManager.h"
 #include "game/menus/GameOverPannel.h"
+#include "game/menus/ReviveOffer.h"
+#include "game/menus/RunResults.h"
 #include "game/menus/HudController.h"
 #include "game/menus/MainMenuScreen.h"
 #include "platform/services/TestAdNetwork.h"
@@ -222,12 +224,15 @@ TEST_F(AdsManagerTest, RewardDispatchByMode) {
     auto& menu = menuObj.Add<MainMenuScreen>();
     auto& overObj = w.Create("Over");
     overObj.SetTag("GameOverPanel");
-    auto& over = overObj.Add<GameOverPannel>();
+    overObj.Add<GameOverPannel>();
+    auto& offer = overObj.Add<ReviveOffer>();
+    auto& results = overObj.Add<RunResults>();
     auto& hud = w.Create("Hud").Add<HudController>();
     for (const char* op : {"RewardAfterVideo", "OnNoButtonClicked"})
       menu.RegisterOp(op, [&calls, op] { calls.push_back(std::string("menu.") + op); });
-    for (const char* op : {"OnNoButtonClicked", "ContinioueInGameCallBack", "RewardAfterVideoForSave"})
-      over.RegisterOp(op, [&calls, op] { calls.push_back(std::string("over.") + op); });
+    for (const char* op : {"OnNoButtonClicked", "RewardAfterVideoForSave"})
+      results.RegisterOp(op, [&calls, op] { calls.push_back(std::string("over.") + op); });
+    offer.RegisterOp("ContinioueInGameCallBack", [&calls] { calls.push_back("over.ContinioueInGameCallBack"); });
     hud.RegisterOp("onNoButtonClicked", [&calls] { calls.push_back("hud.onNoButtonClicked"); });
     auto& panelObj = w.Create("RewardPanel");
     panelObj.Add<RewardedVideo>();

@@ -21,6 +21,9 @@
 #include "game/menus/GamePlayGUI.h"
 #include "game/menus/HudController.h"
 #include "game/menus/MenuManager.h"
+#include "game/menus/RatePrompt.h"
+#include "game/menus/ReviveOffer.h"
+#include "game/menus/RunResults.h"
 #include "game/player/PlayerScript.h"
 #include "game/save/GameStats.h"
 #include "game/scenes/GameContent.h"
@@ -70,6 +73,9 @@ class GameOverTest : public ::testing::Test {
     ASSERT_EQ(GameManager::Instance()->currentState, ScreenState::GameOver);
   }
   GameOverPannel* screen() const { return world.FindComponent<GameOverPannel>(); }
+  ReviveOffer& offer() const { return *screen()->offer(); }
+  RunResults& results() const { return *screen()->results(); }
+  RatePrompt& rating() const { return *screen()->rating(); }
   GameStats& stats() const { return *GameManager::Instance()->gameStats.get(); }
   GamePlayGUI& gui() const { return *GamePlayGUI::Instance(); }
   ScriptDontDestory& keep() const { return *ScriptDontDestory::Instance(); }
@@ -101,19 +107,19 @@ TEST_F(GameOverTest, TheOfferCountsDownFromFiveWithItsPriceThenTheResultsShow) {
   CrashAt(150);
   GameOverPannel& s = *screen();
   EXPECT_EQ(s.object().tag(), Name("GameOverPanel"));
-  EXPECT_TRUE(Shown(s.saveMePanel));
-  EXPECT_FALSE(Shown(s.gameOverPanel));
-  EXPECT_EQ(TextOf(s.saveCoinText), "200");
-  EXPECT_EQ(TextOf(s.savemetotalCoinText), "75");
+  EXPECT_TRUE(Shown(offer().saveMePanel));
+  EXPECT_FALSE(Shown(results().gameOverPanel));
+  EXPECT_EQ(TextOf(offer().saveCoinText), "200");
+  EXPECT_EQ(TextOf(offer().savemetotalCoinText), "75");
   EXPECT_EQ(TextOf(s.scoreText), "150");
-  EXPECT_EQ(TextOf(s.timerText), "5");
+  EXPECT_EQ(TextOf(offer().timerText), "5");
   EXPECT_EQ(log.Count("Analytics: Above_Meter_300"), 1);
   Seconds(2);
-  EXPECT_EQ(TextOf(s.timerText), "3");
+  EXPECT_EQ(TextOf(offer().timerText), "3");
   Seconds(3.1);
-  EXPECT_FALSE(Shown(s.saveMePanel));
-  EXPECT_TRUE(Shown(s.gameOverPanel));
-  EXPECT_TRUE(Shown(s.Coin2XBtn));
+  EXPECT_FALSE(Shown(offer().saveMePanel));
+  EXPECT_TRUE(Shown(results().gameOverPanel));
+  EXPECT_TRUE(Shown(results().Coin2XBtn));
   EXPECT_FALSE(s.reviveOfferOpen());
   EXPECT_EQ(stats().HighScore(), 1000);
   EXPECT_FALSE(Press("SaveButton")) << "the offer is gone with the countdown";
@@ -139,7 +145,7 @@ TEST_F(GameOverTest, ACoinReviveChargesOnceAndTheNextGameOverAsksDouble) {
   EXPECT_TRUE(mover().detectCollisions);
 
   CrashAt(120);
-  EXPECT_EQ(TextOf(screen()->saveCoinText), "400");
+  EXPECT_EQ(TextOf(offer().saveCoinText), "400");
 }
 
 TEST_F(GameOverTest, TooFewCoinsShowsTheNoticeAndChangesNothingElse) {
@@ -147,13 +153,13 @@ TEST_F(GameOverTest, TooFewCoinsShowsTheNoticeAndChangesNothingElse) {
   stats().SetCoinsCount(199);
   CrashAt(100);
   ASSERT_TRUE(Press("SaveButton"));
-  EXPECT_TRUE(Shown(screen()->notEnoughCoin));
+  EXPECT_TRUE(Shown(offer().notEnoughCoin));
   EXPECT_EQ(stats().CoinsCount(), 199);
   EXPECT_EQ(MyGame::gameState, MyGame::GameState::GameOver);
-  Seconds(GameOverPannel::kNotEnoughCoinSeconds + 0.1);
-  EXPECT_FALSE(Shown(screen()->notEnoughCoin));
+  Seconds(ReviveOffer::kNotEnoughCoinSeconds + 0.1);
+  EXPECT_FALSE(Shown(offer().notEnoughCoin));
   Seconds(3);
-  EXPECT_TRUE(Shown(screen()->gameOverPanel)) << "the countdown went on";
+  EXPECT_TRUE(Shown(results().gameOverPanel)) << "the countdown went on";
 }
 
 TEST_F(GameOverTest, ThePriceDoublesUpToItsCapAndNeverWraps) {
@@ -167,7 +173,7 @@ TEST_F(GameOverTest, ThePriceDoublesUpToItsCapAndNeverWraps) {
     screen()->GameOverCallBack();  // a later game over of the same run
     EXPECT_EQ(keep().firstcoinsSave, c.after) << c.before;
   }
-  EXPECT_EQ(TextOf(screen()->saveCoinText), "12800");
+  EXPECT_EQ(TextOf(offer().saveCoinText), "12800");
 }
 
 TEST_F(GameOverTest, ANewBestShowsTheHighScoreScreenThenTheRatePromptOnce) {
@@ -182,40 +188,40 @@ TEST_F(GameOverTest, ANewBestShowsTheHighScoreScreenThenTheRatePromptOnce) {
   EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::GameOver);
   EXPECT_EQ(camera().cullingMask, kAllLayers);
   EXPECT_FLOAT_EQ(SoundManager::Instance()->BGM->volume, 1);
-  ASSERT_TRUE(Shown(screen()->rateUsPop));
+  ASSERT_TRUE(Shown(rating().rateUsPop));
   EXPECT_EQ(world.timeScale(), 0);
   ASSERT_TRUE(Press("RateYesButton"));
   EXPECT_FALSE(Press("RateYesButton")) << "answered once";
   EXPECT_EQ(world.timeScale(), 1);
-  EXPECT_FALSE(Shown(screen()->rateUsPop));
-  EXPECT_TRUE(Shown(screen()->gameOverPanel));
-  EXPECT_EQ(world.prefs().GetInt(GameOverPannel::kRatedKey), 1);
+  EXPECT_FALSE(Shown(rating().rateUsPop));
+  EXPECT_TRUE(Shown(results().gameOverPanel));
+  EXPECT_EQ(world.prefs().GetInt(RatePrompt::kRatedKey), 1);
 
   // After a "yes" a later best goes straight to the results.
   ASSERT_TRUE(Press("ReStartButton"));
   ASSERT_TRUE(Press("NoButton"));
-  Seconds(GameOverPannel::kPlayAgainSeconds + 0.2);
+  Seconds(RunResults::kPlayAgainSeconds + 0.2);
   CrashAt(900);
   Seconds(5.1 + 4.6);
-  EXPECT_FALSE(Shown(screen()->rateUsPop));
-  EXPECT_TRUE(Shown(screen()->gameOverPanel));
+  EXPECT_FALSE(Shown(rating().rateUsPop));
+  EXPECT_TRUE(Shown(results().gameOverPanel));
 }
 
 TEST_F(GameOverTest, TheFifthGameOverAsksForARatingAfterTheCountdownNotOverTheOffer) {
   stats().SetHighScore(5000);
   keep().rateUsCounter = 4;
   CrashAt(100);
-  EXPECT_TRUE(Shown(screen()->saveMePanel));
-  EXPECT_FALSE(Shown(screen()->rateUsPop));
+  EXPECT_TRUE(Shown(offer().saveMePanel));
+  EXPECT_FALSE(Shown(rating().rateUsPop));
   EXPECT_EQ(world.timeScale(), 1);
   Seconds(5.1);
-  EXPECT_TRUE(Shown(screen()->rateUsPop));
+  EXPECT_TRUE(Shown(rating().rateUsPop));
   EXPECT_EQ(world.timeScale(), 0);
   EXPECT_EQ(keep().rateUsCounter, 0);
   ASSERT_TRUE(Press("RateNoButton"));
   EXPECT_EQ(world.timeScale(), 1);
-  EXPECT_TRUE(Shown(screen()->gameOverPanel));
-  EXPECT_EQ(world.prefs().GetInt(GameOverPannel::kRatedKey), 0);
+  EXPECT_TRUE(Shown(results().gameOverPanel));
+  EXPECT_EQ(world.prefs().GetInt(RatePrompt::kRatedKey), 0);
 }
 
 TEST_F(GameOverTest, TheHighScoreScreenGivesTheCameraBackHoweverItCloses) {
@@ -238,11 +244,11 @@ TEST_F(GameOverTest, TheResultsShowWhatTheRunPaidAndTheDoubleCoinsPayTheIncrease
   EXPECT_EQ(TextOf(screen()->coinText), "120");
   EXPECT_EQ(stats().CoinsCount(), 120);
   Seconds(5.1);
-  screen()->RewardAfterVideoForSave();
-  EXPECT_EQ(TextOf(screen()->coinsNumber[0]), "240");
+  results().RewardAfterVideoForSave();
+  EXPECT_EQ(TextOf(results().coinsNumber[0]), "240");
   EXPECT_EQ(stats().CoinsCount(), 240);
-  EXPECT_FALSE(Shown(screen()->Coin2XBtn));
-  screen()->RewardAfterVideoForSave();
+  EXPECT_FALSE(Shown(results().Coin2XBtn));
+  results().RewardAfterVideoForSave();
   EXPECT_EQ(stats().CoinsCount(), 240) << "paid once";
 }
 
@@ -251,15 +257,15 @@ TEST_F(GameOverTest, PlayAgainActsOnceAndStartsTheNextRunAtOnce) {
   CrashAt(100);
   Seconds(5.1);
   ASSERT_TRUE(Press("ReStartButton"));
-  EXPECT_TRUE(Shown(screen()->Loading));
-  EXPECT_TRUE(Shown(screen()->popup2xLoading));
+  EXPECT_TRUE(Shown(results().Loading));
+  EXPECT_TRUE(Shown(results().popup2xLoading));
   ASSERT_TRUE(Press("NoButton"));
-  screen()->OnNoButtonClicked();
+  results().OnNoButtonClicked();
   EXPECT_EQ(keep().count, 1);
   EXPECT_EQ(log.Count("Analytics: Restart_1"), 1);
   EXPECT_EQ(log.Count("Analytics: Restart_2"), 0);
   const ComponentId firstRunner = PlayerScript::instance()->id();
-  Seconds(GameOverPannel::kPlayAgainSeconds + 0.2);
+  Seconds(RunResults::kPlayAgainSeconds + 0.2);
   ASSERT_NE(PlayerScript::instance()->id(), firstRunner) << "a fresh scene";
   EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::HUDController);
   EXPECT_EQ(MyGame::gameState, MyGame::GameState::Playing);
@@ -272,8 +278,8 @@ TEST_F(GameOverTest, HomeActsOnceAndOpensTheMainMenu) {
   Seconds(5.1);
   ASSERT_TRUE(Press("HomeButton"));
   Seconds(1);
-  screen()->HomeCallBack();  // a second tap does not start the wait again
-  Seconds(GameOverPannel::kHomeSeconds - 1 + 0.2);
+  results().HomeCallBack();  // a second tap does not start the wait again
+  Seconds(RunResults::kHomeSeconds - 1 + 0.2);
   EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::MainMenu);
   EXPECT_FALSE(GamePlayManager::Instance()->player.activeSelf());
   EXPECT_EQ(world.timeScale(), 1);
@@ -283,7 +289,7 @@ TEST_F(GameOverTest, AVideoRewardAfterTheOfferClosedRevivesNothing) {
   stats().SetHighScore(5000);
   CrashAt(100);
   Seconds(5.1);
-  screen()->ContinioueInGameCallBack();
+  offer().ContinioueInGameCallBack();
   EXPECT_EQ(MyGame::gameState, MyGame::GameState::GameOver);
   EXPECT_EQ(log.Count("Analytics: Revived"), 0);
 }
@@ -291,8 +297,8 @@ TEST_F(GameOverTest, AVideoRewardAfterTheOfferClosedRevivesNothing) {
 TEST_F(GameOverTest, AVideoReviveContinuesTheRunOnceAndSaysRevived) {
   stats().SetHighScore(5000);
   CrashAt(100);
-  screen()->ContinioueInGameCallBack();
-  screen()->ContinioueInGameCallBack();
+  offer().ContinioueInGameCallBack();
+  offer().ContinioueInGameCallBack();
   EXPECT_EQ(log.Count("Analytics: Revived"), 1);
   Seconds(0.5);
   EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::HUDController);
@@ -305,10 +311,10 @@ TEST_F(GameOverTest, TheCountdownWaitsWhileAFullScreenAdIsUp) {
   AdsManager::FullScreenAdOpened();
   Seconds(10);
   EXPECT_TRUE(screen()->reviveOfferOpen());
-  EXPECT_EQ(TextOf(screen()->timerText), "5");
+  EXPECT_EQ(TextOf(offer().timerText), "5");
   AdsManager::FullScreenAdClosed();
   Seconds(5.1);
-  EXPECT_TRUE(Shown(screen()->gameOverPanel));
+  EXPECT_TRUE(Shown(results().gameOverPanel));
 }
 
 TEST_F(GameOverTest, AVideoControlWithoutAVideoSaysSo) {
@@ -328,7 +334,7 @@ TEST_F(GameOverTest, AVideoControlWithoutAVideoSaysSo) {
   ASSERT_TRUE(Press("ReStartButton"));
   ASSERT_TRUE(Press("YesButton"));
   EXPECT_TRUE(Shown(panel->VideoNotAvailablePopUp));
-  EXPECT_TRUE(Shown(screen()->popup2xLoading));
+  EXPECT_TRUE(Shown(results().popup2xLoading));
   EXPECT_TRUE(Press("NoButton"));
 }
 
@@ -390,7 +396,7 @@ TEST_F(GraceInTrainTest, ASaveOrAReviveNeverLeavesTheRunnerInsideATrain) {
           stats().SetCoinsCount(200);
           GamePlayManager::Instance()->GameIsOver();
           Seconds(1.1);
-          front = PlaceTrain(lane, speed, GameOverPannel::kReviveDelay + 1);
+          front = PlaceTrain(lane, speed, ReviveOffer::kReviveDelay + 1);
           ASSERT_TRUE(Press("SaveButton"));
         } else {
           front = PlaceTrain(lane, speed, HudController::kSaveGraceSeconds);

@@ -9,7 +9,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/MyGame.h"
-#include "game/menus/GameOverPannel.h"
+#include "game/menus/RunResults.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/menus/MainMenuScreen.h"
 #include "game/save/GameStats.h"
@@ -45,7 +45,7 @@ TEST(MissionsFlowTest, ARunPastAThousandAchievesMissionOneAndTheMenuPaysItOnce) 
 
   seconds(5.5);  // past the revive offer
   ASSERT_TRUE(testsupport::PressVisible(world, "HomeButton"));
-  seconds(GameOverPannel::kHomeSeconds + 1);
+  seconds(RunResults::kHomeSeconds + 1);
   testsupport::PressVisible(world, "AdCloseButton");
   seconds(0.5);
   ASSERT_EQ(GameManager::Instance()->currentState, ScreenState::MainMenu);

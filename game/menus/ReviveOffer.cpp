@@ -1,0 +1,141 @@
+#include "game/menus/ReviveOffer.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/physics/CharacterMover.h"
+#include "game/ads/AdsHandler.h"
+#include "game/ads/CustomAnalytics.h"
+#include "game/audio/SoundManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GamePlayManager.h"
+#include "game/flow/MyGame.h"
+#include "game/flow/RunFeedback.h"
+#include "game/flow/ScriptDontDestory.h"
+#include "game/menus/GameOverPannel.h"
+#include "game/menus/MenuManager.h"
+#include "game/pickups/PlayerPowerManager.h"
+#include "game/player/PlayerScript.h"
+#include "game/player/RunnerRecovery.h"
+#include "game/save/GameStats.h"
+
+namespace {
+const eng::Name kPlayerSaveFunc("PlayerSaveFunc");
+const eng::Name kHidePopUp("HidePopUp");
+const eng::Name kRun("Run");
+
+GameStats* Stats() {
+  GameManager* gm = GameManager::Instance();
+  return gm ? gm->gameStats.get() : nullptr;
+}
+
+void SetText(const eng::Ref<eng::Text>& ref, int value) {
+  if (eng::Text* t = ref.get()) t->SetNumber(value);
+}
+}  // namespace
+
+ReviveOffer::ReviveOffer() {
+  RegisterOp(kSaveCallBack, [this] { SaveCallBack(); });
+  RegisterOp("RewardedBtnClick0", [this] { RewardedBtnClick(); });
+  RegisterOp(kContinioueInGameCallBack, [this] { ContinioueInGameCallBack(); });
+  RegisterOp(kPlayerSaveFunc, [this] { PlayerSaveFunc(); });
+  RegisterOp(kHidePopUp, [this] { HidePopUp(); });
+}
+
+void ReviveOffer::Open(int price) {
+  SetText(saveCoinText, price);
+  UpdateBalanceText();
+  saveMePanel.SetActive(true);
+  stage_ = Stage::Counting;
+  StartSequence(Countdown());
+}
+
+void ReviveOffer::UpdateBalanceText() {
+  GameStats* stats = Stats();
+  SetText(savemetotalCoinText, stats ? stats->CoinsCount() : 0);
+}
+
+eng::Sequence ReviveOffer::Countdown() {
+  if (eng::Text* t = timerText.get()) t->object().SetActive(true);
+  for (int d = kCountdownFrom; d >= 1; --d) {
+    SetText(timerText, d);
+    co_await eng::WaitSeconds(1);
+  }
+  if (stage_ != Stage::Counting) co_return;
+  stage_ = Stage::Ended;
+  if (eng::Text* t = timerText.get()) t->object().SetActive(false);
+  if (GameOverPannel* screen = object().Get<GameOverPannel>()) screen->OfferEnded();
+}
+
+void ReviveOffer::SaveCallBack() {
+  // One charge per revive: a press while one is under way, or after the offer closed, does nothing.
+  if (!open()) return;
+  GameStats* stats = Stats();
+  ScriptDontDestory* keep = ScriptDontDestory::Instance();
+  if (!stats || !keep) return;
+  const int price = keep->firstcoinsSave;
+  if (stats->CoinsCount() < price) {
+    notEnoughCoin.SetActive(true);
+    CancelInvoke(kHidePopUp);
+    Invoke(kHidePopUp, kNotEnoughCoinSeconds);
+    return;
+  }
+  stats->SetCoinsCount(stats->CoinsCount() - price);
+  UpdateBalanceText();
+  if (AdsHandler* ads = AdsHandler::Instance()) ads->HideBannerAds();
+  ReviveStart();
+}
+
+void ReviveOffer::RewardedBtnClick() {
+  if (AdsHandler* ads = AdsHandler::Instance()) ads->HideBannerAds();
+  GameManager::CURRMODE = GameManager::CONTINIOUS;
+}
+
+void ReviveOffer::ContinioueInGameCallBack() {
+  if (!open()) {
+    eng::Log::Warning("Game over: a revive video ended after the offer closed; nothing revived");
+    return;
+  }
+  if (AdsHandler* ads = AdsHandler::Instance()) ads->HideBannerAds();
+  CustomAnalytics::logDesignEvent("Revived");
+  ReviveStart();
+}
+
+void ReviveOffer::ReviveStart() {
+  stage_ = Stage::Reviving;
+  notEnoughCoin.SetActive(false);
+  PlayerScript* runner = PlayerScript::instance();
+  if (runner)
+    if (auto* animator = runner->playerFBX.Get<eng::Animator>()) animator->Play(kRun);
+  GamePlayManager* gpm = GamePlayManager::Instance();
+  if (gpm)
+    if (auto* mover = gpm->player.Get<eng::CharacterMover>()) mover->detectCollisions = false;
+  MyGame::gameState = MyGame::GameState::Start;
+  MyGame::gameState = MyGame::GameState::Playing;
+  if (PlayerPowerManager* powers = PlayerPowerManager::instance()) powers->isVantrelRunPower = false;
+  if (runner) {
+    runner->vantrelFBX.SetActive(false);
+    runner->playerFBX.SetActive(true);
+  }
+  runner_recovery::ClearTheWay();
+  Invoke(kPlayerSaveFunc, kReviveDelay);
+}
+
+void ReviveOffer::PlayerSaveFunc() {
+  GamePlayManager* gpm = GamePlayManager::Instance();
+  if (gpm) {
+    gpm->playerSaveParticle.SetActive(true);
+    gpm->StartGame();
+  }
+  if (MenuManager* m = MenuManager::Instance()) {
+    m->PopMenu();
+    m->PurgeNavigationStack();
+    m->PushMenu(ScreenState::HUDController);
+  }
+  if (SoundManager* sound = SoundManager::Instance()) {
+    sound->SetMusicVolume(1);
+    sound->Play_BGM(sound->bgm);
+  }
+  if (gpm) gpm->PlayerCollider();
+  if (RunFeedback* fx = RunFeedback::Instance()) fx->Revive();
+}
+
+void ReviveOffer::HidePopUp() { notEnoughCoin.SetActive(false); }

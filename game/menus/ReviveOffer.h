@@ -1,0 +1,53 @@
+#pragma once
+#include "engine/Engine.h"
+#include "engine/ui/Text.h"
+
+// The revive offer of the game-over screen: a five-second countdown during which the player may
+// continue the run by paying coins or by watching a video. Left unanswered, the countdown ends and
+// the screen goes on to the results. Sits beside GameOverPannel on the screen's root.
+class ReviveOffer : public eng::Component {
+ public:
+  // Operation names its controls and the ad layer call, spelt exactly as written.
+  static constexpr const char* kSaveCallBack = "SaveCallBack";
+  static constexpr const char* kContinioueInGameCallBack = "ContinioueInGameCallBack";
+
+  static constexpr int kCountdownFrom = 5;            // digits shown, one a scaled second
+  static constexpr double kReviveDelay = 0.4;         // s from a revive to the screen closing
+  static constexpr double kNotEnoughCoinSeconds = 2;  // s the "not enough coins" notice stays
+
+  // Where the offer stands. One game over is one offer: it counts down, and either a revive is
+  // under way (coins or video; the screen closes 0.4 s later) or the countdown ran out.
+  enum class Stage { NotOpened, Counting, Reviving, Ended };
+
+  ReviveOffer();
+
+  // ---- set with the screen's layout
+  eng::ObjRef saveMePanel;                  // the offer: countdown, price, balance, controls
+  eng::ObjRef notEnoughCoin;                // shown when the balance is below the revive price
+  eng::Ref<eng::Text> saveCoinText;         // the revive price
+  eng::Ref<eng::Text> savemetotalCoinText;  // the coin balance
+  eng::Ref<eng::Text> timerText;            // the countdown digit
+
+  // Shows the offer at the run's revive price and starts the countdown.
+  void Open(int price);
+  Stage stage() const { return stage_; }
+  // The countdown runs and no revive is under way: the offer takes an answer.
+  bool open() const { return stage_ == Stage::Counting; }
+  bool reviving() const { return stage_ == Stage::Reviving; }
+  void Hide() { saveMePanel.SetActive(false); }
+  void UpdateBalanceText();
+
+  // ---- operations
+  void SaveCallBack();              // coin revive
+  void RewardedBtnClick();          // the video control: banners off, reward mode revive
+  void ContinioueInGameCallBack();  // a revive video was watched to the end
+  // ---- scheduled by name
+  void PlayerSaveFunc();  // 0.4 s after a revive: back to the run
+  void HidePopUp();       // hides the "not enough coins" notice
+
+ private:
+  eng::Sequence Countdown();
+  void ReviveStart();
+
+  Stage stage_ = Stage::NotOpened;
+};

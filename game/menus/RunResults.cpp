@@ -1,0 +1,127 @@
+#include "game/menus/RunResults.h"
+
+#include <string>
+
+#include "game/ads/AdsHandler.h"
+#include "game/ads/CustomAnalytics.h"
+#include "game/ads/RewardedVideo.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/MyGame.h"
+#include "game/flow/ScriptDontDestory.h"
+#include "game/menus/GamePlayGUI.h"
+#include "game/menus/ReviveOffer.h"
+#include "game/save/GameStats.h"
+
+namespace {
+const eng::Name kAfterLoading("AfterLoadingCallbackEvents");
+const eng::Name kGotoHome("GotoHome");
+
+GameStats* Stats() {
+  GameManager* gm = GameManager::Instance();
+  return gm ? gm->gameStats.get() : nullptr;
+}
+}  // namespace
+
+RunResults::RunResults() {
+  RegisterOp("RewardedBtnClick1", [this] { RewardedBtnClick(); });
+  RegisterOp(kRewardAfterVideoForSave, [this] { RewardAfterVideoForSave(); });
+  RegisterOp("RewardedBtnClick2xCoin", [this] { RewardedBtnClick2xCoin(); });
+  RegisterOp(kReStart, [this] { ReStart(); });
+  RegisterOp(kOnNoButtonClicked, [this] { OnNoButtonClicked(); });
+  RegisterOp("OnRewarded2xLoadingCallback", [this] { OnRewarded2xLoadingCallback(); });
+  RegisterOp(kHomeCallBack, [this] { HomeCallBack(); });
+  RegisterOp(kAfterLoading, [this] { AfterLoadingCallbackEvents(); });
+  RegisterOp(kGotoHome, [this] { GotoHome(); });
+}
+
+void RunResults::Show() { gameOverPanel.SetActive(true); }
+
+bool RunResults::Busy() const {
+  const ReviveOffer* offer = object().Get<ReviveOffer>();
+  return leaving_ || (offer && offer->reviving());
+}
+
+void RunResults::RewardedBtnClick() {
+  if (AdsHandler* ads = AdsHandler::Instance()) ads->HideBannerAds();
+  GameManager::CURRMODE = GameManager::COINS2X;
+}
+
+// The control's second binding. The coin revive it once called off is over before the results show.
+void RunResults::RewardedBtnClick2xCoin() {}
+
+void RunResults::RewardAfterVideoForSave() {
+  // Once per screen, and only while its control is offered.
+  if (!oneTime || leaving_ || !Coin2XBtn.activeInHierarchy()) return;
+  Coin2XBtn.SetActive(false);
+  GamePlayGUI* gui = GamePlayGUI::Instance();
+  GameStats* stats = Stats();
+  if (!gui) return;
+  gui->coinsCollected = 2 * gui->coinsCollected;
+  // The balance already holds the run's coins: the video pays the increase it shows.
+  if (stats) stats->AddCoins(int64_t{gui->coinsCollected} - gui->coinsBanked);
+  gui->coinsBanked = gui->coinsCollected;
+  for (auto& t : coinsNumber)
+    if (eng::Text* text = t.get()) text->SetNumber(gui->coinsCollected);
+  if (ReviveOffer* offer = object().Get<ReviveOffer>()) offer->UpdateBalanceText();
+  oneTime = false;
+}
+
+void RunResults::ReStart() {
+  if (Busy()) return;
+  Loading.SetActive(true);
+  popup2xLoading.SetActive(true);  // the offer goes up with the overlay
+}
+
+void RunResults::OnNoButtonClicked() {
+  // Also called after any double-reward video: only this screen's own offer leads on here.
+  if (Busy() || !Loading.activeSelf()) return;
+  leaving_ = true;
+  world().SetTimeScale(1);
+  popup2xLoading.SetActive(false);
+  ScriptDontDestory* keep = ScriptDontDestory::Instance();
+  if (keep) keep->count += 1;
+  CustomAnalytics::logDesignEvent("Restart_" + std::to_string(keep ? keep->count : 1));
+  if (AdsHandler* ads = AdsHandler::Instance()) {
+    if (!GameManager::isRewarded2xEnabled) ads->ShowInterstitialAds();
+    ads->ShowBannerBottomLeft();
+  }
+  Invoke(kAfterLoading, kPlayAgainSeconds);
+}
+
+void RunResults::OnRewarded2xLoadingCallback() {
+  if (Busy()) return;
+  GameManager::CURRMODE = GameManager::DOUBEREWARD;
+  RewardedVideo::ShowVideoOrNotice();
+}
+
+void RunResults::AfterLoadingCallbackEvents() {
+  Loading.SetActive(false);
+  world().SetTimeScale(1);
+  if (ScriptDontDestory* keep = ScriptDontDestory::Instance()) keep->checkFromGameOver = true;
+  GamePlayGUI* gui = GamePlayGUI::Instance();
+  GameStats* stats = Stats();
+  if (gui && stats && gui->score > stats->HighScore()) stats->SetHighScore(gui->score);
+  world().ReloadScene();
+  MyGame::gameState = MyGame::GameState::Playing;
+}
+
+void RunResults::HomeCallBack() {
+  if (Busy()) return;
+  leaving_ = true;
+  world().SetTimeScale(1);
+  popup2xLoading.SetActive(false);
+  Loading.SetActive(true);
+  if (AdsHandler* ads = AdsHandler::Instance()) {
+    ads->HideBannerAds();
+    ads->ShowBannerBottomLeft();
+    ads->ShowBannerBottomCenter();
+    ads->ShowInterstitialAds();
+  }
+  Invoke(kGotoHome, kHomeSeconds);
+}
+
+void RunResults::GotoHome() {
+  world().SetTimeScale(1);
+  if (AdsHandler* ads = AdsHandler::Instance()) ads->ShowInterstitialAds();
+  world().ReloadScene();
+}

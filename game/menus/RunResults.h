@@ -1,0 +1,53 @@
+#pragma once
+#include <array>
+
+#include "engine/Engine.h"
+#include "engine/ui/Text.h"
+
+// The results of the game-over screen, once the revive offer is over: the run's coins with the
+// double-coins video, play again (behind the loading overlay and its double-reward offer) and
+// home. Sits beside GameOverPannel on the screen's root.
+class RunResults : public eng::Component {
+ public:
+  // Operation names its controls, the ad layer and the autopilot call, spelt exactly as written.
+  static constexpr const char* kRewardAfterVideoForSave = "RewardAfterVideoForSave";
+  static constexpr const char* kReStart = "ReStart";
+  static constexpr const char* kOnNoButtonClicked = "OnNoButtonClicked";
+  static constexpr const char* kHomeCallBack = "HomeCallBack";
+
+  static constexpr double kPlayAgainSeconds = 4;  // s of the loading overlay before play again
+  static constexpr double kHomeSeconds = 3;       // s of the loading overlay before home
+
+  RunResults();
+
+  // ---- set with the screen's layout
+  eng::ObjRef gameOverPanel;                       // the results panel
+  eng::ObjRef Coin2XBtn;                           // the double-coins video control
+  std::array<eng::Ref<eng::Text>, 2> coinsNumber;  // the run's coin texts, refreshed by the double coins
+  bool oneTime = true;                             // the double coins may still be paid here
+  eng::ObjRef Loading;                             // loading overlay
+  eng::ObjRef popup2xLoading;                      // double-reward offer over the loading overlay
+
+  void Show();
+  void Hide() { gameOverPanel.SetActive(false); }
+  // Play again or home is under way: the screen takes no more answers.
+  bool leaving() const { return leaving_; }
+
+  // ---- operations
+  void RewardedBtnClick();         // the double-coins control: banners off, reward mode double coins
+  void RewardAfterVideoForSave();  // a double-coins video was watched to the end
+  void RewardedBtnClick2xCoin();
+  void ReStart();                      // play again: loading overlay and the double-reward offer
+  void OnNoButtonClicked();            // the offer declined, or its video watched: play again
+  void OnRewarded2xLoadingCallback();  // the offer taken: the double-reward video
+  void HomeCallBack();
+  // ---- scheduled by name
+  void AfterLoadingCallbackEvents();  // the play-again reload
+  void GotoHome();                    // the home reload
+
+ private:
+  // A revive is under way or play again or home is: the controls do nothing.
+  bool Busy() const;
+
+  bool leaving_ = false;
+};

@@ -12,6 +12,7 @@
 #include "game/flow/MyGame.h"
 #include "game/menus/GameOverPannel.h"
 #include "game/menus/GamePlayGUI.h"
+#include "game/menus/ReviveOffer.h"
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/RunnerBlink.h"
@@ -79,7 +80,7 @@ TEST(RunnerRecoveryTest, EveryWayBackClearsHerLaneAndSheBlinksInOpenAir) {
       if (c.way == Way::Coins)
         ASSERT_TRUE(game.Press("SaveButton"));
       else
-        screen->ContinioueInGameCallBack();
+        screen->offer()->ContinioueInGameCallBack();
     }
     RunnerBlink& blink = *RunnerBlink::Instance();
     ASSERT_TRUE(blink.blinking()) << "the grace shows";

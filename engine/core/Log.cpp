@@ -1,8 +1,15 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <atomic>
+#include <string>
 
 namespace eng {
+namespace {
+std::atomic<size_t> gMaxLineBytes{Log::kDefaultMaxLineBytes};
+}  // namespace
+
+void Log::SetMaxLineBytes(size_t bytes) { gMaxLineBytes.store(bytes > 64 ? bytes : 64); }
 
 std::vector<Log::Entry>& Log::Sinks() {
   static std::vector<Entry> sinks;
@@ -10,6 +17,17 @@ std::vector<Log::Entry>& Log::Sinks() {
 }
 
 void Log::Write(LogLevel level, std::string_view line) {
+  const size_t max = gMaxLineBytes.load(std::memory_order_relaxed);
+  if (line.size() > max) {
+    thread_local std::string cut;  // kept: a flood of long lines allocates once
+    size_t keep = max;
+    while (keep > 0 && (static_cast<unsigned char>(line[keep]) & 0xC0) == 0x80) --keep;
+    cut.assign(line.substr(0, keep));
+    cut += " [line cut: ";
+    cut += std::to_string(line.size());
+    cut += " bytes]";
+    line = cut;
+  }
   // Index loop: a sink may add or remove sinks while it runs.
   auto& sinks = Sinks();
   for (size_t i = 0; i < sinks.size(); ++i) sinks[i].sink(level, line);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -25,6 +26,11 @@ class Log {
   static void RemoveSink(int token);
 
   static const char* LevelName(LogLevel level);
+
+  // Lines longer than this reach the sinks cut (never inside a UTF-8 character) and marked
+  // "[line cut: N bytes]", so one huge name or setting cannot flood a log. Default 4096 bytes.
+  static void SetMaxLineBytes(size_t bytes);
+  static constexpr size_t kDefaultMaxLineBytes = 4096;
 
  private:
   struct Entry {

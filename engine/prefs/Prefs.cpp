@@ -16,6 +16,12 @@ Prefs::Prefs(std::unique_ptr<PrefsBackend> backend) : backend_(std::move(backend
 
 Prefs::~Prefs() = default;
 
+bool Prefs::FirstReport(std::string_view key) {
+  if (reported_.find(key) != reported_.end()) return false;
+  reported_.emplace(key);
+  return true;
+}
+
 bool Prefs::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 int32_t Prefs::GetInt(std::string_view key, int32_t def) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,10 @@ class Prefs {
   // Waits for the backend to store every change so far; false when it could not in time.
   bool Flush();
 
+  // True the first time it is asked about `key`: a damaged saved value is reported once a launch,
+  // however often it is read.
+  bool FirstReport(std::string_view key);
+
   // Every entry, sorted by key.
   const std::map<std::string, PrefValue, std::less<>>& Entries() const { return values_; }
 
@@ -48,6 +53,7 @@ class Prefs {
   void Put(std::string_view key, PrefValue v);
   std::map<std::string, PrefValue, std::less<>> values_;
   std::unique_ptr<PrefsBackend> backend_;
+  std::set<std::string, std::less<>> reported_;  // keys FirstReport has answered
 };
 
 }  // namespace eng

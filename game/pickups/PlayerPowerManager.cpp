@@ -10,6 +10,7 @@
 #include "game/pickups/TrackLinks.h"
 #include "game/pickups/UpperCoinsScript.h"
 #include "game/player/PlayerScript.h"
+#include "game/store/PowerExtraTime.h"
 
 namespace {
 const eng::Name& DisableMagnetOp() { static const eng::Name n("DisableMagnet"); return n; }
@@ -53,13 +54,13 @@ PlayerPowerManager* PlayerPowerManager::instance() { return instance_.Find(); }
 void PlayerPowerManager::Init() { instance_ = this; }
 
 float PlayerPowerManager::MagnetDuration() const {
-  return world().prefs().GetFloat("MagnetTime", 0) + BaseDuration();
+  return PowerExtraTime::Read(world().prefs(), PowerExtraTime::kMagnetKey) + BaseDuration();
 }
 float PlayerPowerManager::DoubleCoinsDuration() const {
-  return world().prefs().GetFloat("DoubleCoins", 0) + BaseDuration();
+  return PowerExtraTime::Read(world().prefs(), PowerExtraTime::kDoubleCoinsKey) + BaseDuration();
 }
 float PlayerPowerManager::JetPackDuration() const {
-  return world().prefs().GetFloat("Flying", 0) + BaseDuration();
+  return PowerExtraTime::Read(world().prefs(), PowerExtraTime::kJetpackKey) + BaseDuration();
 }
 
 void PlayerPowerManager::Tick() {

@@ -6,6 +6,7 @@
 #include "game/pickups/CoinScript.h"
 #include "game/pickups/TrackLinks.h"
 #include "game/player/PlayerScript.h"
+#include "game/store/PowerExtraTime.h"
 
 eng::InstanceCache<UpperCoinsScript> UpperCoinsScript::instance_;
 
@@ -21,7 +22,7 @@ void UpperCoinsScript::Init() { instance_ = this; }
 
 void UpperCoinsScript::Begin() {
   GameManager* gm = GameManager::Instance();
-  flytime = world().prefs().GetFloat("Flying", 0) + static_cast<float>(gm ? gm->powerDuration : 7);
+  flytime = PowerExtraTime::Read(world().prefs(), PowerExtraTime::kJetpackKey) + static_cast<float>(gm ? gm->powerDuration : 7);
 }
 
 int UpperCoinsScript::TrailLength(float flytime) {

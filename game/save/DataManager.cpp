@@ -1,10 +1,9 @@
 #include "game/save/DataManager.h"
 
-#include <algorithm>
 #include <limits>
 
-#include "engine/core/Saturate.h"
 #include "game/save/BoolPrefs.h"
+#include "game/save/SavedNumber.h"
 
 eng::Ref<DataManager> DataManager::data;
 
@@ -17,15 +16,7 @@ void DataManager::Init() {
 }
 
 int DataManager::ReadInt(const std::string& key, int def, int lo, int hi) const {
-  const int saved = world().prefs().GetInt(key, def);
-  const int v = eng::ClampInt(saved, lo, hi);
-  // The nearest sane value, the file left as it is until the game changes it.
-  if (v != saved && std::find(warned_.begin(), warned_.end(), key) == warned_.end()) {
-    warned_.push_back(key);
-    eng::Log::Warning("DataManager: saved " + key + " " + std::to_string(saved) + " is outside " + std::to_string(lo) +
-                      ".." + std::to_string(hi) + "; reading it as " + std::to_string(v));
-  }
-  return v;
+  return SavedNumber::ReadInt(world().prefs(), key, def, lo, hi);
 }
 
 int DataManager::LastDayPlay() const { return ReadInt(lastDay, 0, 0, 366); }

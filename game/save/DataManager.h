@@ -6,7 +6,7 @@
 #include "game/save/BoolPrefKeys.h"
 
 // Accessor of the daily word challenge's saved state. Getters read with a default and write
-// nothing (a saved int outside its sane range reads as the nearest sane value, with one warning);
+// nothing (a saved int outside its sane range reads as the nearest sane value: SavedNumber);
 // setters write at once.
 class DataManager : public eng::Component {
  public:
@@ -41,5 +41,4 @@ class DataManager : public eng::Component {
   static BoolPrefKeys& KeysOf(BoolPrefKeys& cached, const std::string& name);
   mutable BoolPrefKeys completeKeys_{isChallengeCompletePrefs};
   mutable BoolPrefKeys pickKeys_{_IsAlphabetPick};
-  mutable std::vector<std::string> warned_;  // keys whose saved value was reported out of range
 };

@@ -1,27 +1,24 @@
 #include "game/save/GameStats.h"
 
-#include <algorithm>
 #include <limits>
 
 #include "engine/core/Saturate.h"
 
 namespace {
 constexpr int kIntMax = std::numeric_limits<int>::max();
-constexpr int kIntMin = std::numeric_limits<int>::min();  // no range of ours: the caller judges the value
+constexpr int kIntMin = std::numeric_limits<int>::min();  // no range of ours: a flag, any int but 0 is set
+constexpr float kMaxLevel = 1.01f;  // an upgrade bar's fill: six steps of 0.167 end at 1.002
+constexpr int kLastLook = 4;        // characters 0 to 4
+constexpr int kUpgradeSteps = 6;    // upgrades bought of one power
+constexpr int kClaimed = 2;         // the daily reward's last state
+constexpr int kRewardCycle = 7;     // daily words in a reward cycle
+constexpr auto kDefault = SavedNumber::OutOfRange::Default;
 }  // namespace
 
-int GameStats::ReadInt(const char* key, int& copy, int lo, int hi) {
+int GameStats::ReadInt(const char* key, int& copy, int lo, int hi, SavedNumber::OutOfRange policy) {
   eng::Prefs& p = world().prefs();
   if (!p.HasKey(key)) p.SetInt(key, 0);
-  const int saved = p.GetInt(key, 0);
-  copy = eng::ClampInt(saved, lo, hi);
-  // Read as the nearest sane value, and left as it is in the file: only a change writes.
-  if (copy != saved && std::find(warned_.begin(), warned_.end(), key) == warned_.end()) {
-    warned_.push_back(key);
-    eng::Log::Warning(std::string("GameStats: saved ") + key + " " + std::to_string(saved) + " is outside " +
-                      std::to_string(lo) + ".." + std::to_string(hi) + "; reading it as " + std::to_string(copy));
-  }
-  return copy;
+  return copy = SavedNumber::ReadInt(p, key, 0, lo, hi, policy);
 }
 
 void GameStats::Init() {
@@ -65,7 +62,7 @@ void GameStats::WriteInt(const char* key, int v, int& copy) {
 float GameStats::ReadFloat(const char* key, float& copy) {
   eng::Prefs& p = world().prefs();
   if (!p.HasKey(key)) p.SetInt(key, 0);  // the default is written as the int 0; it reads as 0.0
-  return copy = p.GetFloat(key, 0);
+  return copy = SavedNumber::ReadFloat(p, key, 0, 0, kMaxLevel);
 }
 
 void GameStats::WriteFloat(const char* key, float v, float& copy) {
@@ -89,17 +86,17 @@ int GameStats::VALIDBuyFlyingJetCoins() { return ReadInt("validBuyFlyingJetCoins
 void GameStats::SetVALIDBuyFlyingJetCoins(int v) { WriteInt("validBuyFlyingJetCoins", v, validBuyFlyingJetCoins); }
 int GameStats::VALIDBuyDoubleCoinsDis() { return ReadInt("validBuyDoubleCoinsDis", validBuyDoubleCoinsDis, 0, kIntMax); }
 void GameStats::SetVALIDBuyDoubleCoinsDis(int v) { WriteInt("validBuyDoubleCoinsDis", v, validBuyDoubleCoinsDis); }
-int GameStats::PlayerSelect() { return ReadInt("playerSelect", playerSelect, kIntMin, kIntMax); }
+int GameStats::PlayerSelect() { return ReadInt("playerSelect", playerSelect, 0, kLastLook, kDefault); }
 void GameStats::SetPlayerSelect(int v) { WriteInt("playerSelect", v, playerSelect); }
-int GameStats::MagnetPowerUpClickCount() { return ReadInt("magnetpowerupclickCount", magnetpowerupclickCount, kIntMin, kIntMax); }
+int GameStats::MagnetPowerUpClickCount() { return ReadInt("magnetpowerupclickCount", magnetpowerupclickCount, 0, kUpgradeSteps); }
 void GameStats::SetMagnetPowerUpClickCount(int v) { WriteInt("magnetpowerupclickCount", v, magnetpowerupclickCount); }
 int GameStats::DoubleCoinPowerUpClickCount() {
-  return ReadInt("doublecoinpowerupclickcount", doublecoinpowerupclickcount, kIntMin, kIntMax);
+  return ReadInt("doublecoinpowerupclickcount", doublecoinpowerupclickcount, 0, kUpgradeSteps);
 }
 void GameStats::SetDoubleCoinPowerUpClickCount(int v) {
   WriteInt("doublecoinpowerupclickcount", v, doublecoinpowerupclickcount);
 }
-int GameStats::JetPowerUpClickCount() { return ReadInt("jetpowerupclickcount", jetpowerupclickcount, kIntMin, kIntMax); }
+int GameStats::JetPowerUpClickCount() { return ReadInt("jetpowerupclickcount", jetpowerupclickcount, 0, kUpgradeSteps); }
 void GameStats::SetJetPowerUpClickCount(int v) { WriteInt("jetpowerupclickcount", v, jetpowerupclickcount); }
 int GameStats::VantrelPurchase() { return ReadInt("vantrelpurchase", vantrelpurchase, 0, kIntMax); }
 void GameStats::SetVantrelPurchase(int v) { WriteInt("vantrelpurchase", v, vantrelpurchase); }
@@ -122,7 +119,7 @@ int GameStats::FirstTimeDoubleTapIconShow() {
 void GameStats::SetFirstTimeDoubleTapIconShow(int v) {
   WriteInt("firsttimeDoubletapiconShow", v, firsttimeDoubletapiconShow);
 }
-int GameStats::RewardDailyChallenge() { return ReadInt("rewardDailyChallenge", rewardDailyChallenge, kIntMin, kIntMax); }
+int GameStats::RewardDailyChallenge() { return ReadInt("rewardDailyChallenge", rewardDailyChallenge, 0, kClaimed, kDefault); }
 void GameStats::SetRewardDailyChallenge(int v) { WriteInt("rewardDailyChallenge", v, rewardDailyChallenge); }
-int GameStats::GetRewardDailyChallenge() { return ReadInt("getRewardDailyChallenge", getRewardDailyChallenge, kIntMin, kIntMax); }
+int GameStats::GetRewardDailyChallenge() { return ReadInt("getRewardDailyChallenge", getRewardDailyChallenge, 0, kRewardCycle, kDefault); }
 void GameStats::SetGetRewardDailyChallenge(int v) { WriteInt("getRewardDailyChallenge", v, getRewardDailyChallenge); }

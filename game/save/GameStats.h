@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "game/save/SavedNumber.h"
 
 // Accessor of persisted progress and settings. Every getter writes its default when the key is
-// absent, then reads the key; every setter writes at once. A negative saved balance, best score,
-// price or charge count reads as 0, with one warning, and the file keeps it until the game next
-// changes it. Each property also keeps the value it
-// last read or wrote in the field named like its key (nothing reads those copies).
+// absent, then reads the key; every setter writes at once. Saved numbers are read within what the
+// game can hold or show (SavedNumber): a negative balance, best score, price or charge count reads
+// as 0, an upgrade count past six as six, a level past a full bar as full, and a character or
+// daily-reward state the game does not know as 0. Each property also keeps the value it last read
+// or wrote in the field named like its key (nothing reads those copies).
 class GameStats : public eng::Component {
  public:
   int CoinsCount();                          // "coins", coin balance; default 0
@@ -68,8 +70,8 @@ class GameStats : public eng::Component {
       getRewardDailyChallenge = 0;
 
  private:
-  int ReadInt(const char* key, int& copy, int lo, int hi);
-  std::vector<const char*> warned_;  // keys whose saved value was reported out of range
+  int ReadInt(const char* key, int& copy, int lo, int hi,
+              SavedNumber::OutOfRange policy = SavedNumber::OutOfRange::Clamp);
   void WriteInt(const char* key, int v, int& copy);
   float ReadFloat(const char* key, float& copy);
   void WriteFloat(const char* key, float v, float& copy);

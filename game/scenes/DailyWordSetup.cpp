@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/Engine.h"
+#include "engine/core/Quote.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/MeshRenderer.h"
@@ -110,7 +111,7 @@ std::vector<Words> MakeDailyWords(const std::vector<std::string>& letters) {
     for (char& c : upper)
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     if (!ValidWord(upper)) {
-      Log::Warning("Daily word '" + given + "' skipped: it needs 1 to " + std::to_string(kMaxDailyWordLength) +
+      Log::Warning("Daily word " + quote::Quoted(given) + " skipped: it needs 1 to " + std::to_string(kMaxDailyWordLength) +
                    " letters A-Z");
       continue;
     }

@@ -38,6 +38,7 @@ struct GameSettings {
   // ---- files the game is pointed at (only regular files, at most this size)
   int scriptMaxBytes = 4 * 1024 * 1024;    // --script, default 4 MiB
   int settingsMaxBytes = 1024 * 1024;      // --settings, default 1 MiB (the file itself is read with the default)
+  int logLineMaxBytes = 4096;              // a longer log line is cut and marked, bytes, default 4 KiB
 
   // ---- the end of a run
   int revivePriceCap = 12800;     // the coin revive's price stops doubling here, default 12800

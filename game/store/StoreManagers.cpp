@@ -10,11 +10,12 @@
 #include "game/menus/MenuManager.h"
 #include "game/save/GameStats.h"
 #include "game/store/CoinNotice.h"
+#include "game/store/PowerExtraTime.h"
 #include "game/store/StorePrices.h"
 
 namespace {
 
-constexpr int kSteps = 6;          // upgrade steps of each power
+constexpr int kSteps = PowerExtraTime::kSteps;
 constexpr float kLevelStep = 0.167f;  // a step's share of the bar
 
 GameStats* Stats() {
@@ -33,7 +34,6 @@ struct StoreManagers::PowerKeys {
   int (GameStats::*price)();
   void (GameStats::*setPrice)(int);
   const char* extraSeconds;  // seconds added to the power in a run
-  float stepSeconds;         // added by each step
   const char* levelCopy;     // copies nothing reads
   const char* priceCopy;
   eng::Ref<eng::Image> StoreManagers::*bar;
@@ -46,15 +46,15 @@ const StoreManagers::PowerKeys& StoreManagers::Keys(Power p) {
   static const PowerKeys kKeys[] = {
       {&GameStats::Magnet_Value, &GameStats::SetMagnet_Value, &GameStats::MagnetPowerUpClickCount,
        &GameStats::SetMagnetPowerUpClickCount, &GameStats::VALIDBuyMagnetCoins, &GameStats::SetVALIDBuyMagnetCoins,
-       "MagnetTime", 1, " SMT", "ValidCoinsToBuyMagnet", &StoreManagers::MagnetBar, &StoreManagers::magnetCoinText,
+       PowerExtraTime::kMagnetKey, " SMT", "ValidCoinsToBuyMagnet", &StoreManagers::MagnetBar, &StoreManagers::magnetCoinText,
        &StoreManagers::magnetBuy, &StoreManagers::magnetTime},
       {&GameStats::JetFlying_Value, &GameStats::SetJetFlying_Value, &GameStats::JetPowerUpClickCount,
        &GameStats::SetJetPowerUpClickCount, &GameStats::VALIDBuyFlyingJetCoins, &GameStats::SetVALIDBuyFlyingJetCoins,
-       "Flying", 2, "SFET", "ValidcoinsToBuyFire", &StoreManagers::fireBar, &StoreManagers::jetCoinText,
+       PowerExtraTime::kJetpackKey, "SFET", "ValidcoinsToBuyFire", &StoreManagers::fireBar, &StoreManagers::jetCoinText,
        &StoreManagers::jetBuy, &StoreManagers::jetTime},
       {&GameStats::DoubleCoins_Value, &GameStats::SetDoubleCoins_Value, &GameStats::DoubleCoinPowerUpClickCount,
        &GameStats::SetDoubleCoinPowerUpClickCount, &GameStats::VALIDBuyDoubleCoinsDis,
-       &GameStats::SetVALIDBuyDoubleCoinsDis, "DoubleCoins", 2, "SDCD", "ValidCoinsToBuyDoubleCoins",
+       &GameStats::SetVALIDBuyDoubleCoinsDis, PowerExtraTime::kDoubleCoinsKey, "SDCD", "ValidCoinsToBuyDoubleCoins",
        &StoreManagers::DoubleCoinsBar, &StoreManagers::doubleCoinText, &StoreManagers::doubleCoinsBuy,
        &StoreManagers::doubleCoinsTime},
   };
@@ -118,7 +118,7 @@ void StoreManagers::PriceUpdate(Power p) {
   if (eng::Text* t = (this->*k.timeLabel).get()) {
     GameManager* gm = GameManager::Instance();
     const float base = static_cast<float>(gm ? gm->powerDuration : 7);
-    const int seconds = static_cast<int>(base + world().prefs().GetFloat(k.extraSeconds, 0) + 0.5f);
+    const int seconds = static_cast<int>(base + PowerExtraTime::Read(world().prefs(), k.extraSeconds) + 0.5f);
     t->SetText("Lasts " + std::to_string(seconds) + " s");
   }
 }
@@ -146,7 +146,7 @@ void StoreManagers::Buy(Power p) {
   (stats->*k.setLevel)(next);
   (stats->*k.setSteps)(steps + 1);
   eng::Prefs& prefs = world().prefs();
-  prefs.SetFloat(k.extraSeconds, prefs.GetFloat(k.extraSeconds, 0) + k.stepSeconds);
+  prefs.SetFloat(k.extraSeconds, PowerExtraTime::Read(prefs, k.extraSeconds) + PowerExtraTime::StepSeconds(k.extraSeconds));
   prefs.SetFloat(k.levelCopy, next);
   stats->SetCoinsCount(balance - price);
   UpdatePowerUps();  // the next price, the bar and both balance labels

@@ -40,11 +40,23 @@ std::string FileLogSink::FormatLine(eng::LogLevel level, std::string_view text) 
 }
 
 void FileLogSink::FormatInto(std::string& line, eng::LogLevel level, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
   line.assign(eng::Log::LevelName(level));
   line += ' ';
-  line += text;
-  for (size_t i = line.size() - text.size(); i < line.size(); ++i)
-    if (line[i] == '\n' || line[i] == '\r') line[i] = ' ';
+  // Line breaks become spaces; other control bytes (a terminal's escapes among them) are shown,
+  // not obeyed, whatever text a message carries.
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '\n' || c == '\r') {
+      line += ' ';
+    } else if ((c < 0x20 && c != '\t') || c == 0x7f) {
+      line += "\\x";
+      line += kHex[c >> 4];
+      line += kHex[c & 15];
+    } else {
+      line += ch;
+    }
+  }
   line += '\n';
 }
 

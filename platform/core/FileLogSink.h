@@ -29,7 +29,8 @@ class FileLogSink {
 
   void Flush();
 
-  // "warning text"; line breaks inside the text become spaces so each entry stays one line.
+  // "warning text"; line breaks inside the text become spaces so each entry stays one line, and
+  // other control bytes but tab are written as \xHH.
   static std::string FormatLine(eng::LogLevel level, std::string_view text);
   // The same line written into `line` in place of what it held.
   static void FormatInto(std::string& line, eng::LogLevel level, std::string_view text);

@@ -36,6 +36,7 @@ const SettingsField kFields[] = {
     {"adsUtilityLogTag", &GameSettings::adsUtilityLogTag},
     {"scriptMaxBytes", &GameSettings::scriptMaxBytes, 1, 256 * kMiB},
     {"settingsMaxBytes", &GameSettings::settingsMaxBytes, 1, 64 * kMiB},
+    {"logLineMaxBytes", &GameSettings::logLineMaxBytes, 256, 1 * kMiB},
     {"revivePriceCap", &GameSettings::revivePriceCap, 1, kMaxPrice},
     {"quitEndsProgram", &GameSettings::quitEndsProgram},
     {"autopilotCoinRevives", &GameSettings::autopilotCoinRevives},

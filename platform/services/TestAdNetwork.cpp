@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Quote.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "platform/services/TestAdView.h"
@@ -30,7 +31,7 @@ bool TestAdNetwork::ParseFill(const std::string& text, Fill& out) {
 
 std::unique_ptr<TestAdNetwork> TestAdNetwork::Named(const std::string& fillText, double loadSeconds, double videoSeconds) {
   Fill fill = Fill::Fill;
-  if (!ParseFill(fillText, fill)) eng::Log::Warning("Test ads: unknown fill mode '" + fillText + "'; using fill");
+  if (!ParseFill(fillText, fill)) eng::Log::Warning("Test ads: unknown fill mode " + eng::quote::Quoted(fillText) + "; using fill");
   return std::make_unique<TestAdNetwork>(fill, loadSeconds, videoSeconds);
 }
 

@@ -83,6 +83,7 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& givenOptions,
       return nullptr;
     }
   }
+  eng::Log::SetMaxLineBytes(static_cast<size_t>(Settings().logLineMaxBytes));
   if (!options.scriptPath.empty()) {
     std::string error;
     std::optional<Script> script = Script::Load(options.scriptPath, error);

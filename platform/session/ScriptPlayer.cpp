@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/core/Log.h"
+#include "engine/core/Quote.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "platform/session/CommandLine.h"
@@ -94,7 +95,7 @@ void ScriptPlayer::PressButton(eng::World& world, const std::string& name) {
   world.ui().CollectVisibleButtons(buttons);
   const eng::ButtonInfo* button = FindButton(buttons, name);
   if (!button) {
-    eng::Log::Error("press: no visible button named '" + name + "' (visible: " + DescribeButtons(buttons) + ")");
+    eng::Log::Error("press: no visible button named " + eng::quote::Quoted(name) + " (visible: " + DescribeButtons(buttons) + ")");
     return;
   }
   if (!world.ui().Press(button->button))

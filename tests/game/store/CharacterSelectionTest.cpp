@@ -130,6 +130,6 @@ TEST(CharacterSelectionTest, AChosenLookSetsItsPerkOnTheMenuAndADamagedChoiceRea
     EXPECT_EQ(RunnerTexture(s.world), c.texture);
     EXPECT_EQ(s.gm().isSpecialCoinsHorseActive, c.coins);
     EXPECT_EQ(s.gm().isSpecialScoreHorseActive, c.score);
-    EXPECT_EQ(s.stats().PlayerSelect(), c.saved) << "the save is not rewritten";
+    EXPECT_EQ(s.prefs.GetInt("playerSelect"), c.saved) << "the save is not rewritten";
   }
 }

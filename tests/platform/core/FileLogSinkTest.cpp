@@ -92,3 +92,24 @@ TEST_F(FileLogSinkTest, ALineAfterTheFirstAllocatesNothing) {
   EXPECT_EQ(ReadAll(path), "info Has Touched Ground\ninfo Has Touched Ground\ninfo Has Touched Ground\n"
                            "info Has Touched Ground\nwarning the second line\n");
 }
+
+// What a message carries from outside (a script's button name, a setting) is shown, not obeyed,
+// and a huge one costs the log one capped line.
+TEST_F(FileLogSinkTest, ControlBytesAreShownAndLongLinesAreCutAndMarked) {
+  std::string error;
+  auto sink = FileLogSink::Open(path, {}, error);
+  ASSERT_TRUE(sink) << error;
+  Log::Error(std::string("press: '\x1b[2J\x07\tok\x7f'"));
+  Log::Warning(std::string(1024 * 1024, 'x'));
+  Log::Info(std::string(Log::kDefaultMaxLineBytes - 1, 'a') + "\xc3\xa9 tail");  // cut before the two-byte letter
+  sink.reset();
+  std::istringstream lines(ReadAll(path));
+  std::string line;
+  ASSERT_TRUE(std::getline(lines, line));
+  EXPECT_EQ(line, "error press: '\\x1b[2J\\x07\tok\\x7f'");
+  ASSERT_TRUE(std::getline(lines, line));
+  EXPECT_EQ(line, "warning " + std::string(Log::kDefaultMaxLineBytes, 'x') + " [line cut: 1048576 bytes]");
+  ASSERT_TRUE(std::getline(lines, line));
+  EXPECT_EQ(line, "info " + std::string(Log::kDefaultMaxLineBytes - 1, 'a') + " [line cut: 4102 bytes]");
+  EXPECT_FALSE(std::getline(lines, line));
+}

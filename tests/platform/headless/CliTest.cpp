@@ -203,3 +203,23 @@ TEST(CliTest, OutputsNeverWriteOverTheSaveFile) {
   CliResult dump = box.Run({"prefs", "get", "coins", "--prefs", db});
   EXPECT_EQ(dump.out, "500\n");
 }
+
+// A megabyte setting and a megabyte button name cost the log a few capped lines, not megabytes.
+TEST(CliTest, HugeTextsInSettingsAndScriptsAreCutInTheLog) {
+  CliSandbox box;
+  const std::string big(1000 * 1000, 'B');  // within the settings file's own cap
+  const std::string settings = box.Write("s.json", "{\"bannerId2\": \"" + big + "\"}");
+  const std::string script = box.Write("s.txt", "0.5 press \x1b]0;" + big + "\n");
+  CliResult r = box.Run(Headless(box, {"--settings", settings, "--script", script, "--seconds", "3"}));
+  EXPECT_EQ(r.exit, 0) << r.err.substr(0, 500);
+  const std::string log = box.Read("log.txt");
+  EXPECT_LT(log.size(), 256u * 1024) << "the log grew by the texts' size";
+  EXPECT_TRUE(Has(log, "error press: no visible button named '\\x1b]0;BBB")) << log.substr(0, 2000);
+  size_t longest = 0;
+  for (size_t at = 0, next; at < log.size(); at = next + 1) {
+    next = log.find('\n', at);
+    if (next == std::string::npos) next = log.size();
+    longest = std::max(longest, next - at);
+  }
+  EXPECT_LE(longest, 4096u + 64);
+}

@@ -30,6 +30,7 @@ struct GameSettings {
   int policyTextMaxChars = 4000;          // a downloaded policy longer than this is cut, default 4000
   std::string storePageUrl = "https://store.example/apps/details?id=";     // followed by an app id
   std::string moreGamesUrl = "https://store.example/apps/details?id=";     // followed by a game's id
+  std::string shareLinkPageUrl = "https://vantreldash.example/play/";  // the page a shared run's link opens
   std::string supportEmail = "support@vantreldash.example";                // feedback mails
   double downloadTimeoutSeconds = 10;     // text downloads give up after this, default 10 s
   int downloadMaxBytes = 64 * 1024;       // a larger answer is refused, default 64 KiB

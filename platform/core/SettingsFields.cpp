@@ -1,5 +1,8 @@
 #include "platform/core/SettingsFields.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <type_traits>
 
 #include "engine/core/Fnv64.h"
@@ -29,6 +32,7 @@ const SettingsField kFields[] = {
     {"privacyTextUrl", &GameSettings::privacyTextUrl},
     {"policyTextMaxChars", &GameSettings::policyTextMaxChars, 1, 1000000},
     {"storePageUrl", &GameSettings::storePageUrl},
+    {"shareLinkPageUrl", &GameSettings::shareLinkPageUrl},
     {"moreGamesUrl", &GameSettings::moreGamesUrl},
     {"supportEmail", &GameSettings::supportEmail},
     {"downloadTimeoutSeconds", &GameSettings::downloadTimeoutSeconds, 0.1, 3600},
@@ -69,8 +73,14 @@ const SettingsField kFields[] = {
 std::span<const SettingsField> SettingsFields() { return kFields; }
 
 std::string SettingsDigest(const GameSettings& settings) {
+  // What each shell sets for itself stays out (the page cannot close its tab and thanks the player
+  // instead, keeps the policy text beside itself, shares links to wherever it is served from):
+  // none of it changes how a run plays, so a run recorded on the desktop plays in the page and back.
+  static constexpr std::string_view kShellOnly[] = {"quitEndsProgram", "privacyTextUrl", "shareLinkPageUrl"};
   eng::Fnv64 h;
   for (const SettingsField& entry : kFields) {
+    if (std::find(std::begin(kShellOnly), std::end(kShellOnly), std::string_view(entry.name)) != std::end(kShellOnly))
+      continue;
     h.Str(entry.name);
     std::visit(
         [&](auto member) {

@@ -5,6 +5,7 @@
 #include "platform/headless/HeadlessShell.h"
 #include "platform/headless/NotificationsCommand.h"
 #include "platform/headless/PrefsCommand.h"
+#include "platform/headless/ReplayCommand.h"
 
 namespace platform {
 namespace {
@@ -26,6 +27,8 @@ std::optional<int> RunSubcommand(const ShellOptions& options, std::ostream& out,
       return RunPrefsCommand(options.commandArgs, out, err);
     case ShellOptions::Command::Notifications:
       return RunNotificationsCommand(options.commandArgs, out, err);
+    case ShellOptions::Command::Replay:
+      return RunReplayCommand(options.commandArgs, out, err);
     case ShellOptions::Command::Run:
       break;
   }

@@ -70,6 +70,13 @@ const std::vector<OptionSpec>& Options() {
          o.headless = true;
          return NeedFile(v, o.replayPath);
        }},
+      {"--replay-link", "URL", "play a shared run's link back without a window; print its summary and state digest",
+       [](ShellOptions& o, const std::string& v) {
+         if (v.empty()) return std::string("needs a link");
+         o.headless = true;
+         o.replayLink = v;
+         return std::string();
+       }},
       {"--settings", "FILE", "JSON file overriding game settings",
        [](ShellOptions& o, const std::string& v) { return NeedFile(v, o.settingsPath); }},
       {"--ads", "MODE", "test ad network: fill, nofill or slow (default the setting, fill)",
@@ -124,6 +131,12 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
     result.ok = true;
     return result;
   }
+  if (!args.empty() && args[0] == "replay") {
+    o.command = ShellOptions::Command::Replay;
+    o.commandArgs.assign(args.begin() + 1, args.end());
+    result.ok = true;
+    return result;
+  }
   if (!args.empty() && args[0] == "prefs") {
     o.command = ShellOptions::Command::Prefs;
     o.commandArgs.assign(args.begin() + 1, args.end());
@@ -143,6 +156,7 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
     if (!option) {
       if (arg == "prefs") return Fail("prefs: the sub-command must come first");
       if (arg == "notifications") return Fail("notifications: the sub-command must come first");
+      if (arg == "replay") return Fail("replay: the sub-command must come first");
       if (arg.empty() || arg[0] != '-') return Fail(eng::quote::Shortened(arg) + ": unexpected argument");
       return Fail(eng::quote::Shortened(name) + ": unknown option");
     }
@@ -169,6 +183,7 @@ std::string CommandLine::Usage() {
       "usage: vantrel-dash [options]\n"
       "       vantrel-dash prefs ARGS...   inspect or edit a save file\n"
       "       vantrel-dash notifications list|due [--prefs FILE]   pending reminders\n"
+      "       vantrel-dash replay link FILE   the link that shares a recorded run\n"
       "\n"
       "options:\n";
   for (const OptionSpec& option : Options()) {

@@ -9,7 +9,7 @@ namespace platform {
 // What the command line asked for. The desktop and web shells read the same struct; an option
 // they do not support they simply ignore.
 struct ShellOptions {
-  enum class Command { Run, Help, Prefs, Notifications };
+  enum class Command { Run, Help, Prefs, Notifications, Replay };
 
   Command command = Command::Run;        // what to do, default run the game
   bool headless = false;                 // no window, fixed frames as fast as possible
@@ -26,6 +26,7 @@ struct ShellOptions {
   bool autopilot = false;                // --autopilot: the game plays itself, default off
   std::string recordPath;                // --record: write a replay here; empty = none
   std::string replayPath;                // --replay: play this replay back headless; empty = none
+  std::string replayLink;                // --replay-link: play this shared run's link back headless; empty = none
 };
 
 // The outcome of parsing: options, or a one-line error naming the option.

@@ -21,6 +21,7 @@
 #include "platform/core/RegularFile.h"
 #include "platform/core/SettingsFields.h"
 #include "platform/core/SettingsFile.h"
+#include "platform/session/ReplayLink.h"
 #include "platform/session/Script.h"
 
 namespace platform {
@@ -94,7 +95,8 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& givenOptions,
     s->player_ = ScriptPlayer(std::move(*script));
   }
   if (!options.adsFill.empty()) Settings().testAdFill = options.adsFill;
-  if (!options.replayPath.empty() && !s->OpenReplay(givenOptions, err, options)) return nullptr;
+  if ((!options.replayPath.empty() || !options.replayLink.empty()) && !s->OpenReplay(givenOptions, err, options))
+    return nullptr;
   // A start without a seed plays tracks of its own; the seed in use is logged and recorded, so the
   // session can be played again exactly.
   if (!options.seed) options.seed = FreshSeed();
@@ -111,7 +113,8 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& givenOptions,
       }
     }
     options.prefsPath = s->replayScratchDir_ + "/replay.db";  // the services' files go beside it
-    eng::Log::Info("Vantrel Dash replay of " + options.replayPath + ": seed " + std::to_string(*options.seed));
+    eng::Log::Info("Vantrel Dash replay of " + (options.replayPath.empty() ? std::string("a shared link") : options.replayPath) +
+                   ": seed " + std::to_string(*options.seed));
   } else {
     std::unique_ptr<eng::PrefsBackend> saves = platform.openSaves ? platform.openSaves(options, where) : nullptr;
     eng::Log::Info("Vantrel Dash " + platform.shell + ": seed " + std::to_string(*options.seed) + ", save file " +
@@ -161,24 +164,36 @@ std::vector<std::string> GameSession::Inputs(const ShellOptions& options, const 
 }
 
 bool GameSession::OpenReplay(const ShellOptions& given, std::string& err, ShellOptions& options) {
-  const std::string& path = given.replayPath;
+  const bool fromLink = given.replayPath.empty();
+  const std::string path = fromLink ? std::string("--replay-link") : given.replayPath;
   if (!given.scriptPath.empty()) {
-    err += "--replay: a replay brings its own input; drop --script\n";
+    err += (fromLink ? "--replay-link" : "--replay") + std::string(": a replay brings its own input; drop --script\n");
     return false;
   }
-  std::string text, reason;
-  if (!ReadRegularFile(path, static_cast<size_t>(Settings().scriptMaxBytes) * 4, text, reason)) {
-    err += path + ": cannot read the replay: " + reason + "\n";
-    return false;
-  }
-  std::optional<Replay> replay = Replay::Parse(text, reason);
-  if (!replay) {
-    err += path + ":" + reason + "\n";
-    return false;
-  }
-  if (std::string why = replay->Mismatch(kGameVersion, SettingsDigest(Settings())); !why.empty()) {
-    err += path + ": cannot play back: " + why + "\n";
-    return false;
+  std::string reason;
+  std::optional<Replay> replay;
+  if (fromLink) {
+    replay = ReplayLink::Parse(given.replayLink, reason);
+    if (replay) reason = ReplayLink::Refusal(*replay, kGameVersion, SettingsDigest(Settings()));
+    if (!replay || !reason.empty()) {
+      err += path + ": " + reason + "\n";
+      return false;
+    }
+  } else {
+    std::string text;
+    if (!ReadRegularFile(path, static_cast<size_t>(Settings().scriptMaxBytes) * 4, text, reason)) {
+      err += path + ": cannot read the replay: " + reason + "\n";
+      return false;
+    }
+    replay = Replay::Parse(text, reason);
+    if (!replay) {
+      err += path + ":" + reason + "\n";
+      return false;
+    }
+    if (std::string why = replay->Mismatch(kGameVersion, SettingsDigest(Settings())); !why.empty()) {
+      err += path + ": cannot play back: " + why + "\n";
+      return false;
+    }
   }
   // An edited end must not ask for a longer run than --seconds may.
   if (replay->endFrame && static_cast<double>(*replay->endFrame) > CommandLine::kMaxSeconds * CommandLine::kFramesPerSecond) {

@@ -144,3 +144,45 @@ TEST(ReplayCliTest, ASessionCutShortPlaysBackToItsLastEvent) {
   EXPECT_EQ(r.exit, 0) << r.err;
   EXPECT_TRUE(Has(box.Read("play.log"), "quit requested after 120 frames")) << box.Read("play.log");
 }
+
+TEST(ReplayCliTest, ARecordedRunsLinkPlaysToTheSameSummaryAndState) {
+  CliSandbox box;
+  ASSERT_EQ(box.Run({"prefs", "set", "TotalCoins", "int", "500", "--prefs", box.Path("rec.db")}).exit, 0);
+  const std::string script = box.Write("s.txt", "1 swipe left\n1.5 swipe up\n2 doubletap\n3 swipe right\n");
+  const std::string file = box.Path("run.replay");
+  const std::string recorded = Record(box, file, {"--script", script, "--quick-start", "--seed", "11", "--seconds", "8"});
+  ASSERT_NE(recorded, "");
+
+  CliResult link = box.Run({"replay", "link", file});
+  ASSERT_EQ(link.exit, 0) << link.err;
+  EXPECT_EQ(link.out.rfind("https://vantreldash.example/play/#replay=", 0), 0u) << link.out;
+  EXPECT_EQ(std::count(link.out.begin(), link.out.end(), '\n'), 1);
+  const std::string url = link.out.substr(0, link.out.size() - 1);
+  CliResult played = box.Run({"--replay-link", url, "--log", box.Path("link.log")});
+  EXPECT_EQ(played.exit, 0) << played.err;
+  EXPECT_EQ(SummaryOf(played), recorded);
+  EXPECT_EQ(SummaryOf(Replay(box, file)), recorded);
+
+  // Refused in one line: cut, from other settings, a file that is no replay, no file at all.
+  const std::string settings = box.Write("other.json", R"({"freeCoins": 1234})");
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"--replay-link", url.substr(0, url.size() - 5)}, "--replay-link: This link is cut short or was changed"},
+      {{"--replay-link", url, "--settings", settings}, "--replay-link: This run was played with other game settings"},
+      {{"--replay-link", "https://vantreldash.example/play/"}, "does not hold a Vantrel Dash run."},
+      {{"replay", "link", script}, ":1: not a Vantrel Dash replay"},
+      {{"replay", "link", box.Path("missing.replay")}, "cannot read the replay"},
+      {{"replay", "show", file}, "usage: vantrel-dash replay link FILE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    CliResult r = box.Run(c.args);
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_TRUE(Has(r.err, c.error)) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+}

@@ -1,0 +1,390 @@
+#include "platform/session/ReplayLink.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "engine/core/Quote.h"
+#include "platform/session/RawDeflate.h"
+
+namespace platform {
+namespace {
+
+using Kind = eng::InputEvent::Kind;
+
+constexpr uint8_t kClockKind = 9;        // the kinds column: InputEvent kinds 0..8, then a clock reading
+constexpr int64_t kMaxFrame = 1ll << 40;  // far past any session; keeps sums of deltas from overflowing
+constexpr size_t kMaxText = 4096;         // bytes of a version, digest, key or button name
+constexpr float kCoordScale = 16;         // touch positions in 1/16 pixel are sent as whole numbers
+
+constexpr std::string_view kNotARun = "This link does not hold a Vantrel Dash run.";
+constexpr std::string_view kDamaged = "This link is cut short or was changed, so its run cannot be played.";
+
+bool InInt(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
+uint64_t ZigZag(int64_t v) { return (static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63); }
+int64_t UnZigZag(uint64_t v) { return static_cast<int64_t>(v >> 1) ^ -static_cast<int64_t>(v & 1); }
+
+class Writer {
+ public:
+  void Byte(uint8_t b) { out += static_cast<char>(b); }
+  void Varint(uint64_t v) {
+    while (v >= 0x80) {
+      Byte(static_cast<uint8_t>(v | 0x80));
+      v >>= 7;
+    }
+    Byte(static_cast<uint8_t>(v));
+  }
+  void Signed(int64_t v) { Varint(ZigZag(v)); }
+  void Text(std::string_view s) {
+    Varint(s.size());
+    out += s;
+  }
+  void Raw32(uint32_t bits) {
+    for (int i = 0; i < 4; ++i) Byte(static_cast<uint8_t>(bits >> (8 * i)));
+  }
+  std::string out;
+};
+
+class Reader {
+ public:
+  explicit Reader(std::string_view in) : in_(in) {}
+  bool ok() const { return ok_; }
+  size_t left() const { return in_.size() - pos_; }
+  uint8_t Byte() {
+    if (pos_ >= in_.size()) return ok_ = false, 0;
+    return static_cast<uint8_t>(in_[pos_++]);
+  }
+  uint64_t Varint() {
+    uint64_t v = 0;
+    for (int shift = 0; shift < 64; shift += 7) {
+      const uint8_t b = Byte();
+      if (!ok_) return 0;
+      if (shift == 63 && b > 1) break;  // more than 64 bits
+      v |= static_cast<uint64_t>(b & 0x7f) << shift;
+      if (!(b & 0x80)) return v;
+    }
+    ok_ = false;
+    return 0;
+  }
+  int64_t Signed() { return UnZigZag(Varint()); }
+  // A count of things each taking at least one byte: never more than what is left.
+  size_t Count() {
+    const uint64_t n = Varint();
+    if (n > left()) return ok_ = false, 0;
+    return static_cast<size_t>(n);
+  }
+  std::string Text() {
+    const size_t n = Count();
+    if (!ok_ || n > kMaxText) return ok_ = false, std::string();
+    std::string s(in_.substr(pos_, n));
+    pos_ += n;
+    return s;
+  }
+  uint32_t Raw32() {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(Byte()) << (8 * i);
+    return v;
+  }
+  void Fail() { ok_ = false; }
+
+ private:
+  std::string_view in_;
+  size_t pos_ = 0;
+  bool ok_ = true;
+};
+
+uint32_t FloatBits(float f) {
+  uint32_t bits;
+  std::memcpy(&bits, &f, sizeof bits);
+  return bits;
+}
+float BitsFloat(uint32_t bits) {
+  float f;
+  std::memcpy(&f, &bits, sizeof f);
+  return f;
+}
+
+// A touch coordinate: the change from `previous` in 1/16 pixels when the value is a whole number of
+// those (a touch almost always is), shifted left with a 0 bit; otherwise a 1 and the float's bits.
+void PutCoord(Writer& w, float v, int64_t& previous) {
+  const float scaled = v * kCoordScale;
+  if (std::isfinite(scaled) && std::fabs(scaled) < (1 << 24) && scaled == std::trunc(scaled) &&
+      !(v == 0 && std::signbit(v))) {
+    const int64_t q = static_cast<int64_t>(scaled);
+    w.Varint(ZigZag(q - previous) << 1);
+    previous = q;
+    return;
+  }
+  w.Varint(1);
+  w.Raw32(FloatBits(v));
+}
+
+bool GetCoord(Reader& r, float& v, int64_t& previous) {
+  const uint64_t word = r.Varint();
+  if (word & 1) {
+    if (word != 1) return false;
+    v = BitsFloat(r.Raw32());
+    return v == v;  // NaN is never fed
+  }
+  const int64_t q = previous + UnZigZag(word >> 1);
+  if (q <= -(1 << 24) || q >= (1 << 24)) return false;
+  v = static_cast<float>(q) / kCoordScale;
+  previous = q;
+  return true;
+}
+
+std::string Base64Url(std::string_view bytes) {
+  static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+  std::string out;
+  out.reserve((bytes.size() * 4 + 2) / 3);
+  uint32_t acc = 0;
+  int bits = 0;
+  for (unsigned char c : bytes) {
+    acc = (acc << 8) | c;
+    bits += 8;
+    while (bits >= 6) {
+      bits -= 6;
+      out += kAlphabet[(acc >> bits) & 63];
+    }
+  }
+  if (bits > 0) out += kAlphabet[(acc << (6 - bits)) & 63];
+  return out;
+}
+
+bool FromBase64Url(std::string_view text, std::string& out) {
+  out.clear();
+  uint32_t acc = 0;
+  int bits = 0;
+  for (char c : text) {
+    int v;
+    if (c >= 'A' && c <= 'Z') v = c - 'A';
+    else if (c >= 'a' && c <= 'z') v = c - 'a' + 26;
+    else if (c >= '0' && c <= '9') v = c - '0' + 52;
+    else if (c == '-') v = 62;
+    else if (c == '_') v = 63;
+    else return false;
+    acc = (acc << 6) | static_cast<uint32_t>(v);
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      out += static_cast<char>((acc >> bits) & 0xff);
+    }
+  }
+  // Leftover bits are the padding of the last character: fewer than a byte, all zero.
+  return bits < 6 && (acc & ((1u << bits) - 1)) == 0;
+}
+
+}  // namespace
+
+std::string ReplayLink::Pack(const Replay& replay) {
+  Writer w;
+  w.Byte(kFormatVersion);
+  w.Text(replay.gameVersion);
+  w.Text(replay.settingsDigest);
+  w.Varint(replay.seed);
+  w.Varint((replay.autopilot ? 1u : 0u) | (replay.quickStart ? 2u : 0u) | (replay.endFrame ? 4u : 0u));
+  if (replay.endFrame) w.Varint(static_cast<uint64_t>(*replay.endFrame));
+  w.Varint(replay.prefs.size());
+  for (const auto& [key, v] : replay.prefs) {
+    w.Byte(static_cast<uint8_t>(v.type));
+    w.Text(key);
+    switch (v.type) {
+      case eng::PrefValue::Type::Int: w.Signed(v.i); break;
+      case eng::PrefValue::Type::Float: w.Raw32(FloatBits(v.f)); break;
+      case eng::PrefValue::Type::String: w.Text(v.s); break;
+    }
+  }
+  // In columns: a column of like values deflates far better than events one after another.
+  const auto& events = replay.events;
+  w.Varint(events.size());
+  int64_t frame = 0;
+  for (const ReplayEvent& e : events) {
+    w.Varint(static_cast<uint64_t>(e.frame - frame));
+    frame = e.frame;
+  }
+  for (const ReplayEvent& e : events) w.Byte(e.clock ? kClockKind : static_cast<uint8_t>(e.kind));
+  uint64_t utc = 0;
+  int64_t downX = 0, downY = 0, atX = 0, atY = 0;
+  for (const ReplayEvent& e : events) {
+    if (e.clock) {
+      // The change since the last reading, wrapping as unsigned numbers do, so any reading packs.
+      w.Signed(static_cast<int64_t>(static_cast<uint64_t>(e.utcSeconds) - utc));
+      w.Signed(e.offsetSeconds);
+      utc = static_cast<uint64_t>(e.utcSeconds);
+      continue;
+    }
+    switch (e.kind) {
+      case Kind::Down:
+        // From the last touch down, so every swipe from the same spot packs alike.
+        w.Signed(e.finger);
+        PutCoord(w, e.pos.x, downX);
+        PutCoord(w, e.pos.y, downY);
+        atX = downX, atY = downY;
+        break;
+      case Kind::Move:
+      case Kind::Up:
+        w.Signed(e.finger);
+        PutCoord(w, e.pos.x, atX);
+        PutCoord(w, e.pos.y, atY);
+        break;
+      case Kind::Press: w.Text(e.name); break;
+      case Kind::Screen:
+        w.Varint(static_cast<uint64_t>(e.width));
+        w.Varint(static_cast<uint64_t>(e.height));
+        break;
+      default: break;
+    }
+  }
+  return std::move(w.out);
+}
+
+std::optional<Replay> ReplayLink::Unpack(std::string_view packed, std::string& error) {
+  Reader r(packed);
+  Replay out;
+  auto damaged = [&]() {
+    error = kDamaged;
+    return std::nullopt;
+  };
+  const uint8_t format = r.Byte();
+  if (!r.ok()) return damaged();
+  if (format != kFormatVersion) {
+    error = "This link was made by another version of the game, which packs its runs differently.";
+    return std::nullopt;
+  }
+  out.gameVersion = r.Text();
+  out.settingsDigest = r.Text();
+  out.seed = r.Varint();
+  const uint64_t flags = r.Varint();
+  if (!r.ok() || flags > 7) return damaged();
+  out.autopilot = flags & 1;
+  out.quickStart = flags & 2;
+  if (flags & 4) {
+    const uint64_t end = r.Varint();
+    if (end > static_cast<uint64_t>(kMaxFrame)) return damaged();
+    out.endFrame = static_cast<int64_t>(end);
+  }
+  const size_t prefCount = r.Count();
+  for (size_t i = 0; i < prefCount && r.ok(); ++i) {
+    eng::PrefValue v;
+    const uint8_t type = r.Byte();
+    std::string key = r.Text();
+    if (type == 0) {
+      const int64_t n = r.Signed();
+      if (!InInt(n)) return damaged();
+      v = eng::PrefValue::Int(static_cast<int32_t>(n));
+    } else if (type == 1) {
+      v = eng::PrefValue::Float(BitsFloat(r.Raw32()));
+      if (v.f != v.f) return damaged();
+    } else if (type == 2) {
+      v = eng::PrefValue::String(r.Text());
+    } else {
+      return damaged();
+    }
+    out.prefs.emplace_back(std::move(key), std::move(v));
+  }
+  // Every event takes a byte in the frame column and one in the kinds column at least.
+  const uint64_t count = r.Varint();
+  if (!r.ok() || count > r.left() / 2) return damaged();
+  out.events.resize(static_cast<size_t>(count));
+  int64_t frame = 0;
+  for (ReplayEvent& e : out.events) {
+    const uint64_t delta = r.Varint();
+    if (delta > static_cast<uint64_t>(kMaxFrame - frame)) return damaged();
+    frame += static_cast<int64_t>(delta);
+    e.frame = frame;
+  }
+  for (ReplayEvent& e : out.events) {
+    const uint8_t kind = r.Byte();
+    if (kind > kClockKind) return damaged();
+    e.clock = kind == kClockKind;
+    if (!e.clock) e.kind = static_cast<Kind>(kind);
+  }
+  uint64_t utc = 0;
+  int64_t downX = 0, downY = 0, atX = 0, atY = 0;
+  for (ReplayEvent& e : out.events) {
+    if (!r.ok()) return damaged();
+    if (e.clock) {
+      const int64_t delta = r.Signed(), offset = r.Signed();
+      if (!InInt(offset)) return damaged();
+      utc += static_cast<uint64_t>(delta);
+      e.utcSeconds = static_cast<int64_t>(utc);
+      e.offsetSeconds = static_cast<int>(offset);
+      continue;
+    }
+    bool ok = true;
+    switch (e.kind) {
+      case Kind::Down: {
+        const int64_t finger = r.Signed();
+        ok = InInt(finger) && GetCoord(r, e.pos.x, downX) && GetCoord(r, e.pos.y, downY);
+        e.finger = static_cast<int>(finger);
+        atX = downX, atY = downY;
+        break;
+      }
+      case Kind::Move:
+      case Kind::Up: {
+        const int64_t finger = r.Signed();
+        ok = InInt(finger) && GetCoord(r, e.pos.x, atX) && GetCoord(r, e.pos.y, atY);
+        e.finger = static_cast<int>(finger);
+        break;
+      }
+      case Kind::Press: e.name = r.Text(); break;
+      case Kind::Screen: {
+        const uint64_t width = r.Varint(), height = r.Varint();
+        ok = width > 0 && height > 0 && width <= INT32_MAX && height <= INT32_MAX;
+        e.width = static_cast<int>(width);
+        e.height = static_cast<int>(height);
+        break;
+      }
+      default: break;
+    }
+    if (!ok) return damaged();
+  }
+  if (!r.ok() || r.left() != 0) return damaged();
+  if (out.endFrame && !out.events.empty() && *out.endFrame < out.events.back().frame) return damaged();
+  return out;
+}
+
+std::string ReplayLink::Payload(const Replay& replay) { return PayloadOfPacked(Pack(replay)); }
+std::string ReplayLink::PayloadOfPacked(std::string_view packed) { return Base64Url(RawDeflate::Compress(packed)); }
+
+std::string ReplayLink::Link(std::string_view pageUrl, const Replay& replay) {
+  pageUrl = pageUrl.substr(0, pageUrl.find('#'));
+  return std::string(pageUrl) + "#" + std::string(kFragmentKey) + Payload(replay);
+}
+
+std::optional<Replay> ReplayLink::Parse(std::string_view link, std::string& error) {
+  if (link.size() > kMaxLinkChars) {
+    error = "This link is too long to hold a Vantrel Dash run.";
+    return std::nullopt;
+  }
+  while (!link.empty() && (link.back() == '\n' || link.back() == '\r' || link.back() == ' ')) link.remove_suffix(1);
+  if (const size_t hash = link.find('#'); hash != std::string_view::npos) link.remove_prefix(hash + 1);
+  if (link.substr(0, kFragmentKey.size()) == kFragmentKey) {
+    link.remove_prefix(kFragmentKey.size());
+  } else if (link.find('=') != std::string_view::npos || link.find('/') != std::string_view::npos) {
+    error = kNotARun;
+    return std::nullopt;
+  }
+  std::string deflated, packed, why;
+  if (link.empty() || !FromBase64Url(link, deflated)) {
+    error = link.empty() ? kNotARun : kDamaged;
+    return std::nullopt;
+  }
+  if (!RawDeflate::Inflate(deflated, kMaxPackedBytes, packed, why)) {
+    error = kDamaged;
+    return std::nullopt;
+  }
+  return Unpack(packed, error);
+}
+
+std::string ReplayLink::Refusal(const Replay& replay, std::string_view thisGameVersion,
+                                std::string_view thisSettingsDigest) {
+  if (replay.gameVersion != thisGameVersion)
+    return "This run was played in version " + eng::quote::Shortened(replay.gameVersion, 40) +
+           " of the game and this is version " + std::string(thisGameVersion) + ", so it would not play out the same.";
+  if (replay.settingsDigest != thisSettingsDigest)
+    return "This run was played with other game settings, so it would not play out the same here.";
+  return {};
+}
+
+}  // namespace platform

@@ -236,20 +236,20 @@ void AdsManager::onRewardedVideoCompleted() {
   static const eng::Name kMenuNoButtonClicked(MainMenuScreen::kOnNoButtonClicked);
   static const eng::Name kGameOverNoButtonClicked(RunResults::kOnNoButtonClicked);
   static const eng::Name kHudNoButtonClicked(HudController::kOnNoButtonClicked);
-  const int mode = GameManager::CURRMODE;
-  if (mode == GameManager::FREECOINS) {
+  const GameManager::RewardMode mode = GameManager::rewardMode;
+  if (mode == GameManager::RewardMode::FreeCoins) {
     world().SetTimeScale(1);
     if (!world().FindComponent<MainMenuScreen>())
       eng::Log::Warning("Ads: free coins reward has no main menu to go to");
     CallScreen<MainMenuScreen>("MainMenuScreen", kRewardAfterVideo);
   }
-  if (mode == GameManager::DOUBEREWARD) {
+  if (mode == GameManager::RewardMode::DoubleNextRun) {
     GameManager::isRewarded2xEnabled = true;
     CallScreen<MainMenuScreen>("MainMenuScreen", kMenuNoButtonClicked);
     CallScreen<RunResults>("RunResults", kGameOverNoButtonClicked);
     CallScreen<HudController>("HudController", kHudNoButtonClicked);
   }
-  if (mode == GameManager::CONTINIOUS || mode == GameManager::COINS2X) {
+  if (mode == GameManager::RewardMode::Revive || mode == GameManager::RewardMode::DoubleRunCoins) {
     // The panel hides itself after each reward; it is found hidden too.
     if (RewardedVideo* panel = RewardedVideo::Instance())
       panel->RewardUser();

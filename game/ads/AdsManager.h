@@ -51,7 +51,7 @@ class AdsManager : public eng::Component {
   static void FullScreenAdClosed();
   static void ShowBannerAd();
   static void HideBannerAd();
-  // The reward event of a rewarded video, dispatched by GameManager::CURRMODE.
+  // The reward event of a rewarded video, dispatched by GameManager::rewardMode.
   void onRewardedVideoCompleted();
 
   static const char* GetAdNetworkName(eAdsNetwork n);

@@ -6,9 +6,9 @@
 #include "engine/services/TextDownload.h"
 #include "game/ads/AdsUtility.h"
 #include "game/ads/PrivacyChoice.h"
-#include "game/menus/MenuManager.h"
 #include "game/flow/GameStateId.h"
-#include "game/flow/ScriptDontDestory.h"
+#include "game/flow/RunCarryOver.h"
+#include "game/menus/MenuManager.h"
 #include "game/settings/GameSettings.h"
 
 #include <algorithm>
@@ -82,7 +82,7 @@ void Consent::Tick() {
 }
 
 bool Consent::RunStartsNow() {
-  const ScriptDontDestory* keep = ScriptDontDestory::Instance();
+  const RunCarryOver* keep = RunCarryOver::Instance();
   if (keep && keep->checkFromGameOver) return true;  // the run coordinator has not begun yet
   // It has: a run that starts now put the HUD in front of this scene's screens.
   const MenuManager* menus = MenuManager::Instance();

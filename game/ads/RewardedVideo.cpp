@@ -52,12 +52,12 @@ RewardedVideo::RewardedVideo() {
 }
 
 void RewardedVideo::ReviveVideoCallback() {
-  GameManager::CURRMODE = GameManager::CONTINIOUS;
+  GameManager::rewardMode = GameManager::RewardMode::Revive;
   ShowVideoOrNotice();
 }
 
 void RewardedVideo::DoubeTheCoins() {
-  GameManager::CURRMODE = GameManager::COINS2X;
+  GameManager::rewardMode = GameManager::RewardMode::DoubleRunCoins;
   ShowVideoOrNotice();
 }
 
@@ -92,11 +92,15 @@ void RewardedVideo::RewardUser() {
   static const eng::Name kRewardAfterVideo(MainMenuScreen::kRewardAfterVideo);
   static const eng::Name kRewardAfterVideoForSave(RunResults::kRewardAfterVideoForSave);
   static const eng::Name kContinue(ReviveOffer::kContinioueInGameCallBack);
-  eng::Log::Info("RewardedVideo: reward for mode " + std::to_string(GameManager::CURRMODE));
-  switch (GameManager::CURRMODE) {
-    case GameManager::FREECOINS: CallTagged<MainMenuScreen>(world(), kMainMenuItems, kRewardAfterVideo); break;
-    case GameManager::COINS2X: CallTagged<RunResults>(world(), kGameOverPanel, kRewardAfterVideoForSave); break;
-    case GameManager::CONTINIOUS: CallTagged<ReviveOffer>(world(), kGameOverPanel, kContinue); break;
+  eng::Log::Info("RewardedVideo: reward for mode " + std::to_string(static_cast<int>(GameManager::rewardMode)));
+  switch (GameManager::rewardMode) {
+    case GameManager::RewardMode::FreeCoins:
+      CallTagged<MainMenuScreen>(world(), kMainMenuItems, kRewardAfterVideo);
+      break;
+    case GameManager::RewardMode::DoubleRunCoins:
+      CallTagged<RunResults>(world(), kGameOverPanel, kRewardAfterVideoForSave);
+      break;
+    case GameManager::RewardMode::Revive: CallTagged<ReviveOffer>(world(), kGameOverPanel, kContinue); break;
     default: break;
   }
   Invoke("HidePanel", kHideDelay);

@@ -17,8 +17,8 @@ class RewardedVideo : public eng::Component {
   static bool ShowVideoOrNotice();
   eng::ObjRef VideoNotAvailablePopUp;  // the "video not available" notice; set with the layout
 
-  void ReviveVideoCallback();  // mode CONTINIOUS, then a video
-  void DoubeTheCoins();        // mode COINS2X, then a video
+  void ReviveVideoCallback();  // reward mode revive, then a video
+  void DoubeTheCoins();        // reward mode double the run's coins, then a video
   void OnRewardedClick();      // reward at once with the current mode, then a video
   void RewardUser();
   void onRewardedVideoCompleted();

@@ -4,19 +4,19 @@
 #include <cmath>
 
 #include "engine/input/Input.h"
-#include "engine/ui/Button.h"
 #include "engine/services/AdNetwork.h"
+#include "engine/ui/Button.h"
 #include "game/ads/Consent.h"
 #include "game/flow/AutoLoadNextScene.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MyGame.h"
+#include "game/flow/RunCarryOver.h"
 #include "game/menus/GameOverPannel.h"
+#include "game/menus/MainMenuScreen.h"
 #include "game/menus/RatePrompt.h"
 #include "game/menus/ReviveOffer.h"
 #include "game/menus/RunResults.h"
-#include "game/menus/MainMenuScreen.h"
 #include "game/pickups/PlayerPowerManager.h"
-#include "game/flow/ScriptDontDestory.h"
 #include "game/player/PlayerScript.h"
 #include "game/save/GameStats.h"
 #include "game/settings/GameSettings.h"
@@ -106,10 +106,10 @@ void Autopilot::PlayOnAfter(GameOverPannel& screen) {
     // the countdown.
     GameManager* gm = GameManager::Instance();
     GameStats* stats = gm ? gm->gameStats.get() : nullptr;
-    ScriptDontDestory* keep = ScriptDontDestory::Instance();
+    RunCarryOver* keep = RunCarryOver::Instance();
     const GameSettings& s = Settings();
     if (s.autopilotCoinRevives && revivesThisRun_ < s.autopilotMaxRevives && stats && keep &&
-        stats->CoinsCount() >= keep->firstcoinsSave && PressVisible(kRevive, root))
+        stats->CoinsCount() >= keep->revivePrice && PressVisible(kRevive, root))
       revivesThisRun_ += 1;
     return;
   }

@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/autopilot/RunRecorder.h"
-#include "game/flow/ScriptDontDestory.h"
+#include "game/flow/RunCarryOver.h"
 #include "game/scenes/GameContent.h"
 
 namespace autopilot {
@@ -11,7 +11,7 @@ namespace autopilot {
 void QuickStart(eng::World& world) {
   world.LoadSceneNow(kGamePlayScene);
   // The scene's objects have run Init, none has begun: the run coordinator reads the flag at Begin.
-  if (ScriptDontDestory* keep = ScriptDontDestory::Instance()) keep->checkFromGameOver = true;
+  if (RunCarryOver* keep = RunCarryOver::Instance()) keep->checkFromGameOver = true;
 }
 
 void AddSessionObjects(eng::World& world, bool withAutopilot) {

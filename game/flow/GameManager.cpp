@@ -10,7 +10,7 @@
 #include "game/save/GameStats.h"
 #include "game/store/RunnerLook.h"
 
-int GameManager::CURRMODE = -1;
+GameManager::RewardMode GameManager::rewardMode = GameManager::RewardMode::None;
 bool GameManager::isRewarded2xEnabled = false;
 eng::InstanceCache<GameManager> GameManager::instance_;
 

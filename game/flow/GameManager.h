@@ -24,11 +24,15 @@ class GameManager : public eng::Component {
 
   // ---- fields, in declaration order
   eng::Ref<GameStats> gameStats;         // accessor of persisted statistics; set with the scene
-  static int CURRMODE;                   // reward mode requested before a rewarded video; -1 none
-  static constexpr int FREECOINS = 0;    // reward mode: free coins
-  static constexpr int COINS2X = 1;      // reward mode: double the run's coins
-  static constexpr int DOUBEREWARD = 3;  // reward mode: double reward
-  static constexpr int CONTINIOUS = 2;   // reward mode: continue the run (revive)
+  // What a rewarded video pays when it completes; the values are those of earlier builds.
+  enum class RewardMode {
+    None = -1,           // nothing asked for
+    FreeCoins = 0,       // the main menu's free coins
+    DoubleRunCoins = 1,  // the results' double coins of the run just ended
+    Revive = 2,          // the revive offer: the run goes on
+    DoubleNextRun = 3,   // the double-reward offer: the next run's coins doubled at its game over
+  };
+  static RewardMode rewardMode;          // set before a rewarded video; None at start, kept after
   static bool isRewarded2xEnabled;       // a doubled-coins reward waits to be applied; false
   eng::Vec4 platformCurveAmount;         // curve offsets of the track shader; set with the scene
   int powerDuration = 7;                 // seconds of the magnet, jetpack and double coins

@@ -5,12 +5,12 @@
 #include "engine/physics/CharacterMover.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/MyGame.h"
+#include "game/flow/RunCarryOver.h"
 #include "game/flow/RunFeedback.h"
-#include "game/flow/ScriptDontDestory.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/menus/MenuManager.h"
-#include "game/player/TutorialManager.h"
 #include "game/player/PlayerScript.h"
+#include "game/player/TutorialManager.h"
 #include "game/track/PlatformManager.h"
 
 eng::InstanceCache<GamePlayManager> GamePlayManager::instance_;
@@ -25,7 +25,7 @@ void GamePlayManager::Init() { instance_ = this; }
 
 void GamePlayManager::Begin() {
   player.SetActive(false);
-  ScriptDontDestory* keep = ScriptDontDestory::Instance();
+  RunCarryOver* keep = RunCarryOver::Instance();
   if (keep && keep->checkFromGameOver) {
     // Reloaded to play again at once.
     if (PlatformManager* track = PlatformManager::instance()) track->gameStartFunction();

@@ -8,7 +8,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
-#include "game/flow/ScriptDontDestory.h"
+#include "game/flow/RunCarryOver.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/menus/MenuManager.h"
 #include "game/menus/RatePrompt.h"
@@ -111,12 +111,12 @@ void GameOverPannel::GameOverCallBack() {
   RunResults* r = results();
   if (r) r->Coin2XBtn.SetActive(true);
   int price = 0;
-  if (ScriptDontDestory* keep = ScriptDontDestory::Instance()) {
+  if (RunCarryOver* keep = RunCarryOver::Instance()) {
     keep->rateUsCounter += 1;
     // Doubles at every game over of a run, up to the cap, so it never wraps.
     const int cap = std::max(1, Settings().revivePriceCap);
-    keep->firstcoinsSave = keep->firstcoinsSave >= cap / 2 ? cap : keep->firstcoinsSave * 2;
-    price = keep->firstcoinsSave;
+    keep->revivePrice = keep->revivePrice >= cap / 2 ? cap : keep->revivePrice * 2;
+    price = keep->revivePrice;
   }
   // The rate prompt never covers the revive offer: when it is due it waits for the countdown.
   if (ReviveOffer* o = offer()) o->Open(price);
@@ -134,7 +134,7 @@ void GameOverPannel::OfferEnded() {
   const int score = gui ? gui->score : 0;
   if (!stats || score < stats->HighScore()) {
     ShowResults();
-    ScriptDontDestory* keep = ScriptDontDestory::Instance();
+    RunCarryOver* keep = RunCarryOver::Instance();
     if (keep && keep->rateUsCounter >= kRateEvery) AskRating();
     return;
   }
@@ -154,7 +154,7 @@ void GameOverPannel::ShowResults() {
 }
 
 void GameOverPannel::AskRating() {
-  if (ScriptDontDestory* keep = ScriptDontDestory::Instance()) keep->rateUsCounter = 0;
+  if (RunCarryOver* keep = RunCarryOver::Instance()) keep->rateUsCounter = 0;
   if (RatePrompt* p = rating()) p->Ask();
 }
 

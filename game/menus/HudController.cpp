@@ -11,7 +11,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/MyGame.h"
-#include "game/flow/ScriptDontDestory.h"
+#include "game/flow/RunCarryOver.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/missions/DailyChallengeManager.h"
 #include "game/pickups/PlayerPowerManager.h"
@@ -79,7 +79,7 @@ void HudController::Begin() {
   MyGame::gameState = MyGame::GameState::Start;
   MyGame::gameState = MyGame::GameState::Playing;
   if (SoundManager* sound = SoundManager::Instance()) sound->SetMusicVolume(1);
-  if (ScriptDontDestory* keep = ScriptDontDestory::Instance()) keep->firstcoinsSave = 100;
+  if (RunCarryOver* keep = RunCarryOver::Instance()) keep->revivePrice = 100;
   // The engine's canvases are always drawn as a screen overlay; only the far plane changes.
   if (GamePlayManager* gpm = GamePlayManager::Instance())
     if (auto* cam = gpm->mainCamera.Get<eng::Camera>()) cam->farClip = kRunFarClip;
@@ -304,14 +304,14 @@ eng::Sequence HudController::GotoNext() {
   GamePlayGUI* gui = GamePlayGUI::Instance();
   GameStats* stats = Stats();
   if (gui && stats && gui->score > stats->HighScore()) stats->SetHighScore(gui->score);
-  if (ScriptDontDestory* keep = ScriptDontDestory::Instance()) keep->checkFromGameOver = true;
+  if (RunCarryOver* keep = RunCarryOver::Instance()) keep->checkFromGameOver = true;
   world().ReloadScene();
   MyGame::gameState = MyGame::GameState::Playing;
 }
 
 void HudController::OnRewarded2xLoadingCallback() {
   if (leaving_) return;
-  GameManager::CURRMODE = GameManager::DOUBEREWARD;
+  GameManager::rewardMode = GameManager::RewardMode::DoubleNextRun;
   RewardedVideo::ShowVideoOrNotice();
 }
 

@@ -159,7 +159,7 @@ void MainMenuScreen::OnNoButtonClicked() {
 }
 
 void MainMenuScreen::OnRewardedVideo2xClicked() {
-  GameManager::CURRMODE = GameManager::DOUBEREWARD;
+  GameManager::rewardMode = GameManager::RewardMode::DoubleNextRun;
   RewardedVideo::ShowVideoOrNotice();
 }
 
@@ -254,7 +254,7 @@ void MainMenuScreen::RewardedBtnClick() {
     videoAdsPopUp.SetActive(true);  // no video to watch: say so instead of doing nothing
     return;
   }
-  GameManager::CURRMODE = GameManager::FREECOINS;
+  GameManager::rewardMode = GameManager::RewardMode::FreeCoins;
   AdsManager::ShowGameStateAd(eGameStates::INCENTIVE);
 }
 

@@ -4,7 +4,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/MyGame.h"
-#include "game/flow/ScriptDontDestory.h"
+#include "game/flow/RunCarryOver.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/menus/MenuManager.h"
 #include "game/player/SwipeControl.h"
@@ -38,7 +38,7 @@ void PauseMenuScript::ReStart() {
   GameStats* stats = gm ? gm->gameStats.get() : nullptr;
   GamePlayGUI* gui = GamePlayGUI::Instance();
   if (stats && gui && gui->score > stats->HighScore()) stats->SetHighScore(gui->score);
-  if (ScriptDontDestory* keep = ScriptDontDestory::Instance()) keep->checkFromGameOver = true;
+  if (RunCarryOver* keep = RunCarryOver::Instance()) keep->checkFromGameOver = true;
   world().ReloadScene();
   MyGame::gameState = MyGame::GameState::Playing;
 }

@@ -8,8 +8,8 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/MyGame.h"
+#include "game/flow/RunCarryOver.h"
 #include "game/flow/RunFeedback.h"
-#include "game/flow/ScriptDontDestory.h"
 #include "game/menus/GameOverPannel.h"
 #include "game/menus/MenuManager.h"
 #include "game/pickups/PlayerPowerManager.h"
@@ -69,9 +69,9 @@ void ReviveOffer::SaveCallBack() {
   // One charge per revive: a press while one is under way, or after the offer closed, does nothing.
   if (!open()) return;
   GameStats* stats = Stats();
-  ScriptDontDestory* keep = ScriptDontDestory::Instance();
+  RunCarryOver* keep = RunCarryOver::Instance();
   if (!stats || !keep) return;
-  const int price = keep->firstcoinsSave;
+  const int price = keep->revivePrice;
   if (stats->CoinsCount() < price) {
     notEnoughCoin.SetActive(true);
     CancelInvoke(kHidePopUp);
@@ -86,7 +86,7 @@ void ReviveOffer::SaveCallBack() {
 
 void ReviveOffer::RewardedBtnClick() {
   if (AdsHandler* ads = AdsHandler::Instance()) ads->HideBannerAds();
-  GameManager::CURRMODE = GameManager::CONTINIOUS;
+  GameManager::rewardMode = GameManager::RewardMode::Revive;
 }
 
 void ReviveOffer::ContinioueInGameCallBack() {

@@ -7,7 +7,7 @@
 #include "game/ads/RewardedVideo.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MyGame.h"
-#include "game/flow/ScriptDontDestory.h"
+#include "game/flow/RunCarryOver.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/menus/ReviveOffer.h"
 #include "game/save/GameStats.h"
@@ -43,7 +43,7 @@ bool RunResults::Busy() const {
 
 void RunResults::RewardedBtnClick() {
   if (AdsHandler* ads = AdsHandler::Instance()) ads->HideBannerAds();
-  GameManager::CURRMODE = GameManager::COINS2X;
+  GameManager::rewardMode = GameManager::RewardMode::DoubleRunCoins;
 }
 
 // The control's second binding. The coin revive it once called off is over before the results show.
@@ -78,9 +78,9 @@ void RunResults::OnNoButtonClicked() {
   leaving_ = true;
   world().SetTimeScale(1);
   popup2xLoading.SetActive(false);
-  ScriptDontDestory* keep = ScriptDontDestory::Instance();
-  if (keep) keep->count += 1;
-  CustomAnalytics::logDesignEvent("Restart_" + std::to_string(keep ? keep->count : 1));
+  RunCarryOver* keep = RunCarryOver::Instance();
+  if (keep) keep->playAgainCount += 1;
+  CustomAnalytics::logDesignEvent("Restart_" + std::to_string(keep ? keep->playAgainCount : 1));
   if (AdsHandler* ads = AdsHandler::Instance()) {
     if (!GameManager::isRewarded2xEnabled) ads->ShowInterstitialAds();
     ads->ShowBannerBottomLeft();
@@ -90,14 +90,14 @@ void RunResults::OnNoButtonClicked() {
 
 void RunResults::OnRewarded2xLoadingCallback() {
   if (Busy()) return;
-  GameManager::CURRMODE = GameManager::DOUBEREWARD;
+  GameManager::rewardMode = GameManager::RewardMode::DoubleNextRun;
   RewardedVideo::ShowVideoOrNotice();
 }
 
 void RunResults::AfterLoadingCallbackEvents() {
   Loading.SetActive(false);
   world().SetTimeScale(1);
-  if (ScriptDontDestory* keep = ScriptDontDestory::Instance()) keep->checkFromGameOver = true;
+  if (RunCarryOver* keep = RunCarryOver::Instance()) keep->checkFromGameOver = true;
   GamePlayGUI* gui = GamePlayGUI::Instance();
   GameStats* stats = Stats();
   if (gui && stats && gui->score > stats->HighScore()) stats->SetHighScore(gui->score);

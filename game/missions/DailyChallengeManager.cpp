@@ -4,7 +4,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/ScriptDontDestory.h"
+#include "game/flow/RunCarryOver.h"
 #include "game/missions/DailyMissionPanelScript.h"
 #include "game/missions/MenuMarks.h"
 #include "game/missions/MissionRules.h"
@@ -119,7 +119,7 @@ void DailyChallengeManager::Init_Challenge() {
   if (GameStats* stats = Stats()) stats->SetRewardDailyChallenge(0);
   isChallengeComplete = false;
   // The flag means "today's word is complete"; a new day's word is not.
-  if (ScriptDontDestory* keep = ScriptDontDestory::Instance()) keep->isDailyTaskComplete = false;
+  if (RunCarryOver* keep = RunCarryOver::Instance()) keep->isDailyTaskComplete = false;
   lastDay = currentDay;
   // Wrapped before the step, so a saved index at int's end moves on instead of overflowing.
   currentChallenge = Wrap(Wrap(currentChallenge, static_cast<int>(AllWords.size())) + 1, static_cast<int>(AllWords.size()));
@@ -216,7 +216,7 @@ void DailyChallengeManager::UpdateIndexValue(int value) {
 
 void DailyChallengeManager::isDailyChallengeComplete() {
   DataManager* data = DataManager::data.get();
-  ScriptDontDestory* keep = ScriptDontDestory::Instance();
+  RunCarryOver* keep = RunCarryOver::Instance();
   for (bool picked : IsAlphabetPicked) {
     if (!picked) {
       isChallengeComplete = false;

@@ -7,7 +7,7 @@
 #include "engine/ui/Tween.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/ScriptDontDestory.h"
+#include "game/flow/RunCarryOver.h"
 #include "game/missions/MenuMarks.h"
 #include "game/missions/MissionRules.h"
 #include "game/save/GameStats.h"
@@ -69,7 +69,7 @@ void Mission::MissionClick(int i) {
   menu_marks::RefreshCounts();
   // The menu keeps telling of the missions still waiting.
   if (!mission_rules::AnyWaiting(prefs)) {
-    if (ScriptDontDestory* keep = ScriptDontDestory::Instance()) keep->missionCompleteCheck = false;
+    if (RunCarryOver* keep = RunCarryOver::Instance()) keep->missionCompleteCheck = false;
     menu_marks::ClearMissionWaiting();
   }
   if (SoundManager* sound = SoundManager::Instance()) sound->Play_OneShot(sound->alphabetSound);

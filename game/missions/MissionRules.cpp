@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "game/flow/ScriptDontDestory.h"
+#include "game/flow/RunCarryOver.h"
 
 namespace mission_rules {
 namespace {
@@ -29,7 +29,7 @@ std::string_view Key(int mission) {
 bool Unlock(eng::Prefs& prefs, int mission) {
   if (!Reads(prefs, mission, kLocked)) return false;
   prefs.SetString(Key(mission), kUnlocked);
-  if (ScriptDontDestory* keep = ScriptDontDestory::Instance()) keep->missionCompleteCheck = true;
+  if (RunCarryOver* keep = RunCarryOver::Instance()) keep->missionCompleteCheck = true;
   return true;
 }
 

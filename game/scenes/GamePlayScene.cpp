@@ -5,7 +5,7 @@
 #include "game/flow/DoNotDistroy.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
-#include "game/flow/ScriptDontDestory.h"
+#include "game/flow/RunCarryOver.h"
 #include "game/menus/BaseMenu.h"
 #include "game/menus/MenuManager.h"
 #include "game/save/DataManager.h"
@@ -41,9 +41,9 @@ void BuildGamePlayScene(World& w) {
   gm.CurrentPlayerActive = "RunnerMaterial";
   gmObj.Add<DoNotDistroy>();
 
-  auto& keep = w.Create("ScriptDontDestory");
-  keep.SetTag(ScriptDontDestory::kTag);
-  keep.Add<ScriptDontDestory>();
+  auto& keep = w.Create("RunCarryOver");
+  keep.SetTag(RunCarryOver::kTag);
+  keep.Add<RunCarryOver>();
 
   w.Create("DataManager").Add<DataManager>();
   BuildAdsObjects(w, false);

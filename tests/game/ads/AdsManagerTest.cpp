@@ -43,7 +43,10 @@ class AdsManagerTest : public ::testing::Test {
     services.remoteConfig = &remote;
   }
 
-  void TearDown() override { GameManager::CURRMODE = -1; GameManager::isRewarded2xEnabled = false; }
+  void TearDown() override {
+    GameManager::rewardMode = GameManager::RewardMode::None;
+    GameManager::isRewarded2xEnabled = false;
+  }
 
   eng::World& MakeWorld() {
     eng::WorldConfig config;
@@ -183,7 +186,7 @@ TEST_F(AdsManagerTest, AWatchedVideoPaysTheModeAndReloadsWhenClosed) {
   int paid = 0;
   menu.RegisterOp("RewardAfterVideo", [&] { ++paid; });
   Seconds(1);
-  GameManager::CURRMODE = GameManager::FREECOINS;
+  GameManager::rewardMode = GameManager::RewardMode::FreeCoins;
   w.SetTimeScale(0);
   AdsManager::ShowGameStateAd(eGameStates::INCENTIVE);
   Seconds(4.9);
@@ -196,25 +199,27 @@ TEST_F(AdsManagerTest, AWatchedVideoPaysTheModeAndReloadsWhenClosed) {
   EXPECT_TRUE(net.CloseOverlay());
   Seconds(1);
   EXPECT_TRUE(AdsManager::interstitialAds[0]->configuration.AdReady()) << "reloaded after the close";
-  EXPECT_EQ(GameManager::CURRMODE, GameManager::FREECOINS) << "the mode stays set";
+  EXPECT_EQ(GameManager::rewardMode, GameManager::RewardMode::FreeCoins) << "the mode stays set";
 }
 
 // What each reward mode reaches, with every receiving screen present.
 TEST_F(AdsManagerTest, RewardDispatchByMode) {
   struct Case {
-    int mode;
+    GameManager::RewardMode mode;
     std::vector<std::string> calls;
     bool doubled;
   };
   const Case cases[] = {
-      {-1, {}, false},
-      {GameManager::FREECOINS, {"menu.RewardAfterVideo"}, false},
-      {GameManager::DOUBEREWARD, {"menu.OnNoButtonClicked", "over.OnNoButtonClicked", "hud.onNoButtonClicked"}, true},
-      {GameManager::CONTINIOUS, {"over.ContinioueInGameCallBack"}, false},
-      {GameManager::COINS2X, {"over.RewardAfterVideoForSave"}, false},
+      {GameManager::RewardMode::None, {}, false},
+      {GameManager::RewardMode::FreeCoins, {"menu.RewardAfterVideo"}, false},
+      {GameManager::RewardMode::DoubleNextRun,
+       {"menu.OnNoButtonClicked", "over.OnNoButtonClicked", "hud.onNoButtonClicked"},
+       true},
+      {GameManager::RewardMode::Revive, {"over.ContinioueInGameCallBack"}, false},
+      {GameManager::RewardMode::DoubleRunCoins, {"over.RewardAfterVideoForSave"}, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.mode);
+    SCOPED_TRACE(static_cast<int>(c.mode));
     GameManager::isRewarded2xEnabled = false;
     eng::World& w = MakeWorld();
     AdsManager& m = Build({}, {});
@@ -238,12 +243,13 @@ TEST_F(AdsManagerTest, RewardDispatchByMode) {
     panelObj.Add<RewardedVideo>();
     world->Step(1.0 / 60);
 
-    GameManager::CURRMODE = c.mode;
+    GameManager::rewardMode = c.mode;
     m.onRewardedVideoCompleted();
     EXPECT_EQ(calls, c.calls);
     EXPECT_EQ(GameManager::isRewarded2xEnabled, c.doubled);
     Seconds(1.6);
-    EXPECT_EQ(panelObj.activeSelf(), c.calls.empty() || c.mode == GameManager::FREECOINS || c.mode == GameManager::DOUBEREWARD)
+    EXPECT_EQ(panelObj.activeSelf(), c.calls.empty() || c.mode == GameManager::RewardMode::FreeCoins ||
+                                         c.mode == GameManager::RewardMode::DoubleNextRun)
         << "only the panel's own rewards hide it";
   }
 }

@@ -16,7 +16,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/MyGame.h"
-#include "game/flow/ScriptDontDestory.h"
+#include "game/flow/RunCarryOver.h"
 #include "game/menus/GameOverPannel.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/menus/HudController.h"
@@ -50,7 +50,7 @@ class GameOverTest : public ::testing::Test {
   void TearDown() override {
     MyGame::gameState = MyGame::GameState::None;
     GameManager::isRewarded2xEnabled = false;
-    GameManager::CURRMODE = -1;
+    GameManager::rewardMode = GameManager::RewardMode::None;
   }
   // What the main menu's play action does.
   void StartRun() {
@@ -78,7 +78,7 @@ class GameOverTest : public ::testing::Test {
   RatePrompt& rating() const { return *screen()->rating(); }
   GameStats& stats() const { return *GameManager::Instance()->gameStats.get(); }
   GamePlayGUI& gui() const { return *GamePlayGUI::Instance(); }
-  ScriptDontDestory& keep() const { return *ScriptDontDestory::Instance(); }
+  RunCarryOver& keep() const { return *RunCarryOver::Instance(); }
   CharacterMover& mover() const { return *GamePlayManager::Instance()->player.Get<CharacterMover>(); }
   Camera& camera() const { return *GamePlayManager::Instance()->mainCamera.Get<Camera>(); }
   static std::string TextOf(const Ref<Text>& t) { return t ? std::string(t->text()) : "(none)"; }
@@ -164,14 +164,14 @@ TEST_F(GameOverTest, TooFewCoinsShowsTheNoticeAndChangesNothingElse) {
 
 TEST_F(GameOverTest, ThePriceDoublesUpToItsCapAndNeverWraps) {
   CrashAt(10);
-  EXPECT_EQ(keep().firstcoinsSave, 200);
+  EXPECT_EQ(keep().revivePrice, 200);
   struct Case {
     int before, after;
   } cases[] = {{200, 400}, {6400, 12800}, {10000, 12800}, {12800, 12800}};
   for (const Case& c : cases) {
-    keep().firstcoinsSave = c.before;
+    keep().revivePrice = c.before;
     screen()->GameOverCallBack();  // a later game over of the same run
-    EXPECT_EQ(keep().firstcoinsSave, c.after) << c.before;
+    EXPECT_EQ(keep().revivePrice, c.after) << c.before;
   }
   EXPECT_EQ(TextOf(offer().saveCoinText), "12800");
 }
@@ -261,7 +261,7 @@ TEST_F(GameOverTest, PlayAgainActsOnceAndStartsTheNextRunAtOnce) {
   EXPECT_TRUE(Shown(results().popup2xLoading));
   ASSERT_TRUE(Press("NoButton"));
   results().OnNoButtonClicked();
-  EXPECT_EQ(keep().count, 1);
+  EXPECT_EQ(keep().playAgainCount, 1);
   EXPECT_EQ(log.Count("Analytics: Restart_1"), 1);
   EXPECT_EQ(log.Count("Analytics: Restart_2"), 0);
   const ComponentId firstRunner = PlayerScript::instance()->id();
@@ -269,7 +269,7 @@ TEST_F(GameOverTest, PlayAgainActsOnceAndStartsTheNextRunAtOnce) {
   ASSERT_NE(PlayerScript::instance()->id(), firstRunner) << "a fresh scene";
   EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::HUDController);
   EXPECT_EQ(MyGame::gameState, MyGame::GameState::Playing);
-  EXPECT_EQ(ScriptDontDestory::Instance()->firstcoinsSave, 100);
+  EXPECT_EQ(RunCarryOver::Instance()->revivePrice, 100);
 }
 
 TEST_F(GameOverTest, HomeActsOnceAndOpensTheMainMenu) {
@@ -321,7 +321,7 @@ TEST_F(GameOverTest, AVideoControlWithoutAVideoSaysSo) {
   stats().SetHighScore(5000);
   CrashAt(100);
   ASSERT_TRUE(Press("ReviveVideoButton"));
-  EXPECT_EQ(GameManager::CURRMODE, GameManager::CONTINIOUS);
+  EXPECT_EQ(GameManager::rewardMode, GameManager::RewardMode::Revive);
   RewardedVideo* panel = RewardedVideo::Instance();
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(Shown(panel->VideoNotAvailablePopUp));
@@ -434,7 +434,7 @@ class GameOverWithAdsTest : public ::testing::Test {
   void TearDown() override {
     MyGame::gameState = MyGame::GameState::None;
     GameManager::isRewarded2xEnabled = false;
-    GameManager::CURRMODE = -1;
+    GameManager::rewardMode = GameManager::RewardMode::None;
   }
   void Seconds(double s) { testsupport::StepSeconds(world, s); }
   bool Press(const char* name) { return testsupport::PressVisible(world, name); }

@@ -19,7 +19,7 @@ class HudTest : public ::testing::Test {
 TEST_F(HudTest, TheRunIsPlayingWithTheRunsFarPlaneAndRevivePriceOnceTheHudBegins) {
   EXPECT_EQ(MyGame::gameState, MyGame::GameState::Playing);
   EXPECT_EQ(s.camera().farClip, 200);
-  EXPECT_EQ(ScriptDontDestory::Instance()->firstcoinsSave, 100);
+  EXPECT_EQ(RunCarryOver::Instance()->revivePrice, 100);
 }
 
 TEST_F(HudTest, ABarStepDrainsItsBarAndHidesItsIconAtOneHundredth) {
@@ -241,7 +241,7 @@ TEST_F(HudTest, HomeShowsTheLoadingOverlayForFourRealSecondsThenReloadsWithTimeR
   s.Seconds(0.2);
   EXPECT_FALSE(before) << "the scene was reloaded";
   EXPECT_EQ(s.world.timeScale(), 1);
-  EXPECT_FALSE(ScriptDontDestory::Instance()->checkFromGameOver);
+  EXPECT_FALSE(RunCarryOver::Instance()->checkFromGameOver);
   EXPECT_FALSE(s.gpm().player.activeSelf()) << "the reloaded scene waits on the main menu";
 }
 
@@ -255,7 +255,7 @@ TEST_F(HudTest, PlayAgainOffersTheDoubleRewardThenReloadsIntoANewRunAndKeepsTheB
   EXPECT_TRUE(Shown(s.hud().popup2xLoading));
 
   s.hud().OnRewarded2xLoadingCallback();
-  EXPECT_EQ(GameManager::CURRMODE, GameManager::DOUBEREWARD);
+  EXPECT_EQ(GameManager::rewardMode, GameManager::RewardMode::DoubleNextRun);
 
   eng::Ref<HudController> before = &s.hud();
   s.hud().onNoButtonClicked();
@@ -274,7 +274,7 @@ TEST_F(HudTest, ADoubleRewardVideoOfAnotherScreenDoesNotRestartFromTheHud) {
   s.hud().onNoButtonClicked();
   s.Seconds(5);
   EXPECT_TRUE(before);
-  EXPECT_FALSE(ScriptDontDestory::Instance()->checkFromGameOver);
+  EXPECT_FALSE(RunCarryOver::Instance()->checkFromGameOver);
 }
 
 TEST_F(HudTest, TheVantrelSaveProtectsTheRunnerForOneSecond) {

@@ -14,7 +14,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/MyGame.h"
-#include "game/flow/ScriptDontDestory.h"
+#include "game/flow/RunCarryOver.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/menus/HudController.h"
 #include "game/missions/DailyChallengeManager.h"
@@ -43,7 +43,7 @@ class HudTestScene {
   ~HudTestScene() {
     MyGame::gameState = MyGame::GameState::None;
     GameManager::isRewarded2xEnabled = false;
-    GameManager::CURRMODE = -1;
+    GameManager::rewardMode = GameManager::RewardMode::None;
   }
 
   void Step(int frames = 1) {
@@ -81,9 +81,9 @@ class HudTestScene {
     gm.gameStats = &stats;
     gm.initialState = ScreenState::HUDController;
     gmObj.Add<DoNotDistroy>();
-    auto& keep = w.Create("ScriptDontDestory");
+    auto& keep = w.Create("RunCarryOver");
     keep.SetTag("ObjectDontDestory");
-    keep.Add<ScriptDontDestory>();
+    keep.Add<RunCarryOver>();
     w.Create("DataManager").Add<DataManager>();
     auto& daily = w.Create("DailyChallengeManager").Add<DailyChallengeManager>();
     daily.AllWords = MakeDailyWords({"AB"});

@@ -2,15 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
-#include "game/ads/AdsManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
+#include "game/ads/AdsManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/MyGame.h"
-#include "game/flow/ScriptDontDestory.h"
+#include "game/flow/RunCarryOver.h"
 #include "game/menus/HudController.h"
 #include "game/menus/MainMenuScreen.h"
 #include "game/menus/MenuManager.h"
@@ -75,9 +75,9 @@ TEST_F(MainMenuScreenTest, PlayShowsTheOfferAndDecliningStartsTheRunFourSecondsL
 }
 
 TEST_F(MainMenuScreenTest, TheDoubleRewardOfferAsksForAVideoInItsMode) {
-  GameManager::CURRMODE = -1;
+  GameManager::rewardMode = GameManager::RewardMode::None;
   menu().OnRewardedVideo2xClicked();
-  EXPECT_EQ(GameManager::CURRMODE, GameManager::DOUBEREWARD);
+  EXPECT_EQ(GameManager::rewardMode, GameManager::RewardMode::DoubleNextRun);
 }
 
 namespace {
@@ -93,7 +93,7 @@ class MainMenuWithAdsTest : public ::testing::Test {
   void SetUp() override {
     MyGame::gameState = MyGame::GameState::None;
     GameManager::isRewarded2xEnabled = false;
-    GameManager::CURRMODE = -1;
+    GameManager::rewardMode = GameManager::RewardMode::None;
     world.prefs().SetInt("GDRPEnable", 1);
     RegisterGame(world);
     world.LoadSceneNow(kGamePlayScene);
@@ -102,7 +102,7 @@ class MainMenuWithAdsTest : public ::testing::Test {
   void TearDown() override {
     MyGame::gameState = MyGame::GameState::None;
     GameManager::isRewarded2xEnabled = false;
-    GameManager::CURRMODE = -1;
+    GameManager::rewardMode = GameManager::RewardMode::None;
   }
   void Seconds(double s) { testsupport::StepSeconds(world, s); }
   bool Press(const char* name) { return testsupport::PressVisible(world, name); }
@@ -238,14 +238,14 @@ TEST_F(MainMenuScreenTest, TheSoundChoiceIsStoredAndHoldsThroughPlayAgain) {
   for (auto* ch : {sound.BGM.get(), sound.oneshot.get(), sound.otherLoop.get()}) EXPECT_TRUE(ch->mute);
 
   // Play again reloads the scene straight into a run: no main menu, still silent.
-  ScriptDontDestory::Instance()->checkFromGameOver = true;
+  RunCarryOver::Instance()->checkFromGameOver = true;
   world.ReloadScene();
   Seconds(0.5);
   ASSERT_EQ(GameManager::Instance()->currentState, ScreenState::HUDController);
   for (auto* ch : {SoundManager::Instance()->BGM.get(), SoundManager::Instance()->oneshot.get()}) EXPECT_TRUE(ch->mute);
 
   // Back on the menu the toggle shows off, and one press turns sound on again.
-  ScriptDontDestory::Instance()->checkFromGameOver = false;
+  RunCarryOver::Instance()->checkFromGameOver = false;
   world.ReloadScene();
   Seconds(0.1);
   EXPECT_FALSE(menu()._soundOn);
@@ -303,7 +303,7 @@ TEST_F(MainMenuScreenTest, ADoubleRewardCompletionUnderAnOpenPanelStartsNoRun) {
   Seconds(0.1);
   ASSERT_EQ(GameManager::Instance()->currentState, ScreenState::MissionPannel);
   ASSERT_NE(MainMenuScreen::Instance(), nullptr) << "the menu stays alive under the panel";
-  GameManager::CURRMODE = GameManager::DOUBEREWARD;
+  GameManager::rewardMode = GameManager::RewardMode::DoubleNextRun;
   AdsManager::instance()->onRewardedVideoCompleted();
   Seconds(5);
   EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::MissionPannel);

@@ -9,7 +9,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/MyGame.h"
-#include "game/flow/ScriptDontDestory.h"
+#include "game/flow/RunCarryOver.h"
 #include "game/menus/BaseMenu.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/menus/MenuManager.h"
@@ -52,9 +52,9 @@ class MenuFlowTest : public ::testing::Test {
       gmObj.SetTag("GameManager");
       gmObj.Add<GameManager>();
       gmObj.Add<DoNotDistroy>();
-      auto& keep = w.Create("ScriptDontDestory");
+      auto& keep = w.Create("RunCarryOver");
       keep.SetTag("ObjectDontDestory");
-      keep.Add<ScriptDontDestory>();
+      keep.Add<RunCarryOver>();
       w.Create("Canvas").SetTag("Canvas");
       auto& mmObj = w.Create("MenuManager");
       mmObj.SetTag("MenuManager");
@@ -168,7 +168,7 @@ TEST_F(MenuFlowTest, MissionKeysAreSeededOnceAndNeverOverwritten) {
 
 TEST_F(MenuFlowTest, ReloadKeepsOneGameManagerAndOneHolderWithTheirValues) {
   GameManager* first = &gm();
-  ScriptDontDestory::Instance()->rateUsCounter = 5;
+  RunCarryOver::Instance()->rateUsCounter = 5;
   world.ReloadScene();
   Frames(1);  // the reload happens at the end of this frame; the copies remove themselves next
   // The copy must not have subscribed: the live list holds the first instance's handler and the
@@ -178,7 +178,7 @@ TEST_F(MenuFlowTest, ReloadKeepsOneGameManagerAndOneHolderWithTheirValues) {
   EXPECT_EQ(world.CountWithTag("GameManager"), 1);
   EXPECT_EQ(world.CountWithTag("ObjectDontDestory"), 1);
   EXPECT_EQ(GameManager::Instance(), first);
-  EXPECT_EQ(ScriptDontDestory::Instance()->rateUsCounter, 5);
+  EXPECT_EQ(RunCarryOver::Instance()->rateUsCounter, 5);
   menus().PushMenu(ScreenState::STORE);  // raises the notification: nothing of the copy is called
   EXPECT_EQ(gm().currentState, ScreenState::STORE);
 }
@@ -201,13 +201,13 @@ TEST_F(MenuFlowTest, CrashPushesGameOverOnceOneSecondLater) {
 }
 
 TEST_F(MenuFlowTest, PlayAgainReloadStartsTheRunAtOnceAndHomeReloadOpensTheMenu) {
-  ScriptDontDestory::Instance()->checkFromGameOver = true;
+  RunCarryOver::Instance()->checkFromGameOver = true;
   world.ReloadScene();
   Frames(2);
   EXPECT_EQ(gm().currentState, ScreenState::HUDController);
   EXPECT_TRUE(Visible(ScreenState::HUDController));
   EXPECT_FALSE(Visible(ScreenState::MainMenu));
-  EXPECT_FALSE(ScriptDontDestory::Instance()->checkFromGameOver);
+  EXPECT_FALSE(RunCarryOver::Instance()->checkFromGameOver);
   EXPECT_TRUE(ObjRef(GamePlayManager::Instance()->player).activeSelf());
 
   world.ReloadScene();

@@ -10,10 +10,10 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/ScriptDontDestory.h"
+#include "game/flow/RunCarryOver.h"
 #include "game/missions/DailyChallengeManager.h"
 #include "game/save/DataManager.h"
 #include "game/save/GameStats.h"
@@ -43,9 +43,9 @@ class DailyChallengeManagerTest : public ::testing::Test {
       auto& gm = gmObj.Add<GameManager>();
       gm.gameStats = &stats;
       gm.initialState = state;
-      auto& keep = world->Create("ScriptDontDestory");
+      auto& keep = world->Create("RunCarryOver");
       keep.SetTag("ObjectDontDestory");
-      keep.Add<ScriptDontDestory>();
+      keep.Add<RunCarryOver>();
       world->Create("DataManager").Add<DataManager>();
       manager = &world->Create("DailyChallengeManager").Add<DailyChallengeManager>();
       manager->AllWords = MakeDailyWords(words);
@@ -125,7 +125,7 @@ TEST_F(DailyChallengeManagerTest, ANewDayDropsTheUnclaimedRewardAndKeepsTheRung)
   EXPECT_EQ(next.IsAlphabetPicked, std::vector<bool>(4, false));
   EXPECT_EQ(Stats().RewardDailyChallenge(), 0);
   EXPECT_EQ(Stats().GetRewardDailyChallenge(), 1);
-  EXPECT_FALSE(ScriptDontDestory::Instance()->isDailyTaskComplete);
+  EXPECT_FALSE(RunCarryOver::Instance()->isDailyTaskComplete);
 }
 
 TEST_F(DailyChallengeManagerTest, TheSpawnWalkOffersOnlyLettersStillToFind) {
@@ -164,7 +164,7 @@ TEST_F(DailyChallengeManagerTest, PickingTheLastLetterCompletesTheDay) {
   m.UpdateIndexValue(1);
   EXPECT_TRUE(m.isChallengeComplete);
   EXPECT_TRUE(DataManager::data->isChallengeComplete());
-  EXPECT_TRUE(ScriptDontDestory::Instance()->isDailyTaskComplete);
+  EXPECT_TRUE(RunCarryOver::Instance()->isDailyTaskComplete);
   EXPECT_EQ(Stats().RewardDailyChallenge(), 1);
   EXPECT_EQ(Stats().GetRewardDailyChallenge(), 1);
   EXPECT_EQ(Spawns(m, 3), std::vector<int>(3, -1)) << "no more letters once the word is complete";

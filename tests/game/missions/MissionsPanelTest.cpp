@@ -10,7 +10,7 @@
 #include "engine/ui/Tween.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MyGame.h"
-#include "game/flow/ScriptDontDestory.h"
+#include "game/flow/RunCarryOver.h"
 #include "game/menus/MainMenuScreen.h"
 #include "game/menus/MenuManager.h"
 #include "game/missions/Mission.h"
@@ -116,26 +116,26 @@ TEST_F(MissionsPanelTest, AClaimPaysOnceAndMarksTheMissionCompleted) {
   EXPECT_EQ(Stats().CoinsCount(), 250);
   EXPECT_FALSE(world.prefs().HasKey("Mission10"));
   EXPECT_FALSE(world.prefs().HasKey("Mission-1"));
-  EXPECT_FALSE(ScriptDontDestory::Instance()->missionCompleteCheck);
+  EXPECT_FALSE(RunCarryOver::Instance()->missionCompleteCheck);
 }
 
 TEST_F(MissionsPanelTest, AClaimKeepsTheMenusMarkWhileAnotherMissionWaits) {
   Flags("ULLLULLLLL");
-  ScriptDontDestory::Instance()->missionCompleteCheck = true;
+  RunCarryOver::Instance()->missionCompleteCheck = true;
   world.LoadSceneNow(kGamePlayScene);  // the menu begins with two missions waiting
   Seconds(0.5);
   EXPECT_TRUE(Pulsing());
   EXPECT_TRUE(Menu().missionCompleteSplash.activeInHierarchy());
   Open();
   ASSERT_TRUE(Press("MissionClick0"));
-  EXPECT_TRUE(ScriptDontDestory::Instance()->missionCompleteCheck) << "mission 4 still waits";
+  EXPECT_TRUE(RunCarryOver::Instance()->missionCompleteCheck) << "mission 4 still waits";
   EXPECT_TRUE(Pulsing());
   EXPECT_TRUE(Menu().missionCompleteSplash.activeInHierarchy());
   EXPECT_EQ(Menu().lifeTimecoins[0]->text(), "1000") << "the balance under the panel follows";
   EXPECT_TRUE(Menu().doneParticle.activeSelf());
   Seconds(0.3);
   ASSERT_TRUE(Press("MissionClick4"));
-  EXPECT_FALSE(ScriptDontDestory::Instance()->missionCompleteCheck);
+  EXPECT_FALSE(RunCarryOver::Instance()->missionCompleteCheck);
   EXPECT_FALSE(Pulsing());
   EXPECT_FALSE(Menu().missionCompleteSplash.activeInHierarchy());
   EXPECT_EQ(Stats().CoinsCount(), 1500);

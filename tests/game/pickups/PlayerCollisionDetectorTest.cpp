@@ -97,7 +97,7 @@ TEST(PlayerCollisionDetectorTest, TheThirdPickupUnlocksItsMissionThenTheCounterS
   EXPECT_EQ(t.world.prefs().GetString("Mission2"), "locked");
   Contact(t, Tagged(t, "MagnetPower"));
   EXPECT_EQ(t.world.prefs().GetString("Mission2"), "Unlocked");
-  EXPECT_TRUE(ScriptDontDestory::Instance()->missionCompleteCheck);
+  EXPECT_TRUE(RunCarryOver::Instance()->missionCompleteCheck);
   Contact(t, Tagged(t, "MagnetPower"));
   EXPECT_EQ(t.gm().missionThreeCounter, 3);
 

@@ -13,7 +13,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/MyGame.h"
-#include "game/flow/ScriptDontDestory.h"
+#include "game/flow/RunCarryOver.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/player/PlayerScript.h"
@@ -37,7 +37,7 @@ class RunnerTestRig {
       manager.playerStartSpeed = 32;
       manager.Colors = {"runner0", "runner1", "runner2", "runner3", "runner4", "runnerVantrel"};
       manager.CurrentPlayerActive = "RunnerMaterial";
-      world.Create("ScriptDontDestory").Add<ScriptDontDestory>();
+      world.Create("RunCarryOver").Add<RunCarryOver>();
       world.Create("GamePlayGUI").Add<GamePlayGUI>();
       auto& ground = world.Create("Ground");
       auto& box = ground.Add<eng::BoxCollider>();

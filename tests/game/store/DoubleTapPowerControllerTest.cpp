@@ -1,9 +1,9 @@
 // The Vantrel offer of the main menu: charges for coins, the store when short, mission 5.
 #include <gtest/gtest.h>
 
-#include "game/flow/ScriptDontDestory.h"
-#include "game/menus/MainMenuScreen.h"
 #include "engine/ui/Tween.h"
+#include "game/flow/RunCarryOver.h"
+#include "game/menus/MainMenuScreen.h"
 #include "game/store/DoubleTapPowerController.h"
 #include "tests/game/store/MenuScene.h"
 
@@ -66,13 +66,13 @@ TEST(DoubleTapPowerControllerTest, EveryOpeningShowsFreshNumbersAndTheStoreContr
 TEST(DoubleTapPowerControllerTest, TheFifthPurchaseUnlocksMissionFiveAndPulsesTheMissionsButton) {
   MenuScene s(10000);
   s.Press("DoubleTapPowerCallBack");
-  ScriptDontDestory::Instance()->missionCompleteCheck = false;
+  RunCarryOver::Instance()->missionCompleteCheck = false;
   for (int i = 1; i <= 4; ++i) s.Press("DoubleTapBuyerCallBack");
   EXPECT_EQ(s.prefs.GetString("Mission5"), "locked");
   EXPECT_FALSE(Menu().missionCompleteSplash.activeSelf());
   s.Press("DoubleTapBuyerCallBack");
   EXPECT_EQ(s.prefs.GetString("Mission5"), "Unlocked");
-  EXPECT_TRUE(ScriptDontDestory::Instance()->missionCompleteCheck);
+  EXPECT_TRUE(RunCarryOver::Instance()->missionCompleteCheck);
   EXPECT_TRUE(Menu().missionCompleteSplash.activeSelf());
   EXPECT_TRUE(Menu().missionBtn.Get<eng::Tween>()->playing()) << "the missions button pulses";
   s.Press("DoubleTapBuyerCallBack");

@@ -35,7 +35,7 @@ class MenuScene {
       : prefs(std::make_unique<WriteLog>(written)), world(eng::WorldConfig{3, &prefs, nullptr}) {
     MyGame::gameState = MyGame::GameState::None;
     GameManager::isRewarded2xEnabled = false;
-    GameManager::CURRMODE = -1;
+    GameManager::rewardMode = GameManager::RewardMode::None;
     prefs.SetInt("coins", coins);
     RegisterGame(world);
     world.LoadSceneNow(kGamePlayScene);
@@ -44,7 +44,7 @@ class MenuScene {
   ~MenuScene() {
     MyGame::gameState = MyGame::GameState::None;
     GameManager::isRewarded2xEnabled = false;
-    GameManager::CURRMODE = -1;
+    GameManager::rewardMode = GameManager::RewardMode::None;
   }
 
   void Seconds(double s) { testsupport::StepSeconds(world, s); }

@@ -1,26 +1,27 @@
 #pragma once
 #include "engine/Engine.h"
 
-// The keep-alive holder of flags and counters that must survive reloads of the play scene (found by
-// the tag "ObjectDontDestory"). Its values live for the whole program run and are never saved.
-class ScriptDontDestory : public eng::Component {
+// A run's carry-over state across reloads of the play scene: the flags and counters one run, or one
+// showing of the play scene, hands to the next (found by the tag "ObjectDontDestory"). Its object
+// is kept alive; its values live for the whole program run and are never saved.
+class RunCarryOver : public eng::Component {
  public:
   static constexpr const char* kTag = "ObjectDontDestory";  // on its object; a second one removes itself
 
-  ScriptDontDestory();
-  static ScriptDontDestory* Instance();
+  RunCarryOver();
+  static RunCarryOver* Instance();
 
   bool checkFromGameOver = false;     // the next load of the play scene starts a run at once
   bool missionCompleteCheck = false;  // a mission was unlocked and its reward not yet taken
   int rateUsCounter = 0;              // game overs since the last rating prompt
-  int firstcoinsSave = 100;           // coin price of the next revive
+  int revivePrice = 100;              // coins, price of the next revive; 100 at each run's start
   bool isDailyTaskComplete = false;   // today's word is complete
   eng::ObjRef adsManager;             // the ad manager's object; set with the scene
-  int count = 0;                      // restarts chosen on the game-over screen
+  int playAgainCount = 0;             // plays again chosen on the game-over screen ("Restart_" + n)
 
   void OnGDRPActivateAdsMangerClicked();
   void Init() override;
 
  private:
-  static eng::InstanceCache<ScriptDontDestory> instance_;
+  static eng::InstanceCache<RunCarryOver> instance_;
 };

@@ -12,6 +12,9 @@ class BoxCollider : public Collider {
   ColliderShape ShapeAt(const WorldPose& pose) const override;
   // The world box enclosing a local box (centre, size) of an object at `pose`.
   static Aabb EnclosingBox(const WorldPose& pose, const Vec3& center, const Vec3& size);
+
+ protected:
+  Vec3 Dimensions() const override { return size; }
 };
 
 }  // namespace eng

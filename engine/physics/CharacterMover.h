@@ -73,6 +73,10 @@ class CharacterMover : public Collider {
   Aabb WorldBox() const;
   ColliderShape ShapeAt(const WorldPose& pose) const override;
 
+ protected:
+  Vec3 Dimensions() const override { return {radius, height, 0}; }
+  bool TurnsWithObject() const override { return false; }  // its box never turns
+
  private:
   struct Candidate {
     double entry;  // distance along the move to the solid's face, world units

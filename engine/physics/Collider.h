@@ -27,12 +27,23 @@ class Collider : public Component {
 
  protected:
   bool mover_ = false;  // set by CharacterMover
+  // The shape's own dimensions (sizes, radius, height), local units: a change of them redoes the
+  // cached world shape as a move does.
+  virtual Vec3 Dimensions() const = 0;
+  // Whether turning its own object changes the world shape (a sphere round the pivot does not).
+  virtual bool TurnsWithObject() const { return true; }
 
  private:
   friend class PhysicsWorld;
   uint32_t serial_ = 0;     // order of its last joining its world's physics; 0 before
   int32_t slot_ = -1;       // index in the physics registry while it has joined, -1 otherwise
   uint32_t queryStamp_ = 0; // the last mover query that collected it
+  // The world shape as the physics last worked it out, and what it was worked out from.
+  ColliderShape placedShape_;
+  uint64_t placedAt_ = 0;  // the placement counter it stands for (SceneObject::placementCount), 0: never
+  WorldPose placedPose_;   // its object's pose then
+  Quat placedParentRotation_;
+  Vec3 placedCenter_, placedDimensions_;
 };
 
 }  // namespace eng

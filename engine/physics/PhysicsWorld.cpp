@@ -7,6 +7,7 @@
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
 namespace eng {
@@ -27,6 +28,7 @@ bool IsSelfOrBelow(const World& w, ObjectId object, ObjectId self) {
 PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
   registry_.reserve(1024);
   movers_.reserve(4);
+  quietObjects_.reserve(4);
   added_.reserve(256);
   reordered_.reserve(1024);
   skipped_.reserve(64);
@@ -83,10 +85,19 @@ void PhysicsWorld::Rebuild() {
   order_.clear();
   skipped_.clear();
   longestZ_ = 0;
-  // Siblings are usually registered together: their parent's pose is worked out once for them.
+  // A collider's world shape is worked out again only when it or an object above it was placed
+  // since, or its own dimensions changed. Siblings are usually registered together: their
+  // parent's latest placement and pose are looked up once for them.
+  const uint64_t now = SceneObject::placementCount();
+  quietObjects_.clear();
+  for (ComponentId id : movers_) {
+    auto* m = static_cast<CharacterMover*>(world_.GetComponent(id));
+    if (m && !m->detectCollisions && m->IsActiveAndEnabled()) quietObjects_.push_back(m->objectId());
+  }
   ObjectId lastParent;
+  uint64_t parentPlacedAt = 0;
   WorldPose parentPose;
-  bool haveParent = false;
+  bool haveParent = false, haveParentPose = false;
   for (size_t i = 0; i < registry_.size();) {
     Entry e = registry_[i];
     if (world_.GetComponent(e.id) != e.collider) {
@@ -105,12 +116,38 @@ void PhysicsWorld::Rebuild() {
     const SceneObject& o = c.object();
     if (!haveParent || o.parent() != lastParent) {
       lastParent = o.parent();
-      const SceneObject* p = world_.Get(lastParent);
-      parentPose = p ? WorldPose::Of(*p) : WorldPose{};
+      parentPlacedAt = 0;
+      for (const SceneObject* p = world_.Get(lastParent); p; p = p->parentObject())
+        parentPlacedAt = std::max(parentPlacedAt, p->placedAt());
       haveParent = true;
+      haveParentPose = false;
     }
+    const Vec3 dimensions = c.Dimensions();
+    const bool same = c.placedAt_ != 0 && c.placedCenter_ == c.center && c.placedDimensions_ == dimensions &&
+                      std::max(parentPlacedAt, o.movedAt()) <= c.placedAt_;
+    if (!same || (o.placedAt() > c.placedAt_ && c.TurnsWithObject())) {
+      WorldPose pose;
+      if (same) {
+        // Only its own object turned: the position and scale stand, the rotation is the new one
+        // under the same parent (as WorldPose::Child works it out).
+        pose = {c.placedPose_.position, c.placedParentRotation_ * o.localRotation(), c.placedPose_.scale};
+      } else {
+        if (!haveParentPose) {
+          const SceneObject* parent = world_.Get(lastParent);
+          parentPose = parent ? WorldPose::Of(*parent) : WorldPose{};
+          haveParentPose = true;
+        }
+        pose = WorldPose::Child(parentPose, o);
+        c.placedParentRotation_ = parentPose.rotation;
+      }
+      c.placedPose_ = pose;
+      c.placedShape_ = c.ShapeAt(pose);
+      c.placedCenter_ = c.center;
+      c.placedDimensions_ = dimensions;
+    }
+    c.placedAt_ = now;
     Proxy p;
-    p.shape = c.ShapeAt(WorldPose::Child(parentPose, o));
+    p.shape = c.placedShape_;
     if (!(p.shape.bounds.min.z <= p.shape.bounds.max.z)) {  // not a number: placement is broken
       skipped_.push_back(static_cast<uint32_t>(i++));
       continue;
@@ -120,38 +157,43 @@ void PhysicsWorld::Rebuild() {
     p.object = o.id();
     p.serial = c.serial_;
     p.trigger = c.isTrigger && !c.isMover();
-    p.contacts = !Suppressed(p.object);
+    p.contacts =
+        quietObjects_.empty() || std::find(quietObjects_.begin(), quietObjects_.end(), p.object) == quietObjects_.end();
     longestZ_ = std::max(longestZ_, p.shape.bounds.max.z - p.shape.bounds.min.z);
     order_.push_back({p.shape.bounds.min.z, p.serial, static_cast<uint32_t>(proxies_.size())});
     proxies_.push_back(p);
   }
-  SortByZ();
   // Keep the registry in this order: the next rebuild then meets its colliders nearly sorted.
-  reordered_.clear();
-  for (const SortKey& k : order_) reordered_.push_back(registry_[proxies_[k.proxy].entry]);
-  for (uint32_t i : skipped_) reordered_.push_back(registry_[i]);
-  registry_.swap(reordered_);
-  for (size_t i = 0; i < registry_.size(); ++i) registry_[i].collider->slot_ = static_cast<int32_t>(i);
+  if (SortByZ() || !skipped_.empty()) {
+    reordered_.clear();
+    for (const SortKey& k : order_) reordered_.push_back(registry_[proxies_[k.proxy].entry]);
+    for (uint32_t i : skipped_) reordered_.push_back(registry_[i]);
+    registry_.swap(reordered_);
+    for (size_t i = 0; i < registry_.size(); ++i) registry_[i].collider->slot_ = static_cast<int32_t>(i);
+  }
   added_.clear();
   rebuiltFrame_ = world_.time().frame;
 }
 
-void PhysicsWorld::SortByZ() {
+bool PhysicsWorld::SortByZ() {
   auto less = [](const SortKey& a, const SortKey& b) { return a.minZ != b.minZ ? a.minZ < b.minZ : a.serial < b.serial; };
   // Usually only a few colliders changed places since the last step: insertion sort, unless that
   // turns out to move too much (a scene load, a recycled piece of track).
   const size_t n = order_.size();
   size_t budget = 4 * n + 64;
+  bool moved = false;
   for (size_t i = 1; i < n; ++i) {
     SortKey key = order_[i];
     size_t j = i;
     for (; j > 0 && less(key, order_[j - 1]); --j) order_[j] = order_[j - 1];
     order_[j] = key;
+    moved = moved || j != i;
     if ((budget -= std::min(budget, i - j)) == 0) {
       std::sort(order_.begin(), order_.end(), less);
-      return;
+      return true;
     }
   }
+  return moved;
 }
 
 void PhysicsWorld::RebuildIfStale() {
@@ -189,7 +231,7 @@ void PhysicsWorld::FindPairs() {
     for (size_t j = i + 1; j < n && order_[j].minZ < a.shape.bounds.max.z; ++j) {
       const Proxy& b = proxies_[order_[j].proxy];
       if (!b.contacts || (!a.trigger && !b.trigger) || a.object == b.object) continue;
-      if (!a.shape.Overlaps(b.shape)) continue;
+      if (!a.shape.bounds.Overlaps(b.shape.bounds) || !a.shape.Overlaps(b.shape)) continue;
       const Proxy& lo = a.serial < b.serial ? a : b;
       const Proxy& hi = a.serial < b.serial ? b : a;
       current_.push_back({uint64_t{lo.serial} << 32 | hi.serial, lo.id, hi.id});

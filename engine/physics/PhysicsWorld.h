@@ -18,6 +18,9 @@ class CharacterMover;
 // trigger) that did not overlap at the previous step is found, sorted into a deterministic order,
 // and then delivered; a receiver may destroy objects while the list is delivered.
 //
+// Each step works out again only the world shapes of colliders that moved: whose object or an
+// object above it was placed since (SceneObject::placedAt), or whose own sizes changed.
+//
 // Pairs are found by sort-and-sweep along z (the track runs along +z) and ordered by the colliders'
 // serials (the order in which they last became active and enabled), lower first; each side's object
 // gets Contact, the lower serial first. A pair is skipped when, at its turn, either collider is no
@@ -93,7 +96,7 @@ class PhysicsWorld {
   Collider* Live(ComponentId id) const;      // registered, alive, active and enabled
   bool Suppressed(ObjectId object) const;    // its object's mover has detection off
   void Rebuild();
-  void SortByZ();
+  bool SortByZ();         // whether any proxy changed places
   void RebuildIfStale();  // at most once a frame, for queries
   template <class Fn>
   void ForEachNear(double minZ, double maxZ, Fn&& fn);  // cached or new colliders near a z range
@@ -108,6 +111,7 @@ class PhysicsWorld {
   std::vector<Entry> reordered_;          // scratch for the registry's new order
   std::vector<uint32_t> skipped_;         // scratch: registry entries not active at the rebuild
   std::vector<ComponentId> movers_;       // the registered movers
+  std::vector<ObjectId> quietObjects_;    // scratch: objects of movers with detection off
   std::vector<ComponentId> added_;        // registered since the last rebuild
   std::vector<Proxy> proxies_;            // the active colliders at the last rebuild
   std::vector<SortKey> order_;            // proxies_ sorted by bounds.min.z, then serial

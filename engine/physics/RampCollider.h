@@ -12,6 +12,9 @@ class RampCollider : public Collider {
   Vec3 size = Vec3::One();  // local units, default 1 x 1 x 1
 
   ColliderShape ShapeAt(const WorldPose& pose) const override;
+
+ protected:
+  Vec3 Dimensions() const override { return size; }
 };
 
 }  // namespace eng

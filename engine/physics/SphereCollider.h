@@ -9,6 +9,10 @@ class SphereCollider : public Collider {
   double radius = 0.5;  // local units, default 0.5
 
   ColliderShape ShapeAt(const WorldPose& pose) const override;
+
+ protected:
+  Vec3 Dimensions() const override { return {radius, radius, radius}; }
+  bool TurnsWithObject() const override { return !(center == Vec3::Zero()); }
 };
 
 }  // namespace eng

@@ -98,6 +98,7 @@ class Component {
   bool initDone_ = false;
   bool enabledCalled_ = false;  // Enabled ran and Disabled has not yet
   bool begun_ = false;
+  bool waitingForActive_ = false;  // out of the begin queue until it is active and enabled
   bool pendingDestroy_ = false;
   bool dead_ = false;           // freed at this flush
   bool queuedInit_ = false;     // waiting for the end of a build

@@ -46,6 +46,7 @@ Vec3 SceneObject::position() const {
 void SceneObject::SetPosition(const Vec3& world) {
   SceneObject* p = parentObject();
   localPosition_ = p ? p->InverseTransformPoint(world) : world;
+  MarkMoved();
 }
 
 Quat SceneObject::rotation() const {
@@ -55,6 +56,7 @@ Quat SceneObject::rotation() const {
 
 void SceneObject::SetRotation(const Quat& world) {
   SceneObject* p = parentObject();
+  MarkTurned();
   if (!p) {
     localRotation_ = world;
     return;
@@ -77,6 +79,7 @@ void SceneObject::SetParent(ObjectId parent, bool keepWorld) {
   Quat wr = rotation();
   if (SceneObject* old = parentObject()) std::erase(old->children_, id_);
   parent_ = world_->IsAlive(parent) ? parent : ObjectId{};
+  MarkMoved();
   if (SceneObject* np = parentObject()) np->children_.push_back(id_);
   if (keepWorld) {
     SetPosition(wp);

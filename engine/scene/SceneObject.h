@@ -36,11 +36,20 @@ class SceneObject {
 
   // Transform. Positions are world units (doubles), rotations unit quaternions, scale factors.
   const Vec3& localPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+  void SetLocalPosition(const Vec3& p) {
+    localPosition_ = p;
+    MarkMoved();
+  }
   const Quat& localRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quat& q) { localRotation_ = q; }
+  void SetLocalRotation(const Quat& q) {
+    localRotation_ = q;
+    MarkTurned();
+  }
   const Vec3& localScale() const { return localScale_; }
-  void SetLocalScale(const Vec3& s) { localScale_ = s; }
+  void SetLocalScale(const Vec3& s) {
+    localScale_ = s;
+    MarkMoved();
+  }
   Vec3 position() const;
   void SetPosition(const Vec3& world);
   Quat rotation() const;
@@ -62,6 +71,12 @@ class SceneObject {
   // Depth-first search of the subtree (this object excluded) by name.
   SceneObject* FindDescendant(std::string_view name) const;
   SceneObject& root();
+
+  // Placement changes, so caches of world shapes know what to redo: each change of an object's
+  // local transform or parent takes the next value of one counter shared by every object.
+  static uint64_t placementCount() { return placementCounter_; }
+  uint64_t placedAt() const { return placedAt_; }  // the counter at this object's last change
+  uint64_t movedAt() const { return movedAt_; }    // the same, leaving out turns of its own rotation
 
   // Components.
   template <class T, class... Args>
@@ -90,6 +105,9 @@ class SceneObject {
   bool prototype_ = false;   // a template's stored copy: never active in the hierarchy
   uint32_t templateId_ = 0;  // the template this root was built from, 0 for none
   uint64_t serial_ = 0;      // creation order
+  uint64_t placedAt_ = 0;
+  uint64_t movedAt_ = 0;
+  static inline uint64_t placementCounter_ = 0;
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_ = Vec3::One();
@@ -97,6 +115,8 @@ class SceneObject {
   std::vector<ObjectId> children_;
   std::vector<ComponentId> components_;
 
+  void MarkMoved() { placedAt_ = movedAt_ = ++placementCounter_; }
+  void MarkTurned() { placedAt_ = ++placementCounter_; }
   Component* AddComponent(std::unique_ptr<Component> c, uint32_t typeKey, uint8_t hooks);
 };
 

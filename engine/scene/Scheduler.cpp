@@ -10,15 +10,20 @@ Scheduler::Scheduler(World& world) : world_(world) {
   // A run's busiest moments (a block's coin rows switched on together) stay within these.
   scaled_.entries.reserve(256);
   scaled_.incoming.reserve(64);
+  scaled_.again.reserve(64);
   real_.entries.reserve(16);
   real_.incoming.reserve(16);
+  real_.again.reserve(16);
 }
 
 void Scheduler::Schedule(ComponentId target, Name op, double delay, double rate, TimeStream stream) {
   List& list = ListFor(stream);
   double now = stream == TimeStream::Scaled ? world_.time().time : world_.time().realTime;
   Entry e{target, op, now + std::max(0.0, delay), rate > 0 ? rate : 0, nextSeq_++, false};
-  (list.walking ? list.incoming : list.entries).push_back(e);
+  if (list.walking)
+    list.incoming.push_back(e);
+  else
+    InsertInOrder(list, e);
 }
 
 void Scheduler::Cancel(ComponentId target, Name op) {
@@ -60,32 +65,44 @@ int Scheduler::PendingCount() const {
 
 void Scheduler::RunDue(TimeStream stream, double now) {
   List& list = ListFor(stream);
-  // Earliest due first; ties in the order they were scheduled.
-  std::sort(list.entries.begin(), list.entries.end(), [](const Entry& a, const Entry& b) {
-    return a.due != b.due ? a.due < b.due : a.seq < b.seq;
-  });
   list.walking = true;
-  for (size_t i = 0; i < list.entries.size(); ++i) {
-    if (list.entries[i].dead) continue;
-    if (list.entries[i].due > now) break;
-    Entry e = list.entries[i];
+  size_t walked = 0;
+  for (; walked < list.entries.size(); ++walked) {
+    if (list.entries[walked].dead) continue;
+    if (list.entries[walked].due > now) break;
+    Entry e = list.entries[walked];
     Component* c = world_.GetComponent(e.target);
     if (!c) {  // its component is gone
-      list.entries[i].dead = true;
+      list.entries[walked].dead = true;
       continue;
     }
     if (e.rate > 0) {
-      list.entries[i].due += e.rate;  // carry the remainder
+      list.entries[walked].due += e.rate;  // carry the remainder
     } else {
-      list.entries[i].dead = true;
+      list.entries[walked].dead = true;
     }
     if (c->IsActiveAndEnabled()) c->CallOp(e.op);
   }
   list.walking = false;
+  // The walked front holds the calls that ran: repeating ones go back in at their new time, the
+  // rest of the list is still in order.
+  list.again.clear();
+  for (size_t i = 0; i < walked; ++i)
+    if (!list.entries[i].dead) list.again.push_back(list.entries[i]);
+  list.entries.erase(list.entries.begin(), list.entries.begin() + static_cast<std::ptrdiff_t>(walked));
   std::erase_if(list.entries, [](const Entry& e) { return e.dead; });
-  for (auto& e : list.incoming)
-    if (!e.dead) list.entries.push_back(e);
+  for (const Entry& e : list.again) InsertInOrder(list, e);
+  for (const Entry& e : list.incoming)
+    if (!e.dead) InsertInOrder(list, e);
   list.incoming.clear();
+}
+
+void Scheduler::InsertInOrder(List& list, const Entry& e) {
+  // Earliest due first; ties in the order they were scheduled.
+  auto at = std::upper_bound(list.entries.begin(), list.entries.end(), e, [](const Entry& a, const Entry& b) {
+    return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+  });
+  list.entries.insert(at, e);
 }
 
 }  // namespace eng

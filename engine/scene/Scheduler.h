@@ -40,10 +40,12 @@ class Scheduler {
     bool dead;
   };
   struct List {
-    std::vector<Entry> entries;
+    std::vector<Entry> entries;   // earliest due first, ties in the order scheduled
     std::vector<Entry> incoming;  // scheduled while the list is walked
+    std::vector<Entry> again;     // scratch: repeating calls that ran, at their next time
     bool walking = false;
   };
+  static void InsertInOrder(List& list, const Entry& e);
   List& ListFor(TimeStream s) { return s == TimeStream::Scaled ? scaled_ : real_; }
   World& world_;
   List scaled_, real_;

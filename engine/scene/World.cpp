@@ -73,7 +73,7 @@ World::World(WorldConfig config)
   objects_.reserve(1024);
   components_.reserve(2048);
   allComponents_.reserve(2048);
-  for (auto* list : {&tickers_, &lateTickers_, &physicsTickers_, &toBegin_}) list->reserve(1024);
+  for (auto* list : {&tickers_, &lateTickers_, &physicsTickers_, &toBegin_, &beginNextFrame_}) list->reserve(1024);
   creationOrder_.reserve(1024);
   pendingDestroy_.reserve(64);
   destroyBatch_.reserve(64);
@@ -119,18 +119,6 @@ SceneObject& World::Create(std::string name, ObjectId parent) {
   }
   o.activeInHierarchy_ = p ? p->activeInHierarchy_ : true;
   return o;
-}
-
-SceneObject* World::Get(ObjectId id) const {
-  if (id.gen == 0 || id.index >= objects_.size()) return nullptr;
-  const ObjectSlot& s = objects_[id.index];
-  return s.live && s.gen == id.gen ? s.obj.get() : nullptr;
-}
-
-Component* World::GetComponent(ComponentId id) const {
-  if (id.gen == 0 || id.index >= components_.size()) return nullptr;
-  const ComponentSlot& s = components_[id.index];
-  return s.gen == id.gen ? s.c.get() : nullptr;
 }
 
 Component* World::Attach(SceneObject& o, std::unique_ptr<Component> c, uint32_t typeKey, uint8_t hooks) {
@@ -217,6 +205,7 @@ void World::RunInitAndEnable(Component& c) {
   if (!o || !o->activeInHierarchy_ || o->pendingDestroy_ || !c.enabled_ || c.enabledCalled_ || c.pendingDestroy_)
     return;
   c.enabledCalled_ = true;
+  if (c.waitingForActive_) ReturnToBeginQueue(c);
   c.Enabled();
 }
 
@@ -344,7 +333,8 @@ void World::FlushDestroys() {
   listsDirty_ = false;
   auto dead = [](Component* c) { return c->dead_; };
   std::erase_if(allComponents_, dead);
-  for (auto* list : {&tickers_, &lateTickers_, &physicsTickers_, &toBegin_}) std::erase_if(*list, dead);
+  for (auto* list : {&tickers_, &lateTickers_, &physicsTickers_, &toBegin_, &beginNextFrame_})
+    std::erase_if(*list, dead);
   for (auto& [key, list] : byType_) std::erase_if(list, [](Component* c) { return c->dead_; });
   std::erase_if(creationOrder_, [this](ObjectId id) { return !IsAlive(id); });
   for (auto& [key, list] : byTag_) std::erase_if(list, [this](ObjectId id) { return !IsAlive(id); });
@@ -528,6 +518,28 @@ void World::QueueBegin(Component& c) {
     toBegin_.push_back(&c);
     return;
   }
+  InsertToBegin(c);
+}
+
+void World::ReturnToBeginQueue(Component& c) {
+  c.waitingForActive_ = false;
+  if (!beginning_) {
+    InsertToBegin(c);
+    return;
+  }
+  // The phase under way takes it when it stands after the one beginning now, as it would have
+  // had it waited in the queue; otherwise the next frame's phase does.
+  if (c.serial_ > beginningSerial_) {
+    auto from = toBegin_.begin() + static_cast<std::ptrdiff_t>(beginAt_ + 1);
+    toBegin_.insert(std::upper_bound(from, toBegin_.end(), c.serial_,
+                                     [](uint64_t serial, const Component* x) { return serial < x->serial_; }),
+                    &c);
+  } else {
+    beginNextFrame_.push_back(&c);
+  }
+}
+
+void World::InsertToBegin(Component& c) {
   // In creation order, as if it were new where it stands.
   auto at = std::lower_bound(toBegin_.begin(), toBegin_.end(), c.serial_,
                              [](const Component* x, uint64_t serial) { return x->serial_ < serial; });
@@ -563,21 +575,28 @@ void World::Step(double realDelta) {
   }
   if (physicsAccumulator_ > time_.fixedDelta) physicsAccumulator_ = 0;  // far behind: drop, don't spiral
 
-  // 3. Begin (the list may grow while it runs: those begin too); the switched-off ones wait
-  size_t kept = 0;
+  // 3. Begin (the list may grow while it runs: those begin too). A switched-off one leaves the
+  // queue until it is switched on again (RunInitAndEnable queues it then), so pooled objects that
+  // wait switched off cost the frame nothing.
   beginning_ = true;
-  for (size_t i = 0; i < toBegin_.size(); ++i) {
-    Component* c = toBegin_[i];
+  for (beginAt_ = 0; beginAt_ < toBegin_.size(); ++beginAt_) {
+    Component* c = toBegin_[beginAt_];
     if (c->dead_ || c->begun_) continue;
     if (!c->IsActiveAndEnabled()) {
-      toBegin_[kept++] = c;
+      c->waitingForActive_ = true;
       continue;
     }
+    beginningSerial_ = c->serial_;
     c->begun_ = true;
     c->Begin();
   }
   beginning_ = false;
-  toBegin_.resize(kept);
+  toBegin_.clear();
+  if (!beginNextFrame_.empty()) {
+    std::sort(beginNextFrame_.begin(), beginNextFrame_.end(),
+              [](const Component* a, const Component* b) { return a->serial_ < b->serial_; });
+    toBegin_.swap(beginNextFrame_);
+  }
 
   // 4. Tick
   ForEachLiveComponent(tickers_, [](Component& c) { c.Tick(); });

@@ -185,7 +185,9 @@ class World {
   };
 
   Component* Attach(SceneObject& o, std::unique_ptr<Component> c, uint32_t typeKey, uint8_t hooks);
-  void QueueBegin(Component& c);
+  void QueueBegin(Component& c);          // BeginAgain
+  void ReturnToBeginQueue(Component& c);  // one that waited switched off is switched on
+  void InsertToBegin(Component& c);
   void Propagate(SceneObject& o, bool parentActive);
   void Activate(Component& c);
   void Deactivate(Component& c);
@@ -212,10 +214,13 @@ class World {
   std::vector<uint32_t> freeComponents_;
   std::vector<Component*> allComponents_;  // creation order
   // The frame loop's lists, in creation order: those that override each hook, and those still
-  // to begin (kept while switched off). A frame never walks the whole scene.
+  // to begin. A frame never walks the whole scene.
   std::vector<Component*> tickers_, lateTickers_, physicsTickers_;
   std::vector<Component*> toBegin_;
-  bool beginning_ = false;  // the Begin phase is under way
+  std::vector<Component*> beginNextFrame_;  // switched on during a Begin phase, before its turn
+  bool beginning_ = false;                  // the Begin phase is under way
+  size_t beginAt_ = 0;                      // the Begin phase's place in toBegin_
+  uint64_t beginningSerial_ = 0;            // serial of the component whose Begin runs now
   std::vector<ObjectId> creationOrder_;
   std::unordered_map<uint32_t, std::vector<ObjectId>> byTag_;
   std::unordered_map<uint32_t, std::vector<Component*>> byType_;
@@ -255,6 +260,19 @@ class World {
   World* previousCurrent_ = nullptr;
   uint32_t serial_ = 0;
 };
+
+// Handle look-ups, inline: the frame loop and the physics make them for every collider and ticker.
+inline SceneObject* World::Get(ObjectId id) const {
+  if (id.gen == 0 || id.index >= objects_.size()) return nullptr;
+  const ObjectSlot& s = objects_[id.index];
+  return s.live && s.gen == id.gen ? s.obj.get() : nullptr;
+}
+
+inline Component* World::GetComponent(ComponentId id) const {
+  if (id.gen == 0 || id.index >= components_.size()) return nullptr;
+  const ComponentSlot& s = components_[id.index];
+  return s.gen == id.gen ? s.c.get() : nullptr;
+}
 
 // ---- member templates of SceneObject and Component, here because they need the World
 

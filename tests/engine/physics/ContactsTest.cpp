@@ -1,6 +1,7 @@
 // Trigger contacts: which pairs report, when, in what order, and what a receiver may do meanwhile.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -210,4 +211,98 @@ TEST_F(PhysicsContactsTest, MoverWithDetectionOffReportsNothingForAnyOfItsObject
   w.physics().Step();
   EXPECT_EQ(calls, (std::vector<std::string>{"runner<-other", "other<-runner"}))
       << "the pair under way ends; every later pair with the runner or its magnet is skipped";
+}
+
+// Shapes are worked out again only for colliders that moved; every way of moving one counts.
+TEST_F(PhysicsContactsTest, EveryKindOfPlacementChangeReachesTheContacts) {
+  struct Case {
+    const char* what;
+    std::function<void(SceneObject&target, SceneObject&parent, SceneObject&grandparent)> arrange, change;
+  };
+  const Quat half = Quat::AngleAxis(180, Vec3::Up());
+  const std::vector<Case> cases = {
+      {"its parent moved",
+       [](SceneObject& t, SceneObject& p, SceneObject&) {
+         p.SetLocalPosition({0, 0, 10});
+         t.SetParent(p.id(), false);
+       },
+       [](SceneObject&, SceneObject& p, SceneObject&) {
+         p.SetLocalPosition({0, 0, 0});
+       }},
+      {"its grandparent moved",
+       [](SceneObject& t, SceneObject& p, SceneObject& g) {
+         g.SetLocalPosition({0, 0, 10});
+         p.SetParent(g.id(), false);
+         t.SetParent(p.id(), false);
+       },
+       [](SceneObject&, SceneObject&, SceneObject& g) {
+         g.SetLocalPosition({0, 0, 0});
+       }},
+      {"its parent turned",
+       [](SceneObject& t, SceneObject& p, SceneObject&) {
+         p.SetLocalPosition({0, 0, 5});
+         t.SetParent(p.id(), false);
+         t.SetLocalPosition({0, 0, 5});
+       },
+       [half](SceneObject&, SceneObject& p, SceneObject&) { p.SetLocalRotation(half); }},
+      {"its parent shrank",
+       [](SceneObject& t, SceneObject& p, SceneObject&) {
+         t.SetParent(p.id(), false);
+         t.SetLocalPosition({0, 0, 5});
+       },
+       [](SceneObject&, SceneObject& p, SceneObject&) {
+         p.SetLocalScale({1, 1, 0.1});
+       }},
+      {"it turned about a centre off its pivot",
+       [](SceneObject& t, SceneObject&, SceneObject&) {
+         t.SetLocalPosition({0, 0, 5});
+         t.Get<BoxCollider>()->center = {0, 0, 5};
+       },
+       [half](SceneObject& t, SceneObject&, SceneObject&) { t.SetLocalRotation(half); }},
+      {"its sphere turned about a centre off its pivot",
+       [](SceneObject& t, SceneObject&, SceneObject&) {
+         t.Get<BoxCollider>()->SetEnabled(false);
+         auto& s = t.Add<SphereCollider>();
+         s.isTrigger = true;
+         t.SetLocalPosition({0, 0, 5});
+         s.center = {0, 0, 5};
+       },
+       [half](SceneObject& t, SceneObject&, SceneObject&) { t.SetRotation(half); }},
+      {"it grew",
+       [](SceneObject& t, SceneObject&, SceneObject&) {
+         t.SetLocalPosition({0, 0, 3});
+       },
+       [](SceneObject& t, SceneObject&, SceneObject&) {
+         t.Get<BoxCollider>()->size = {1, 1, 7};
+       }},
+      {"its centre moved",
+       [](SceneObject& t, SceneObject&, SceneObject&) {
+         t.SetLocalPosition({0, 0, 3});
+       },
+       [](SceneObject& t, SceneObject&, SceneObject&) {
+         t.Get<BoxCollider>()->center = {0, 0, -3};
+       }},
+      {"it left a far parent, keeping its local place",
+       [](SceneObject& t, SceneObject& p, SceneObject&) {
+         p.SetLocalPosition({0, 0, 10});
+         t.SetParent(p.id(), false);
+       },
+       [](SceneObject& t, SceneObject&, SceneObject&) { t.SetParent({}, false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    World world;
+    std::vector<std::string> seen;
+    auto& probe = AddBox(world, "probe", {0, 0, 0}, {1, 1, 1});
+    probe.object().Add<ContactLog>().out = &seen;
+    SceneObject& grandparent = world.Create("grandparent");
+    SceneObject& parent = world.Create("parent");
+    SceneObject& target = AddBox(world, "target", {0, 0, 0}, {1, 1, 1}, true).object();
+    c.arrange(target, parent, grandparent);
+    for (int i = 0; i < 3; ++i) world.physics().Step();
+    EXPECT_TRUE(seen.empty()) << "apart at first";
+    c.change(target, parent, grandparent);
+    world.physics().Step();
+    EXPECT_EQ(seen, std::vector<std::string>{"probe<-target"});
+  }
 }

@@ -1,6 +1,7 @@
 // The hook order of the frame loop, pinned by a component that records every call.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -158,4 +159,62 @@ TEST(LifecycleAllocationTest, SwitchingOnATypeForTheFirstTimeAllocatesNothing) {
   o.SetActive(true);
   EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
   EXPECT_EQ(c.enabled, 1);
+}
+
+namespace {
+V Begins(const V& calls) {
+  V out;
+  for (const std::string& c : calls)
+    if (c.ends_with(":Begin")) out.push_back(c);
+  return out;
+}
+}  // namespace
+
+// Components waiting switched off are out of the begin queue; switched on, they begin in creation
+// order, and during the Begin phase as if they had waited in place: after the one beginning now
+// they begin at once, before it at the next frame.
+TEST_F(LifecycleTest, SwitchedOffComponentsBeginInCreationOrderOnceSwitchedOn) {
+  struct Starter : Recorder {
+    using Recorder::Recorder;
+    std::function<void()> onBegin;
+    void Begin() override {
+      Recorder::Begin();
+      if (onBegin) onBegin();
+    }
+  };
+  auto& early = world.Create("early");
+  early.SetActive(false);
+  early.Add<Recorder>("early");
+  auto& a = world.Create("a");
+  a.SetActive(false);
+  a.Add<Recorder>("a");
+  auto& starterObject = world.Create("starter");
+  starterObject.SetActive(false);
+  auto& starter = starterObject.Add<Starter>("starter");
+  auto& b = world.Create("b");
+  b.SetActive(false);
+  b.Add<Recorder>("b");
+  world.Step(1.0 / 60);
+  Take();
+
+  b.SetActive(true);
+  a.SetActive(true);
+  EXPECT_EQ(Take(), (V{"b:Init", "b:Enabled", "a:Init", "a:Enabled"}));
+  world.Step(1.0 / 60);
+  EXPECT_EQ(Begins(Take()), (V{"a:Begin", "b:Begin"})) << "creation order, not switch-on order";
+
+  auto& late = world.Create("late");
+  late.SetActive(false);
+  late.Add<Recorder>("late");
+  world.Step(1.0 / 60);
+  starter.onBegin = [&] {
+    early.SetActive(true);
+    late.SetActive(true);
+  };
+  starterObject.SetActive(true);
+  Take();
+  world.Step(1.0 / 60);
+  EXPECT_EQ(Begins(Take()), (V{"starter:Begin", "late:Begin"}));
+  world.Step(1.0 / 60);
+  EXPECT_EQ(Begins(Take()), V{"early:Begin"});
 }

@@ -217,3 +217,27 @@ TEST(TimersTest, AWorldStartsWithSequenceFramesReadyInEverySize) {
   for (size_t i = 0; i < taken.size(); ++i)
     SequenceFrames::Give(taken[i], (i / SequenceFrames::kStocked + 1) * SequenceFrames::kGrain);
 }
+
+// The calls stay in order as they are added and as repeating ones come round again: earliest due
+// first, ties in the order scheduled.
+TEST(TimersTest, DueCallsRunEarliestFirstThenInTheOrderScheduled) {
+  struct Named : Component {
+    std::vector<std::string> log;
+    Named() {
+      for (const char* n : {"R", "S", "T", "U", "V", "W"})
+        RegisterOp(n, [this, n] { log.push_back(std::string(n) + "@" + std::to_string(world().time().frame)); });
+    }
+  };
+  World w;
+  auto& t = w.Create("t").Add<Named>();
+  t.Invoke("T", 0.35);
+  t.Invoke("S", 0.25);
+  t.InvokeRepeating("R", 0, 0.3);
+  t.Invoke("U", 0.25);  // the same time as S, scheduled after it
+  w.Step(0.4);
+  t.Invoke("V", 0.1);   // at 0.5, after R's next call at 0.3
+  t.Invoke("W", 0.05);  // at 0.45
+  w.Step(0.4);
+  w.Step(0.4);
+  EXPECT_EQ(t.log, (std::vector<std::string>{"R@1", "S@1", "U@1", "T@1", "R@2", "W@2", "V@2", "R@3"}));
+}

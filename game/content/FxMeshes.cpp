@@ -31,9 +31,11 @@ MeshData BuildBillboard() {
   // something to pick up.
   MeshBuilder b;
   const Paint post = Paint::Of(0x4B5260), board = Paint::Of(0x1F3A68), stripe = Paint::Of(0xFF9F1C);
-  for (double x : {-11.0, 11.0}) b.Box({x, 9, 0}, {0.8, 18, 0.8}, post);
-  b.Box({0, 19, 0}, {23, 4, 0.6}, board);
-  b.Box({0, 19, -0.35}, {20, 0.7, 0.1}, stripe);
+  using namespace meshes;
+  const double mid = (kGantryBoardBottom + kGantryBoardTop) / 2;
+  for (double x : {-11.0, 11.0}) b.Box({x, kGantryBoardTop / 2, 0}, {0.8, kGantryBoardTop, 0.8}, post);
+  b.Box({0, mid, 0}, {kGantryBoardWidth, kGantryBoardTop - kGantryBoardBottom, kGantryBoardDepth}, board);
+  b.Box({0, mid, -kGantryBoardDepth / 2 - 0.05}, {kGantryBoardWidth - 3, 0.7, 0.1}, stripe);
   return b.Finish();
 }
 

@@ -22,6 +22,7 @@ inline constexpr const char* kMagnet = "magnet";
 inline constexpr const char* kJetpack = "jetpack";
 inline constexpr const char* kDoubleCoins = "doublecoins";
 inline constexpr const char* kBuilding = "building";          // scenery block beside the track
+inline constexpr const char* kStreet = "street";              // the pavement either side of a segment, under the buildings
 inline constexpr const char* kPlatformSide = "platform_side"; // low wall along the outer edge of a segment
 inline constexpr const char* kRunner = "runner";              // the girl, posed by the Animator's clip
 inline constexpr const char* kRunnerJetpack = "runner_jetpack";  // the girl flying with the jetpack
@@ -52,12 +53,20 @@ inline constexpr double kRunnerHeight = 3;
 inline constexpr double kCoinRadius = 0.8;       // the coin's centre is at y = kCoinRadius
 inline constexpr double kBuildingHeight = 24;    // a block 14 x 24 x 20
 inline constexpr double kPlatformSideLength = kSegmentLength;  // z 0..60, like a segment
+inline constexpr double kStreetFrom = 12.4;     // x either side where the pavement starts, past the side walls
+inline constexpr double kStreetTo = 70;         // and where it ends, past the buildings
+// The sign over the track, drawn at the track's own scale: its board spans the three lanes above
+// the camera on a roof (y 17.5) and below the camera of a jetpack flight (y 41).
+inline constexpr double kGantryBoardBottom = 24;
+inline constexpr double kGantryBoardTop = 28;
+inline constexpr double kGantryBoardWidth = 23;  // x -11.5..11.5
+inline constexpr double kGantryBoardDepth = 0.6; // z -0.3..0.3
 
 // Every name above, letters included, in a fixed order.
-inline constexpr std::array<const char*, 19> kFixedMeshes = {
+inline constexpr std::array<const char*, 20> kFixedMeshes = {
     kSegment,     kTrainRed,    kTrainGreen,    kTrainSlanted, kBarricadeSmall, kBarricadeLarge, kCoin,
     kMagnet,      kJetpack,     kDoubleCoins,   kBuilding,     kPlatformSide,   kRunner,         kRunnerJetpack,
-    kVantrelAura, kParticle,    kPickupGlow,    kBillboard,    kMenuSet};
+    kVantrelAura, kParticle,    kPickupGlow,    kBillboard,    kMenuSet,        kStreet};
 inline constexpr int kLetterCount = 26;
 inline constexpr int kFixedMeshCount = static_cast<int>(kFixedMeshes.size());
 inline constexpr int kMeshCount = kFixedMeshCount + kLetterCount;

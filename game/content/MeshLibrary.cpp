@@ -21,6 +21,7 @@ bool BuildMesh(std::string_view name, MeshData& out) {
   else if (name == kDoubleCoins) out = BuildDoubleCoins();
   else if (name == kBuilding) out = BuildBuilding();
   else if (name == kPlatformSide) out = BuildPlatformSide();
+  else if (name == kStreet) out = BuildStreet();
   else if (name == kRunner) out = BuildRunnerPose(0, 0);
   else if (name == kRunnerJetpack) out = BuildRunnerJetpack();
   else if (name == kVantrelAura) out = BuildVantrelAura();

@@ -19,6 +19,7 @@ int RunnerPoseFrame(float normalizedTime, bool loops);
 // Parts of the catalogue, one file each.
 MeshData BuildSegment();
 MeshData BuildPlatformSide();
+MeshData BuildStreet();
 MeshData BuildBuilding();
 MeshData BuildTrain(bool green);
 MeshData BuildSlantedTrain();

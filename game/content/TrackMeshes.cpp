@@ -39,6 +39,18 @@ MeshData BuildPlatformSide() {
   return b.Finish();
 }
 
+MeshData BuildStreet() {
+  // Flown over, the city needs ground between its blocks: without it the sky shows through.
+  using namespace meshes;
+  MeshBuilder b;
+  const double len = kSegmentLength, width = kStreetTo - kStreetFrom;
+  for (double side : {-1.0, 1.0}) {
+    b.Box({side * (kStreetFrom + width / 2), -0.1, len / 2}, {width, 0.2, len}, Paint::Of(0x8E8A80), Paint::Of(0xA39E92));
+    b.Box({side * (kStreetFrom + 1.2), 0.075, len / 2}, {2.4, 0.15, len}, Paint::Of(0xC4BFB2));  // the kerbside
+  }
+  return b.Finish();
+}
+
 MeshData BuildBuilding() {
   MeshBuilder b;
   const double w = 14, h = meshes::kBuildingHeight, d = 20;

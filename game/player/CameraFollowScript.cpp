@@ -2,15 +2,24 @@
 
 #include <algorithm>
 
+#include "game/content/MeshCatalog.h"
 #include "game/flow/GameManager.h"
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/player/PlayerScript.h"
+#include "game/track/TrackTags.h"
+
+namespace {
+constexpr size_t kGantryRoom = 8;        // signs the lookup has room for without allocating
+constexpr double kGantryPassed = 1;      // units past a board's back before the camera is free again
+}  // namespace
 
 void CameraFollowScript::Init() {
   const eng::Vec3 own = object().position();
   height = static_cast<float>(own.y);
   if (eng::SceneObject* t = target.get()) distance = static_cast<float>(own.z - t->position().z);
   currentHeight = height;
+  placedY_ = height;
+  gantries_.reserve(kGantryRoom);
 }
 
 void CameraFollowScript::LateTick() {
@@ -40,5 +49,37 @@ void CameraFollowScript::LateTick() {
   currentBaseHeight += std::clamp(goal - currentBaseHeight, -maxStep, maxStep);
 
   // Along the track the camera keeps the runner's double precision, so it never drifts.
-  object().SetPosition({currentXPos, currentHeight + currentBaseHeight, tp.z + distance});
+  const double z = tp.z + distance;
+  const float y = ClearOfGantries(currentHeight + currentBaseHeight, z, maxStep);
+  currentBaseHeight = y - currentHeight;
+  placedY_ = y;
+  object().SetPosition({currentXPos, y, z});
+  const float flight = gm->jetPackHeight > 0 ? std::clamp(currentBaseHeight / gm->jetPackHeight, 0.0f, 1.0f) : 0;
+  object().SetRotation(eng::Quat::Euler(groundPitch + (flightPitch - groundPitch) * flight, 0, 0));
+}
+
+float CameraFollowScript::ClearOfGantries(float want, double camZ, float maxStep) {
+  using namespace meshes;
+  static const eng::Name kTag(track::kGantryTag);
+  world().FindAllWithTag(kTag, gantries_);
+  const float from = placedY_;
+  float y = want;
+  for (eng::ObjectId id : gantries_) {
+    const eng::SceneObject* g = world().Get(id);
+    if (!g) continue;
+    const eng::Vec3 at = g->position();
+    if (at.z + kGantryBoardDepth / 2 + kGantryPassed < camZ || at.z - camZ > kGantryLookAhead) continue;
+    const float lo = static_cast<float>(at.y + kGantryBoardBottom - kGantryClearBelow);
+    const float hi = static_cast<float>(at.y + kGantryBoardTop + kGantryClearAbove);
+    if (from <= lo) {
+      y = std::min(y, lo);
+    } else if (from >= hi) {
+      y = std::max(y, hi);
+    } else if (from - lo < hi - from) {
+      y = std::min(y, std::max(lo, from - maxStep));
+    } else {
+      y = std::max(y, std::min(hi, from + maxStep));
+    }
+  }
+  return y;
 }

@@ -159,6 +159,7 @@ RunnerRig BuildRunner(World& w) {
   cam.Add<SwipeControl>();
   auto& follow = cam.Add<CameraFollowScript>();
   follow.target = player;
+  follow.groundPitch = static_cast<float>(kCameraPitch);
   cam.Add<RunFeedback>();  // after the chase camera: its shake rides on the frame's placement
 
   if (!RenderSettings::Find(w)) {

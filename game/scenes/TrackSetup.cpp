@@ -95,6 +95,8 @@ ObjectId BuildSegment(World& w, int variant) {
                        {1, 1, lengthScale});
     wall.Add<SetShaderOffsets>();
   }
+  const double streetScale = track::kSegmentLength / meshes::kPlatformSideLength;
+  Model(w, root.id(), meshes::kStreet, "Track", {}, {1, 1, streetScale}).Add<SetShaderOffsets>();
   // Scenery: a row of buildings each side, spaced differently per variant so the ring does not
   // look like one repeated tile.
   const double spacing = variant == 0 ? 37.5 : 50;
@@ -108,6 +110,7 @@ ObjectId BuildSegment(World& w, int variant) {
     // A sign over the track, standing on posts: scenery that looks nothing like a pickup.
     auto& sign = Model(w, root.id(), meshes::kBillboard, "Building", {0, 0, track::kSegmentLength / 2}, {1, 1, 1});
     sign.SetName("Sign");
+    sign.SetTag(track::kGantryTag);
     sign.Add<SetShaderOffsets>();
   }
   w.Create(track::kSpawnPointName, root.id()).SetLocalPosition({0, 0, track::kSegmentLength});

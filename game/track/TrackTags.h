@@ -16,5 +16,6 @@ inline constexpr const char* kJetpackTag = "JatPackPower";
 inline constexpr const char* kLetterTag = "alphabet";               // a letter of the daily word
 inline constexpr const char* kSideWallTag = "Side Collider";        // a train's side
 inline constexpr const char* kCoinCollectorTag = "CoinCollector";   // the runner's magnet volume
+inline constexpr const char* kGantryTag = "Gantry";                 // a sign over the track: the camera keeps clear of it
 
 }  // namespace track

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "platform/render/EglOffscreen.h"
+#include "platform/render/Gl.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/Viewport.h"
@@ -32,6 +33,15 @@ int OffscreenFrame::Draw(eng::World& world) {
   return renderer_->stats().drawCalls;
 }
 
+void OffscreenFrame::DrawWorldOnly(eng::World& world) {
+  const platform::render::Viewport vp = platform::render::FitViewport(width_, height_);
+  world.input().SetScreenSize(vp.width, vp.height);
+  surface_->Bind();
+  platform::render::FrameStats stats;
+  renderer_->scene().Collect(world, static_cast<float>(vp.width) / static_cast<float>(vp.height));
+  renderer_->scene().Draw(vp, stats);
+}
+
 std::string OffscreenFrame::Keep(const std::string& name) const {
   const char* dir = std::getenv("VD_SHOT_DIR");
   if (!dir || !*dir) return {};
@@ -44,6 +54,13 @@ std::string OffscreenFrame::Keep(const std::string& name) const {
   }
   std::cout << "screenshot: " << path << "\n";
   return path;
+}
+
+void OffscreenFrame::ReadPixels(std::vector<uint8_t>& out) const {
+  out.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
+  surface_->Bind();
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
 }
 
 }  // namespace testsupport

@@ -11,6 +11,7 @@
 #include "game/pickups/UpperCoinsScript.h"
 #include "game/player/PlayerScript.h"
 #include "game/store/PowerExtraTime.h"
+#include "game/track/LandingCheck.h"
 
 namespace {
 const eng::Name& DisableMagnetOp() { static const eng::Name n("DisableMagnet"); return n; }
@@ -35,6 +36,12 @@ void SetFog(double start, double end) {
     rs->fogStartDistance = start;
     rs->fogEndDistance = end;
   }
+}
+bool FlightMustGoOn(const PlayerScript& runner) {
+  GameManager* gm = GameManager::Instance();
+  if (!gm) return false;
+  const eng::Vec3 at = runner.object().position();
+  return runner_track::LandingBarred(at.z, at.y, runner.moveDirection.y, runner.moveDirection.z, gm->gravity);
 }
 }  // namespace
 
@@ -139,6 +146,13 @@ void PlayerPowerManager::EnableJetPack() {
 }
 
 void PlayerPowerManager::DisableJetPack() {
+  // On the way down the runner can change lane but neither jump nor roll, so the flight goes on
+  // while she would come down into a row barred in every lane; it ends once the way is open.
+  if (isJetpackEnabled)
+    if (PlayerScript* r = PlayerScript::instance(); r && FlightMustGoOn(*r)) {
+      Invoke(DisableJetPackOp(), track::kLandingRecheckSeconds);
+      return;
+    }
   const int score = GamePlayGUI::Instance() ? GamePlayGUI::Instance()->score : 0;
   if (eng::Camera* cam = MainCamera()) {
     if (score > 3000) cam->farClip = 200;

@@ -9,5 +9,8 @@ namespace runner_track {
 void ClearPowerOnScreen();
 // A free, switched-off coin of the coin pool (made when none is free); empty without a pool.
 eng::ObjectId TakeCoin();
+// The runner, at `height` rising at `riseSpeed` and going forward at `forwardSpeed` from z, would
+// come down into a row barred in every lane if her flight ended now.
+bool LandingBarred(double z, double height, double riseSpeed, double forwardSpeed, double gravity);
 
 }  // namespace runner_track

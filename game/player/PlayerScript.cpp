@@ -65,7 +65,7 @@ void PlayerScript::Tick() {
 
   if (mover->isGrounded() && !jumpJustPressed) {
     const double b = speedBoostDueToJetPack;
-    eng::Vec3 local{0, b * isJetPackActive * 0.8, b};
+    eng::Vec3 local{0, b * isJetPackActive * kJetpackRise, b};
     moveDirection = object().rotation().Rotate(local) * static_cast<double>(speed);
   }
   jumpJustPressed = false;
@@ -138,9 +138,9 @@ void PlayerScript::DownSwiped() {
   if (auto* animator = playerFBX.Get<eng::Animator>()) animator->Play(RollClip());
   if (PlayerAnimationController* anim = PlayerAnimationController::instance()) {
     anim->CancelInvoke(PlayRunOp());
-    anim->Invoke(PlayRunOp(), 0.55);
+    anim->Invoke(PlayRunOp(), kRollSeconds);
   }
-  Invoke(WaitSlideOp(), 0.2);
+  Invoke(WaitSlideOp(), kSlideSeconds);
 }
 
 void PlayerScript::RightSwiped() {
@@ -149,7 +149,7 @@ void PlayerScript::RightSwiped() {
   PlayJumpSoundOnRunScreen();
   currentLane += 1;
   if (isGrounded)
-    if (PlayerAnimationController* anim = PlayerAnimationController::instance()) anim->Invoke(PlayRunOp(), 0.2);
+    if (PlayerAnimationController* anim = PlayerAnimationController::instance()) anim->Invoke(PlayRunOp(), kLaneChangeRunSeconds);
 }
 
 void PlayerScript::LeftSwiped() {
@@ -158,7 +158,7 @@ void PlayerScript::LeftSwiped() {
   PlayJumpSoundOnRunScreen();
   currentLane -= 1;
   if (isGrounded)
-    if (PlayerAnimationController* anim = PlayerAnimationController::instance()) anim->Invoke(PlayRunOp(), 0.2);
+    if (PlayerAnimationController* anim = PlayerAnimationController::instance()) anim->Invoke(PlayRunOp(), kLaneChangeRunSeconds);
 }
 
 void PlayerScript::WaitSlide() { isSliding = false; }

@@ -10,6 +10,10 @@ class PlayerScript : public eng::Component {
  public:
   static constexpr float kTerminalFallSpeed = 80;  // units/s
   static constexpr float kSlamGravity = 1000;      // units/s², while slamming down from the air
+  static constexpr double kRollSeconds = 0.55;     // a roll's length, until the run clip plays
+  static constexpr double kLaneChangeRunSeconds = 0.2;  // a grounded lane change plays the run clip this soon
+  static constexpr double kSlideSeconds = 0.2;     // the short slide flag after a down swipe
+  static constexpr double kJetpackRise = 0.8;      // upward share of the boosted forward speed at a take-off
 
   PlayerScript();
   // The live runner: set at Init, found in the scene when empty.

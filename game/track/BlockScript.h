@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "game/track/ItemType.h"
+#include "game/track/TrackLayout.h"
 
 // On the root of every block template: where trains, slanted trains and barricades stand, row by
 // row and lane by lane. When the block begins it mirrors itself at random and takes its obstacles
@@ -22,8 +23,8 @@ class BlockScript : public eng::Component {
   std::vector<ItemType> leftLaneItem;    // one entry per row, row 0 nearest; set with the template
   std::vector<ItemType> centerLaneItem;  // same length as leftLaneItem
   std::vector<ItemType> rightLaneItem;   // same length as leftLaneItem
-  float initialTrainGap = 150;           // units along z from the block root to row 0
-  float trainLength = 25;                // units along z between rows
+  float initialTrainGap = track::kFirstRowAhead;  // units along z from the block root to row 0; default 150
+  float trainLength = track::kRowSpacing;         // units along z between rows; default 25
   std::string currentTrainType;          // colour of the train run being filled: "", "Red", "Green"
 
   // Mirrors (at random) once; the coin rows call it too, so they always see the final lanes.

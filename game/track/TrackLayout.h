@@ -15,6 +15,8 @@ inline constexpr double kSegmentLength = 150;     // a segment's length; its "Sp
 // The marker at a segment's end where the next one goes: made by the scene, looked up by the
 // recycler. Spelt exactly as written; both sides use this one name.
 inline constexpr const char* kSpawnPointName = "Spwan Point";
+inline constexpr double kFirstRowAhead = 150;     // a block's row 0, ahead of its root
+inline constexpr double kRowSpacing = 25;         // between a block's rows
 inline constexpr double kTrainLength = 45;
 inline constexpr double kTrainWidth = 5.5;
 inline constexpr double kTrainHeight = 6.5;       // the walkable roof

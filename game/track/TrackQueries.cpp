@@ -1,7 +1,12 @@
 #include "game/track/TrackQueries.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
+#include "game/flow/GameManager.h"
+#include "game/track/LandingCheck.h"
+#include "game/track/ObjectPoolingManager.h"
 
 namespace track {
 
@@ -11,6 +16,42 @@ bool MainCameraZ(double& z) {
   if (!cam) return false;
   z = cam->object().position().z;
   return true;
+}
+
+namespace {
+
+int NearestLane(double x, const GameManager& gm) {
+  int best = 0;
+  for (int i = 1; i < 3; ++i)
+    if (std::fabs(x - gm.lanePositions[static_cast<size_t>(i)]) <
+        std::fabs(x - gm.lanePositions[static_cast<size_t>(best)]))
+      best = i;
+  return best;
+}
+
+}  // namespace
+
+bool WalledRowAhead(double fromZ, double toZ) {
+  ObjectPoolingManager* pools = ObjectPoolingManager::instance();
+  GameManager* gm = GameManager::Instance();
+  if (!pools || !gm) return false;
+  // Looked at once when a flight is due to end, so walking the two barricade pools is cheap;
+  // a fixed buffer keeps it free of allocations.
+  constexpr size_t kMaxBars = 96;
+  LaneBarricade bars[kMaxBars];
+  size_t count = 0;
+  for (const eng::Ref<ObjectPooling>* pool : {&pools->smallBarigadePool, &pools->largeBarigadePool}) {
+    ObjectPooling* p = pool->get();
+    if (!p) continue;
+    for (eng::ObjectId id : p->objectArrayList) {
+      eng::SceneObject* o = p->world().Get(id);
+      if (!o || !o->activeInHierarchy()) continue;
+      const eng::Vec3 at = o->position();
+      if (at.z < fromZ - kRowTolerance || at.z > toZ + kRowTolerance || count >= kMaxBars) continue;
+      bars[count++] = {NearestLane(at.x, *gm), at.z};
+    }
+  }
+  return WalledRowBetween(bars, count, fromZ, toZ);
 }
 
 }  // namespace track

@@ -6,5 +6,7 @@ namespace track {
 
 // World z of the main camera; false when the scene has none.
 bool MainCameraZ(double& z);
+// A row with a barricade in every lane stands between fromZ and toZ (world z) on the track now.
+bool WalledRowAhead(double fromZ, double toZ);
 
 }  // namespace track

@@ -16,6 +16,7 @@ eAdsNetwork AdsManager::activeBannerAd = eAdsNetwork::NONE;
 bool AdsManager::isdebugEnabled = false;
 eng::InstanceCache<AdsManager> AdsManager::instance_;
 int AdsManager::fullScreenOpen_ = 0;
+double AdsManager::showAskedAt_ = -1;
 
 namespace {
 const std::string kPrefix = "AdsManagerX >> ";
@@ -44,6 +45,7 @@ void AdsManager::Init() {
     // A new application run: nothing has been requested yet.
     gameState = lastGameState = eGameStates::NONE;
     fullScreenOpen_ = 0;
+    showAskedAt_ = -1;
     activeBannerAd = eAdsNetwork::NONE;
     bannerAds.clear();
     interstitialAds.clear();
@@ -122,6 +124,7 @@ void AdsManager::ShowInterstitialAd() {
       }
     }
     a->ShowAd();
+    if (eng::World* w = eng::World::CurrentOrNull()) showAskedAt_ = w->time().realTime;
     LogDebug(std::string("ShowInterstitialAd ") + GetAdNetworkName(a->GetAdNetworkInfo()) + " " +
              GetAdTypeName(a->configuration.adType) + " showing for State = " + GetGameStateName(gameState));
     a->configuration.adReady = false;
@@ -194,6 +197,7 @@ bool AdsManager::IsReady(eGameStates state) {
 
 void AdsManager::FullScreenAdOpened() {
   fullScreenOpen_ += 1;
+  showAskedAt_ = -1;
   if (eng::World* w = eng::World::CurrentOrNull()) w->HoldScaledTime(true);
 }
 
@@ -202,6 +206,12 @@ void AdsManager::FullScreenAdClosed() {
   if (fullScreenOpen_ > 0) fullScreenOpen_ -= 1;
   if (fullScreenOpen_ == 0)
     if (eng::World* w = eng::World::CurrentOrNull()) w->HoldScaledTime(false);
+}
+
+bool AdsManager::FullScreenAdBusy() {
+  if (fullScreenOpen_ > 0) return true;
+  eng::World* w = eng::World::CurrentOrNull();
+  return w && showAskedAt_ >= 0 && w->time().realTime - showAskedAt_ < kOpenWaitSeconds;
 }
 
 void AdsManager::ShowBannerAd() {

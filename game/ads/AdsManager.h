@@ -49,6 +49,10 @@ class AdsManager : public eng::Component {
   // time stands still, as a phone pauses the app under an ad.
   static void FullScreenAdOpened();
   static void FullScreenAdClosed();
+  // A full-screen ad is up, or was just asked to show and has not opened yet (for at most
+  // kOpenWaitSeconds). A screen that waits for an ad waits while this holds, and no longer.
+  static bool FullScreenAdBusy();
+  static constexpr double kOpenWaitSeconds = 1;  // real s an asked-for ad may take to open
   static void ShowBannerAd();
   static void HideBannerAd();
   // The reward event of a rewarded video, dispatched by GameManager::rewardMode.
@@ -74,4 +78,5 @@ class AdsManager : public eng::Component {
   static void CallScreen(const char* screenName, eng::Name op);
   static eng::InstanceCache<AdsManager> instance_;
   static int fullScreenOpen_;  // full-screen ads up now
+  static double showAskedAt_;  // real s when an ad was last asked to show; below 0 once it opened
 };

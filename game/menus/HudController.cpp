@@ -6,6 +6,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Tween.h"
 #include "game/ads/AdsHandler.h"
+#include "game/ads/AdsManager.h"
 #include "game/ads/RewardedVideo.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
@@ -269,7 +270,9 @@ void HudController::HomeCallBack() {
 }
 
 eng::Sequence HudController::GotoHome() {
-  co_await eng::WaitRealSeconds(kHomeWaitSeconds);
+  // The overlay stays while the interstitial does, and no longer.
+  do co_await eng::NextFrame();
+  while (AdsManager::FullScreenAdBusy());
   Loading.SetActive(false);
   world().SetTimeScale(1);
   world().ReloadScene();
@@ -298,7 +301,8 @@ void HudController::onNoButtonClicked() {
 }
 
 eng::Sequence HudController::GotoNext() {
-  co_await eng::WaitRealSeconds(kPlayAgainWaitSeconds);
+  do co_await eng::NextFrame();
+  while (AdsManager::FullScreenAdBusy());
   Loading.SetActive(false);
   world().SetTimeScale(1);
   GamePlayGUI* gui = GamePlayGUI::Instance();

@@ -25,9 +25,7 @@ class HudController : public BaseMenu {
   static constexpr float kRunFarClip = 200;          // main camera far plane during a run
   static constexpr float kFogStart = 123.2f;         // run fog, units
   static constexpr float kFogEnd = 181.4f;
-  static constexpr double kSaveGraceSeconds = 1;     // collisions off after a Vantrel save
-  static constexpr double kHomeWaitSeconds = 4;      // real seconds of the loading overlay
-  static constexpr double kPlayAgainWaitSeconds = 3; // real seconds of the loading overlay
+  static constexpr double kSaveGraceSeconds = 1;  // collisions off after a Vantrel save
   // Names others use, spelt exactly as written: the decline of its double-reward offer (bound by
   // the layout, called by the ad layer after a video) and the crash flash the run's feedback lights.
   static constexpr const char* kOnNoButtonClicked = "onNoButtonClicked";
@@ -90,6 +88,7 @@ class HudController : public BaseMenu {
   static void BarStep(eng::Image* bar, eng::ObjRef& icon, float value);
   // The pause panel; an interstitial only when the player asked for the pause.
   void OpenPausePanel(bool playerAsked);
+  // Home and play again: the loading overlay while an interstitial is up, then the reload.
   eng::Sequence GotoHome();
   eng::Sequence GotoNext();
 

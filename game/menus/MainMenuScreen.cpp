@@ -155,7 +155,13 @@ void MainMenuScreen::OnNoButtonClicked() {
   if (!gm || gm->currentState != ScreenState::MainMenu || starting_) return;
   starting_ = true;
   if (SoundManager* sound = SoundManager::Instance()) sound->Play_OneShot(sound->_buttonClickSound);
-  Invoke("GameStartAfterAnim", 4);
+  StartSequence(StartAfterTheAd());
+}
+
+eng::Sequence MainMenuScreen::StartAfterTheAd() {
+  do co_await eng::NextFrame();
+  while (AdsManager::FullScreenAdBusy());
+  GameStartAfterAnim();
 }
 
 void MainMenuScreen::OnRewardedVideo2xClicked() {

@@ -89,6 +89,9 @@ class MainMenuScreen : public BaseMenu {
   void ResetBanners();
   void ApplyCharacter();
   void SlideInDone();  // the slide-out buttons are back in: they hide
+  // The run starts as soon as no interstitial is up or on its way: the loading overlay lasts as
+  // long as an ad shows, and no longer.
+  eng::Sequence StartAfterTheAd();
   static eng::InstanceCache<MainMenuScreen> instance_;
   bool starting_ = false;  // the run start is scheduled
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/ads/AdsHandler.h"
+#include "game/ads/AdsManager.h"
 #include "game/ads/CustomAnalytics.h"
 #include "game/ads/RewardedVideo.h"
 #include "game/flow/GameManager.h"
@@ -85,7 +86,13 @@ void RunResults::OnNoButtonClicked() {
     if (!GameManager::isRewarded2xEnabled) ads->ShowInterstitialAds();
     ads->ShowBannerBottomLeft();
   }
-  Invoke(kAfterLoading, kPlayAgainSeconds);
+  StartSequence(AfterTheAd(kAfterLoading));
+}
+
+eng::Sequence RunResults::AfterTheAd(eng::Name op) {
+  do co_await eng::NextFrame();
+  while (AdsManager::FullScreenAdBusy());
+  CallOp(op);
 }
 
 void RunResults::OnRewarded2xLoadingCallback() {
@@ -117,7 +124,7 @@ void RunResults::HomeCallBack() {
     ads->ShowBannerBottomCenter();
     ads->ShowInterstitialAds();
   }
-  Invoke(kGotoHome, kHomeSeconds);
+  StartSequence(AfterTheAd(kGotoHome));
 }
 
 void RunResults::GotoHome() {

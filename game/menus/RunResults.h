@@ -15,9 +15,6 @@ class RunResults : public eng::Component {
   static constexpr const char* kOnNoButtonClicked = "OnNoButtonClicked";
   static constexpr const char* kHomeCallBack = "HomeCallBack";
 
-  static constexpr double kPlayAgainSeconds = 4;  // s of the loading overlay before play again
-  static constexpr double kHomeSeconds = 3;       // s of the loading overlay before home
-
   RunResults();
 
   // ---- set with the screen's layout
@@ -48,6 +45,8 @@ class RunResults : public eng::Component {
  private:
   // A revive is under way or play again or home is: the controls do nothing.
   bool Busy() const;
+  // Play again and home: the loading overlay while an interstitial is up, then `op`.
+  eng::Sequence AfterTheAd(eng::Name op);
 
   bool leaving_ = false;
 };

@@ -200,7 +200,7 @@ TEST_F(GameOverTest, ANewBestShowsTheHighScoreScreenThenTheRatePromptOnce) {
   // After a "yes" a later best goes straight to the results.
   ASSERT_TRUE(Press("ReStartButton"));
   ASSERT_TRUE(Press("NoButton"));
-  Seconds(RunResults::kPlayAgainSeconds + 0.2);
+  Seconds(0.2);  // no ad shows: only the reload
   CrashAt(900);
   Seconds(5.1 + 4.6);
   EXPECT_FALSE(Shown(rating().rateUsPop));
@@ -265,7 +265,7 @@ TEST_F(GameOverTest, PlayAgainActsOnceAndStartsTheNextRunAtOnce) {
   EXPECT_EQ(log.Count("Analytics: Restart_1"), 1);
   EXPECT_EQ(log.Count("Analytics: Restart_2"), 0);
   const ComponentId firstRunner = PlayerScript::instance()->id();
-  Seconds(RunResults::kPlayAgainSeconds + 0.2);
+  Seconds(0.2);  // no ad shows: only the reload
   ASSERT_NE(PlayerScript::instance()->id(), firstRunner) << "a fresh scene";
   EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::HUDController);
   EXPECT_EQ(MyGame::gameState, MyGame::GameState::Playing);
@@ -277,9 +277,8 @@ TEST_F(GameOverTest, HomeActsOnceAndOpensTheMainMenu) {
   CrashAt(100);
   Seconds(5.1);
   ASSERT_TRUE(Press("HomeButton"));
-  Seconds(1);
-  results().HomeCallBack();  // a second tap does not start the wait again
-  Seconds(RunResults::kHomeSeconds - 1 + 0.2);
+  results().HomeCallBack();  // a second tap does not leave twice
+  Seconds(0.2);              // no ad shows: only the reload
   EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::MainMenu);
   EXPECT_FALSE(GamePlayManager::Instance()->player.activeSelf());
   EXPECT_EQ(world.timeScale(), 1);

@@ -229,16 +229,14 @@ TEST_F(HudTest, LosingFocusDuringARunOpensThePausePanel) {
   EXPECT_FALSE(Shown(s.hud().pausePanel)) << "not under the game-over screen";
 }
 
-TEST_F(HudTest, HomeShowsTheLoadingOverlayForFourRealSecondsThenReloadsWithTimeRunning) {
+TEST_F(HudTest, HomeWithNoAdToShowReloadsAtOnceWithTimeRunning) {
   s.hud().PauseCallBack();
   s.hud().HomeCallBack();
   s.hud().HomeCallBack();  // a second press changes nothing
   eng::Ref<HudController> before = &s.hud();
   EXPECT_TRUE(Shown(s.hud().Loading));
   EXPECT_FALSE(Shown(s.hud().popup2xLoading));
-  s.Seconds(3.9);
-  EXPECT_TRUE(before);
-  s.Seconds(0.2);
+  s.Seconds(0.1);
   EXPECT_FALSE(before) << "the scene was reloaded";
   EXPECT_EQ(s.world.timeScale(), 1);
   EXPECT_FALSE(RunCarryOver::Instance()->checkFromGameOver);
@@ -260,9 +258,7 @@ TEST_F(HudTest, PlayAgainOffersTheDoubleRewardThenReloadsIntoANewRunAndKeepsTheB
   eng::Ref<HudController> before = &s.hud();
   s.hud().onNoButtonClicked();
   EXPECT_FALSE(Shown(s.hud().popup2xLoading));
-  s.Seconds(2.9);
-  EXPECT_TRUE(before);
-  s.Seconds(0.2);
+  s.Seconds(0.1);
   EXPECT_FALSE(before) << "the scene was reloaded";
   EXPECT_EQ(s.stats().HighScore(), 80);
   EXPECT_EQ(s.world.timeScale(), 1);

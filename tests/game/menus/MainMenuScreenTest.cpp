@@ -50,17 +50,15 @@ TEST_F(MainMenuScreenTest, ANewPlayerGetsFourVantrelChargesOnce) {
   EXPECT_EQ(stats().VantrelPurchase(), 1) << "granted only at the first start";
 }
 
-TEST_F(MainMenuScreenTest, PlayShowsTheOfferAndDecliningStartsTheRunFourSecondsLater) {
+TEST_F(MainMenuScreenTest, PlayShowsTheOfferAndDecliningWithNoAdStartsTheRunAtOnce) {
   menu().PlayButtonClicked();
   EXPECT_TRUE(menu().Loading.activeSelf());
   EXPECT_TRUE(menu().popup2xLoading.activeSelf());
   menu().OnNoButtonClicked();
   EXPECT_FALSE(menu().popup2xLoading.activeSelf());
   menu().OnNoButtonClicked();  // a second "no" must not start a second run
-  Seconds(3.9);
-  EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::MainMenu);
-  Seconds(0.3);
-  EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::HUDController);
+  Seconds(0.1);
+  EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::HUDController) << "no interstitial to wait for";
   EXPECT_EQ(MyGame::gameState, MyGame::GameState::Playing);
   EXPECT_TRUE(GamePlayManager::Instance()->player.activeSelf());
   EXPECT_EQ(MainMenuScreen::Instance(), nullptr) << "the menu's copy went with the push";

@@ -45,7 +45,7 @@ TEST(MissionsFlowTest, ARunPastAThousandAchievesMissionOneAndTheMenuPaysItOnce) 
 
   seconds(5.5);  // past the revive offer
   ASSERT_TRUE(testsupport::PressVisible(world, "HomeButton"));
-  seconds(RunResults::kHomeSeconds + 1);
+  seconds(1);
   testsupport::PressVisible(world, "AdCloseButton");
   seconds(0.5);
   ASSERT_EQ(GameManager::Instance()->currentState, ScreenState::MainMenu);

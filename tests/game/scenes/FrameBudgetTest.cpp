@@ -39,7 +39,6 @@ testsupport::OffscreenFrame* FrameBudgetTest::frame_ = nullptr;
 
 TEST_F(FrameBudgetTest, TheMenuShowsItsWorldAndTheRunStaysWithinItsDrawCalls) {
   testsupport::GameWorld game;
-  autopilot::AddSessionObjects(game.world(), true);
   MenuWorld* backdrop = game.world().FindComponent<MenuWorld>();
   ASSERT_NE(backdrop, nullptr);
   EXPECT_TRUE(backdrop->showing());
@@ -51,6 +50,7 @@ TEST_F(FrameBudgetTest, TheMenuShowsItsWorldAndTheRunStaysWithinItsDrawCalls) {
   EXPECT_GE(frame_->renderer().scene().groups().size(), 2u) << "the street and the runner behind the menu";
   EXPECT_LE(menu, kMenuDrawCalls);
 
+  autopilot::AddSessionObjects(game.world(), true);  // plays the run, once the menu was looked at
   ASSERT_TRUE(game.StartRun());
   EXPECT_FALSE(backdrop->showing());
   int run = 0;

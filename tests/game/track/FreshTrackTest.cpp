@@ -11,14 +11,22 @@
 
 namespace {
 
-// The names of the blocks laid over the next `seconds`, in order.
+// The names of the blocks laid over the next `seconds`, in order; an interstitial that comes is
+// closed after a second, as a player would.
 std::vector<std::string> BlocksLaid(testsupport::GameWorld& game, double seconds) {
   std::vector<std::string> names;
-  int laid = BlockManager::instance() ? BlockManager::instance()->blocksGenerated() : 0;
+  eng::Ref<BlockManager> manager = BlockManager::instance();
+  int laid = manager ? manager->blocksGenerated() : 0;
   for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
     game.world().Step(1.0 / 60);
+    if (frame == 60) game.Press("AdCloseButton");
     BlockManager* blocks = BlockManager::instance();
-    if (!blocks || blocks->blocksGenerated() == laid) continue;
+    if (!blocks) continue;
+    if (blocks != manager.get()) {  // the scene was loaded again: a new manager counts from 0
+      manager = blocks;
+      laid = 0;
+    }
+    if (blocks->blocksGenerated() == laid) continue;
     laid = blocks->blocksGenerated();
     if (eng::SceneObject* b = blocks->tempBlock.get()) names.emplace_back(b->name());
   }
@@ -32,8 +40,6 @@ TEST(FreshTrackTest, PlayingAgainLaysANewTrack) {
   ASSERT_TRUE(game.Press("PlayButtonClicked"));
   game.Seconds(0.5);
   ASSERT_TRUE(game.Press("NoButton"));
-  game.Seconds(1);
-  game.Press("AdCloseButton");  // the interstitial, if one came
   const std::vector<std::string> first = BlocksLaid(game, 8);
   ASSERT_GE(first.size(), 4u);
 
@@ -41,8 +47,6 @@ TEST(FreshTrackTest, PlayingAgainLaysANewTrack) {
   ASSERT_TRUE(game.Press("PauseCallBack"));
   ASSERT_TRUE(game.Press("ReStart"));
   ASSERT_TRUE(game.Press("onNoButtonClicked"));
-  game.Seconds(1);
-  game.Press("AdCloseButton");
   const std::vector<std::string> second = BlocksLaid(game, 8);
   ASSERT_GE(second.size(), 4u);
   EXPECT_EQ(first.front(), second.front()) << "every run opens on the same first block";

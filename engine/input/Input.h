@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/input/InputListener.h"
+#include "engine/input/KeyMap.h"
 
 namespace eng {
 
@@ -55,6 +56,9 @@ class Input {
   int touchCount() const { return touchCount_; }
   const Touch& GetTouch(int i) const { return touches_[static_cast<size_t>(i)]; }
   bool GetBackKeyDown() const { return backDown_; }
+  // What the keys and gamepad buttons stand for; the settings' remap rows change it, the shell reads it.
+  KeyMap& keys() { return keys_; }
+  const KeyMap& keys() const { return keys_; }
 
  private:
   struct Pending {
@@ -79,6 +83,7 @@ class Input {
   double lastTapTime_ = -10;
   Vec2 lastTapPos_;
   int lastTapCount_ = 0;
+  KeyMap keys_;
 };
 
 }  // namespace eng

@@ -107,6 +107,11 @@ UiSystem::Hit UiSystem::HitTest(Vec2 pos) const {
 
 bool UiSystem::IsOverUi(Vec2 pos) const { return HitTest(pos).onUi; }
 
+ComponentId UiSystem::ButtonAt(Vec2 pos) const {
+  const Hit hit = HitTest(pos);
+  return hit.button && hit.button->interactable ? hit.button->id() : ComponentId{};
+}
+
 void UiSystem::ReleasePressed() {
   if (auto* b = static_cast<Button*>(world_.GetComponent(pressed_))) b->pressed_ = false;
   pressed_ = {};

@@ -57,6 +57,8 @@ class UiSystem {
 
   // Whether a press at `pos` (screen px) would land on the UI.
   bool IsOverUi(Vec2 pos) const;
+  // The interactable button a press at `pos` would hold (what is drawn on top there), or empty.
+  ComponentId ButtonAt(Vec2 pos) const;
   // The button the pointer holds down, or empty.
   ComponentId pressedButton() const { return pressed_; }
   // Every text is drawn this much larger than its fontSize (the player's text size), shrinking

@@ -25,6 +25,13 @@ GameSnapshot GameSnapshot::Take() {
   return s;
 }
 
+bool GameSnapshot::OnRunScreen() {
+  const GameManager* gm = GameManager::Instance();
+  return gm && gm->currentState == ScreenState::HUDController;
+}
+
+bool GameSnapshot::RunBeingPlayed() { return OnRunScreen() && MyGame::gameState == MyGame::GameState::Playing; }
+
 void GameSnapshot::AppendJsonFields(std::string& out) const {
   out += "\"screen\":";
   AppendJsonString(out, screen);

@@ -15,6 +15,9 @@ struct GameSnapshot {
   std::string summary;            // the session's end-of-run summary line; empty when nothing recorded a run
 
   static GameSnapshot Take();
+  // Cheap enough for a shell's every frame: the run screen is up; a run is being played on it.
+  static bool OnRunScreen();
+  static bool RunBeingPlayed();
   // The fields as the members of a JSON object, without its braces:
   // "screen":"MainMenu","runState":"None","lane":1,"height":0.000,"score":0,"coins":0,"summary":""
   void AppendJsonFields(std::string& out) const;

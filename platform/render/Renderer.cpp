@@ -1,5 +1,6 @@
 #include "platform/render/Renderer.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Log.h"
@@ -57,7 +58,8 @@ bool Renderer::PrepareMore() {
   return atlas_.BakeMore();
 }
 
-void Renderer::Render(eng::World& world, const Viewport& vp, int drawableWidth, int drawableHeight) {
+void Renderer::Render(eng::World& world, const Viewport& vp, int drawableWidth, int drawableHeight,
+                      const eng::ScreenRect* focus) {
   stats_ = FrameStats{};
   // Bars first, then the game's viewport over them.
   if (vp.width != drawableWidth || vp.height != drawableHeight) {
@@ -70,6 +72,7 @@ void Renderer::Render(eng::World& world, const Viewport& vp, int drawableWidth, 
   scene_.Draw(vp, stats_);
   stats_.instances = static_cast<int>(scene_.instances().size());
   batch_->Build(world);
+  if (focus) batch_->AddFocusRing(*focus, std::max(3.0f, static_cast<float>(vp.height) / 240));
   ui_.Upload(atlas_);
   ui_.Draw(*batch_, vp, stats_);
 }

@@ -12,6 +12,7 @@
 
 namespace eng {
 class World;
+struct ScreenRect;
 }
 
 namespace platform::render {
@@ -31,8 +32,10 @@ class Renderer {
   bool InitLazily(const std::vector<uint8_t>& font);
   // Makes one more piece of what InitLazily left; false once nothing is left.
   bool PrepareMore();
-  // Draws the frame into the bound framebuffer of `drawableWidth` x `drawableHeight` pixels.
-  void Render(eng::World& world, const Viewport& viewport, int drawableWidth, int drawableHeight);
+  // Draws the frame into the bound framebuffer of `drawableWidth` x `drawableHeight` pixels, with
+  // the keyboard's focus ring around `focus` (game pixels) when given.
+  void Render(eng::World& world, const Viewport& viewport, int drawableWidth, int drawableHeight,
+              const eng::ScreenRect* focus = nullptr);
   const FrameStats& stats() const { return stats_; }
   SceneRenderer& scene() { return scene_; }
 

@@ -270,6 +270,23 @@ float UiBatch::AddText(std::string_view text, const eng::ScreenRect& r, float si
   return sizePx;
 }
 
+void UiBatch::AddFocusRing(const eng::ScreenRect& rect, float thickness) {
+  constexpr eng::Color kBright = eng::Color::Rgb(0xFFD43B);  // the game's yellow
+  constexpr eng::Color kDark = eng::Color::Rgb(0x0B1324);
+  const AtlasRect white = atlas_.whiteTexel();
+  auto band = [&](float out, float width, eng::Color c) {
+    const float x0 = rect.x - out, y0 = rect.y - out, x1 = rect.x + rect.w + out, y1 = rect.y + rect.h + out;
+    Quad(x0, y0, x1, y0 + width, white, c);  // bottom
+    Quad(x0, y1 - width, x1, y1, white, c);  // top
+    Quad(x0, y0 + width, x0 + width, y1 - width, white, c);  // left
+    Quad(x1 - width, y0 + width, x1, y1 - width, white, c);  // right
+  };
+  const float edge = std::max(1.0f, thickness / 3);
+  const float gap = thickness / 2;
+  band(gap + thickness + edge, thickness + 2 * edge, kDark);
+  band(gap + thickness, thickness, kBright);
+}
+
 void UiBatch::Build(eng::World& world) {
   vertices_.clear();
   const float textScale = world.ui().textScale();

@@ -54,6 +54,9 @@ class UiBatch {
   float AddText(std::string_view text, const eng::ScreenRect& rect, float sizePx, eng::Alignment align,
                 eng::Color color, bool bold, float outlinePx = 0, eng::Color outline = {0, 0, 0, 0},
                 float ownPx = 0);
+  // The keyboard's focus ring around `rect`: a bright band `thickness` px wide with a dark edge on
+  // both sides, a little outside the control, so it reads on any background.
+  void AddFocusRing(const eng::ScreenRect& rect, float thickness);
   // Where the last AddText put its lines (px, the union of the lines' boxes).
   const eng::ScreenRect& lastTextBounds() const { return lastBounds_; }
   // Width in px of a run of text at `sizePx`.

@@ -14,6 +14,7 @@
 #include "engine/scene/WorldDigest.h"
 #include "game/autopilot/QuickStart.h"
 #include "game/flow/GameSnapshot.h"
+#include "game/menus/LeaveControls.h"
 #include "game/scenes/GameContent.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/GameVersion.h"
@@ -93,6 +94,7 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& givenOptions,
       return nullptr;
     }
     s->player_ = ScriptPlayer(std::move(*script));
+    s->player_.SetKeyHandler([raw = s.get()](std::string_view key) { return raw->PressKey(key); });
   }
   if (!options.adsFill.empty()) Settings().testAdFill = options.adsFill;
   if ((!options.replayPath.empty() || !options.replayLink.empty()) && !s->OpenReplay(givenOptions, err, options))
@@ -145,6 +147,7 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& givenOptions,
   config.services = s->services_ ? &s->services_->services() : nullptr;
   s->world_ = std::make_unique<eng::World>(config);
   s->world_->input().SetScreenSize(s->screenWidth_, s->screenHeight_);
+  s->world_->input().keys().Load(*s->prefs_);
   RegisterGame(*s->world_);
   autopilot::AddSessionObjects(*s->world_, options.autopilot);
   if (options.quickStart)
@@ -306,6 +309,13 @@ void GameSession::Step() {
   if (world_->quitRequested()) return;
   world_->Step(kFrameSeconds);
   ++frame_;
+  if (focus_.shown()) {
+    // A finger or the mouse (not a tap of our own) puts the ring away.
+    if (world_->input().GetPointerDown() && frame_ - 1 >= gestures_.busyUntil())
+      focus_.Hide();
+    else
+      focus_.Follow(*world_, GameSnapshot::RunBeingPlayed());
+  }
   if (recorder_) recorder_->SetFrame(frame_);  // what the shell feeds from now on comes before the next frame
   if (frame_ % CommandLine::kFramesPerSecond == 0) {  // the log and the replay reach disk each logic second
     FlushLog();
@@ -338,17 +348,76 @@ void GameSession::SetScreenSize(int width, int height) {
 }
 
 bool GameSession::PressKey(std::string_view keyName) {
-  using S = GestureQueue::Swipe;
-  switch (KeyActionFor(keyName)) {
-    case KeyAction::SwipeLeft: gestures_.AddSwipe(S::Left, frame_, screenWidth_, screenHeight_); return true;
-    case KeyAction::SwipeRight: gestures_.AddSwipe(S::Right, frame_, screenWidth_, screenHeight_); return true;
-    case KeyAction::SwipeUp: gestures_.AddSwipe(S::Up, frame_, screenWidth_, screenHeight_); return true;
-    case KeyAction::SwipeDown: gestures_.AddSwipe(S::Down, frame_, screenWidth_, screenHeight_); return true;
-    case KeyAction::DoubleTap: gestures_.AddDoubleTap(frame_, screenWidth_, screenHeight_); return true;
-    case KeyAction::Back: world_->input().FeedBackKey(); return true;
-    case KeyAction::None: break;
+  eng::KeyMap& keys = world_->input().keys();
+  if (const eng::Control remap = keys.capturing(); remap != eng::Control::None) {
+    keys.Capture(eng::Control::None);
+    if (eng::KeyMap::Normalised(keyName) == "Escape") return true;
+    if (keys.Bind(remap, keyName)) {
+      keys.Save(*prefs_);
+      eng::Log::Info("Keys: " + std::string(eng::KeyMap::Name(remap)) + " is now " + keys.Describe(remap));
+    }
+    return true;
   }
-  return false;
+  const eng::Control control = keys.ControlFor(keyName);
+  if (control == eng::Control::None) return false;
+  Apply(control);
+  return true;
+}
+
+bool GameSession::TapFirst(const std::string_view* names, size_t count) {
+  eng::Vec2 at;
+  if (!focus_.Find(*world_, names, count, at)) return false;
+  gestures_.AddTap(at, frame_);
+  return true;
+}
+
+void GameSession::Apply(eng::Control control) {
+  using C = eng::Control;
+  using S = GestureQueue::Swipe;
+  if (GameSnapshot::RunBeingPlayed()) {
+    switch (control) {
+      case C::Left: gestures_.AddSwipe(S::Left, frame_, screenWidth_, screenHeight_); break;
+      case C::Right: gestures_.AddSwipe(S::Right, frame_, screenWidth_, screenHeight_); break;
+      case C::Up:
+      case C::Jump: gestures_.AddSwipe(S::Up, frame_, screenWidth_, screenHeight_); break;
+      case C::Down:
+      case C::Roll: gestures_.AddSwipe(S::Down, frame_, screenWidth_, screenHeight_); break;
+      case C::Charge: gestures_.AddDoubleTap(frame_, screenWidth_, screenHeight_); break;
+      case C::Back:
+        // A notice over the run first, then the pause panel.
+        if (!TapFirst(kLeaveControls.data(), kLeaveControls.size())) TapFirst(&kPauseControl, 1);
+        break;
+      case C::Pause: TapFirst(&kPauseControl, 1); break;
+      case C::Confirm: TapFirst(kLeaveControls.data(), kLeaveControls.size()); break;
+      default: break;
+    }
+    return;
+  }
+  using M = FocusNavigator::Move;
+  eng::Vec2 at;
+  switch (control) {
+    case C::Left: focus_.Go(*world_, M::Left); break;
+    case C::Right: focus_.Go(*world_, M::Right); break;
+    case C::Up: focus_.Go(*world_, M::Up); break;
+    case C::Down: focus_.Go(*world_, M::Down); break;
+    case C::Next: focus_.Go(*world_, M::Next); break;
+    case C::Previous: focus_.Go(*world_, M::Previous); break;
+    case C::Confirm:
+    case C::Jump:
+    case C::Charge:
+      if (focus_.Target(*world_, at)) gestures_.AddTap(at, frame_);
+      break;
+    case C::Back:
+      // A screen with no way out of its own (the main menu) gets the back key.
+      if (!TapFirst(kLeaveControls.data(), kLeaveControls.size())) world_->input().FeedBackKey();
+      break;
+    case C::Pause: {
+      static constexpr std::string_view kResume = "ResumeCallBack";
+      if (!TapFirst(&kResume, 1) && focus_.Target(*world_, at)) gestures_.AddTap(at, frame_);
+      break;
+    }
+    default: break;
+  }
 }
 
 void GameSession::SetFocused(bool focused) {

@@ -14,7 +14,7 @@
 #include "platform/core/SystemClock.h"
 #include "platform/session/CommandLine.h"
 #include "platform/session/GestureQueue.h"
-#include "platform/session/KeyMap.h"
+#include "platform/session/FocusNavigator.h"
 #include "platform/session/PointerMap.h"
 #include "platform/session/ReplayPlayer.h"
 #include "platform/session/ReplayRecorder.h"
@@ -77,8 +77,14 @@ class GameSession {
 
   // The game's screen in pixels; gestures made from keys span it.
   void SetScreenSize(int width, int height);
-  // A key of the shell's keyboard by name (see KeyActionFor); false when the game has no use for it.
+  // A key of the shell's keyboard or a gamepad button by name (see eng::KeyMap); false when the
+  // game has no use for it. In a run the directions, jump and roll steer, charge double-taps,
+  // pause and back press the pause control; in the menus the directions, Tab and Shift+Tab move
+  // the focus ring, confirm (and jump, charge) presses the focused control and back leaves the
+  // screen. While a remap waits for a key, the key is bound instead (Escape gives the remap up).
   bool PressKey(std::string_view keyName);
+  // Where the focus ring is drawn (game pixels); false when there is none.
+  bool FocusRing(eng::ScreenRect& out) const { return focus_.Ring(*world_, out); }
   // The window or page lost (false) or regained (true) focus: the application pauses and falls
   // silent, and no catch-up burst follows when it comes back.
   void SetFocused(bool focused);
@@ -104,9 +110,13 @@ class GameSession {
   bool StartRecording(const std::string& path, bool required, const ShellOptions& options, std::string& err);
   void WriteRecording();
   void SampleClock();
+  void Apply(eng::Control control);
+  // Taps the first reachable control of `names`; false when none is there.
+  bool TapFirst(const std::string_view* names, size_t count);
 
   ScriptPlayer player_;
   GestureQueue gestures_;
+  FocusNavigator focus_;
   std::unique_ptr<eng::Prefs> prefs_;
   SystemClock systemClock_;
   SampledClock clock_;            // what the world reads: the system clock once a frame, or the replay's

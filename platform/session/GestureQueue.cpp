@@ -48,6 +48,14 @@ void GestureQueue::AddDoubleTap(int64_t frame, int width, int height) {
   busyUntil_ = frame + kDoubleTapGap + kTapUpFrames + 1;
 }
 
+void GestureQueue::AddTap(eng::Vec2 pos, int64_t frame) {
+  if (count_ + 2 > kCapacity) return;
+  frame = std::max(frame, busyUntil_);
+  Push(frame, Event::Down, pos);
+  Push(frame + kTapUpFrames, Event::Up, pos);
+  busyUntil_ = frame + kTapUpFrames + 1;
+}
+
 void GestureQueue::BeforeFrame(eng::Input& input, int64_t frame) {
   int done = 0;
   while (done < count_ && events_[static_cast<size_t>(done)].frame <= frame) {

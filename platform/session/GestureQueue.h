@@ -24,6 +24,8 @@ class GestureQueue {
   // `frame` is the next frame to be stepped; `width` x `height` the game's screen in pixels.
   void AddSwipe(Swipe dir, int64_t frame, int width, int height);
   void AddDoubleTap(int64_t frame, int width, int height);
+  // One tap at `pos` (game pixels): a control pressed from the keyboard or a gamepad.
+  void AddTap(eng::Vec2 pos, int64_t frame);
   // Feeds the events due by `frame`; call before each World::Step.
   void BeforeFrame(eng::Input& input, int64_t frame);
   bool empty() const { return count_ == 0; }

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/core/Quote.h"
+#include "engine/input/KeyMap.h"
 #include "game/settings/GameSettings.h"
 #include "platform/core/RegularFile.h"
 #include "platform/session/NumberText.h"
@@ -89,11 +90,15 @@ std::string ParseCommand(std::string_view rest, ScriptCommand& cmd) {
     return {};
   }
   if (word == "key") {
-    cmd.kind = Kind::KeyBack;
-    std::string key = Lower(NextWord(rest));
-    if (key.empty()) return "key: missing key name (back)";
-    if (key != "back") return "key: unknown key " + eng::quote::Quoted(key) + " (back)";
-    if (!rest.empty()) return "key: unexpected argument " + eng::quote::Quoted(NextWord(rest));
+    if (rest.empty()) return "key: missing key name (back, or a key as the keyboard names it: tab, enter, pad a)";
+    if (Lower(rest) == "back") {
+      cmd.kind = Kind::KeyBack;
+      return {};
+    }
+    cmd.kind = Kind::Key;
+    cmd.name = std::string(rest);  // the rest of the line: "pad a", "shift+tab"
+    if (!eng::KeyMap::ValidKey(cmd.name))
+      return "key: not a key name " + eng::quote::Quoted(cmd.name);
     return {};
   }
   if (word == "doubletap") return noArgs(Kind::DoubleTap);

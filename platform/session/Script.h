@@ -8,13 +8,13 @@ namespace platform {
 
 // One line of a script: what to do and when.
 struct ScriptCommand {
-  enum class Kind { Press, Tap, Swipe, DoubleTap, KeyBack, Pause, Resume, Quit };
+  enum class Kind { Press, Tap, Swipe, DoubleTap, KeyBack, Key, Pause, Resume, Quit };
   enum class Direction { Left, Right, Up, Down };
 
   double seconds = 0;   // logic seconds (frames / 60) at which it runs
   int line = 0;         // 1-based line in the script file
   Kind kind = Kind::Quit;
-  std::string name;     // Press: button object name or label
+  std::string name;     // Press: button object name or label; Key: the key's name ("Tab", "Pad A")
   float x = 0, y = 0;   // Tap: screen pixels, origin at the top-left
   Direction direction = Direction::Up;  // Swipe; "up" is towards the top of the screen
 };

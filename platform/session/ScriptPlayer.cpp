@@ -76,6 +76,10 @@ void ScriptPlayer::Run(eng::World& world, const ScriptCommand& cmd, int64_t fram
     case ScriptCommand::Kind::KeyBack:
       world.input().FeedBackKey();
       break;
+    case ScriptCommand::Kind::Key:
+      if (!keyHandler_ || !keyHandler_(cmd.name))
+        eng::Log::Warning("key: the game has no use for " + eng::quote::Quoted(cmd.name) + " (line " + std::to_string(cmd.line) + ")");
+      break;
     case ScriptCommand::Kind::Pause:
       world.ApplicationPause(true);
       break;

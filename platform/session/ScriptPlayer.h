@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ class ScriptPlayer {
   // feeds the input events due now. A `quit` asks the world to quit.
   void BeforeFrame(eng::World& world, int64_t frame);
 
+  // Where `key NAME` goes (the session's keys); without one such lines are logged and skipped.
+  void SetKeyHandler(std::function<bool(std::string_view)> handler) { keyHandler_ = std::move(handler); }
+
   // Every command has run and every pointer event is fed.
   bool finished() const { return next_ >= script_.commands().size() && pending_.empty(); }
 
@@ -54,6 +58,7 @@ class ScriptPlayer {
   void At(int64_t frame, PointerEvent::Kind kind, eng::Vec2 pos) { pending_.emplace(frame, PointerEvent{kind, pos}); }
 
   Script script_;
+  std::function<bool(std::string_view)> keyHandler_;
   size_t next_ = 0;                                // next command to run
   std::multimap<int64_t, PointerEvent> pending_;   // by frame; equal frames keep their order
 };

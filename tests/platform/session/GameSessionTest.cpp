@@ -49,7 +49,7 @@ TEST(GameSessionTest, AKeyIsTheGestureItStandsForAndTheSnapshotSeesItsEffect) {
   ASSERT_EQ(GameSnapshot::Take().runState, "Playing");
   const int lane = GameSnapshot::Take().lane;
   EXPECT_TRUE(session->PressKey("ArrowLeft"));
-  EXPECT_FALSE(session->PressKey("Enter"));
+  EXPECT_FALSE(session->PressKey("F5"));
   for (int i = 0; i < 30; ++i) session->Step();
   EXPECT_EQ(GameSnapshot::Take().lane, lane - 1);
   std::string json;

@@ -26,6 +26,7 @@ TEST(ScriptTest, ParsesEveryCommandSkippingCommentsAndBlanks) {
       "2 swipe up\n"
       "2.25 doubletap\n"
       "3 key back\n"
+      "3 key Shift+Tab\n"
       "4 pause\n"
       "4 resume\n"
       "5 quit";
@@ -33,7 +34,7 @@ TEST(ScriptTest, ParsesEveryCommandSkippingCommentsAndBlanks) {
   auto script = Script::Parse(text, error);
   ASSERT_TRUE(script) << error.line << ": " << error.reason;
   const auto& c = script->commands();
-  ASSERT_EQ(c.size(), 10u);
+  ASSERT_EQ(c.size(), 11u);
   EXPECT_EQ(c[0].kind, Kind::Press);
   EXPECT_EQ(c[0].name, "Play");
   EXPECT_EQ(c[0].line, 3);
@@ -46,10 +47,12 @@ TEST(ScriptTest, ParsesEveryCommandSkippingCommentsAndBlanks) {
   EXPECT_EQ(c[4].direction, Direction::Up);
   EXPECT_EQ(c[5].kind, Kind::DoubleTap);
   EXPECT_EQ(c[6].kind, Kind::KeyBack);
-  EXPECT_EQ(c[7].kind, Kind::Pause);
-  EXPECT_EQ(c[8].kind, Kind::Resume);
-  EXPECT_EQ(c[9].kind, Kind::Quit);
-  EXPECT_EQ(c[9].line, 13);
+  EXPECT_EQ(c[7].kind, Kind::Key);
+  EXPECT_EQ(c[7].name, "Shift+Tab");
+  EXPECT_EQ(c[8].kind, Kind::Pause);
+  EXPECT_EQ(c[9].kind, Kind::Resume);
+  EXPECT_EQ(c[10].kind, Kind::Quit);
+  EXPECT_EQ(c[10].line, 14);
 }
 
 TEST(ScriptTest, MalformedLinesNameTheirLine) {
@@ -71,8 +74,8 @@ TEST(ScriptTest, MalformedLinesNameTheirLine) {
       {"1 swipe", 1, "swipe: missing direction (left, right, up or down)"},
       {"1 swipe sideways", 1, "swipe: bad direction 'sideways' (left, right, up or down)"},
       {"1 swipe up up", 1, "swipe: unexpected argument 'up'"},
-      {"1 key home", 1, "key: unknown key 'home' (back)"},
-      {"1 key", 1, "key: missing key name (back)"},
+      {"1 key a,b", 1, "key: not a key name 'a,b'"},
+      {"1 key", 1, "key: missing key name (back, or a key as the keyboard names it: tab, enter, pad a)"},
       {"\n\n1 quit now", 3, "quit: unexpected argument 'now'"},
       {"1 doubletap 5", 1, "doubletap: unexpected argument '5'"},
       // Numbers a float or a run cannot hold, and input that must not reach a terminal as it is.

@@ -1,26 +1,65 @@
 #include <gtest/gtest.h>
 
-#include "platform/session/KeyMap.h"
+#include "engine/input/KeyMap.h"
+#include "engine/prefs/Prefs.h"
 #include "platform/session/NumberText.h"
 #include "platform/session/PointerMap.h"
 
 namespace {
 
-using platform::KeyAction;
+using eng::Control;
 
-TEST(SessionInputTest, BrowserAndSdlKeyNamesMapToTheSameGestures) {
+TEST(SessionInputTest, BrowserSdlAndGamepadNamesMapToTheSameControls) {
   const struct {
     const char* name;
-    KeyAction action;
+    Control control;
   } cases[] = {
-      {"ArrowLeft", KeyAction::SwipeLeft}, {"Left", KeyAction::SwipeLeft},   {"a", KeyAction::SwipeLeft},
-      {"A", KeyAction::SwipeLeft},         {"D", KeyAction::SwipeRight},     {"ArrowUp", KeyAction::SwipeUp},
-      {"w", KeyAction::SwipeUp},           {"Down", KeyAction::SwipeDown},   {" ", KeyAction::DoubleTap},
-      {"Space", KeyAction::DoubleTap},     {"Escape", KeyAction::Back},      {"AC Back", KeyAction::Back},
-      {"Backspace", KeyAction::Back},      {"Enter", KeyAction::None},       {"", KeyAction::None},
-      {"aa", KeyAction::None},
+      {"ArrowLeft", Control::Left}, {"Left", Control::Left},     {"a", Control::Left},        {"A", Control::Left},
+      {"Pad Left", Control::Left},  {"D", Control::Right},       {"ArrowUp", Control::Up},    {"w", Control::Up},
+      {"Down", Control::Down},      {" ", Control::Charge},      {"Space", Control::Charge},  {"Pad Y", Control::Charge},
+      {"Pad A", Control::Jump},     {"Pad X", Control::Roll},    {"Escape", Control::Back},   {"AC Back", Control::Back},
+      {"Backspace", Control::Back}, {"Pad B", Control::Back},    {"Enter", Control::Confirm}, {"Return", Control::Confirm},
+      {"Tab", Control::Next},       {"Shift+Tab", Control::Previous}, {"Pad Start", Control::Pause},
+      {"", Control::None},          {"aa", Control::None},       {"F5", Control::None},
   };
-  for (const auto& c : cases) EXPECT_EQ(platform::KeyActionFor(c.name), c.action) << "'" << c.name << "'";
+  const eng::KeyMap keys;
+  for (const auto& c : cases) EXPECT_EQ(keys.ControlFor(c.name), c.control) << "'" << c.name << "'";
+}
+
+TEST(SessionInputTest, ARemappedKeyIsSavedAndTakenFromTheControlThatHadIt) {
+  eng::Prefs prefs;
+  eng::KeyMap keys;
+  ASSERT_TRUE(keys.Bind(Control::Jump, "a"));
+  EXPECT_EQ(keys.ControlFor("A"), Control::Jump);
+  EXPECT_EQ(keys.ControlFor("Pad A"), Control::Jump) << "the gamepad's button stays";
+  EXPECT_EQ(keys.Describe(Control::Left), "ArrowLeft / Left / Pad Left");
+  EXPECT_FALSE(keys.Bind(Control::Jump, "a,b"));
+  EXPECT_FALSE(keys.Bind(Control::None, "j"));
+  keys.Save(prefs);
+  EXPECT_EQ(prefs.GetString(eng::KeyMap::SaveKey(Control::Jump)), "a,Pad A");
+  EXPECT_FALSE(prefs.HasKey(eng::KeyMap::SaveKey(Control::Right))) << "a default is not saved";
+
+  eng::KeyMap loaded;
+  loaded.Load(prefs);
+  EXPECT_EQ(loaded.ControlFor("a"), Control::Jump);
+  EXPECT_EQ(loaded.ControlFor("ArrowLeft"), Control::Left);
+
+  loaded.ResetToDefaults();
+  loaded.Save(prefs);
+  EXPECT_FALSE(prefs.HasKey(eng::KeyMap::SaveKey(Control::Jump))) << "back to the defaults, nothing is kept";
+}
+
+TEST(SessionInputTest, SavedKeysThatDoNotReadAsKeysLeaveTheDefaults) {
+  eng::Prefs prefs;
+  prefs.SetString("KeysLeft", std::string(200, 'x'));
+  prefs.SetString("KeysRight", "a,b,c,d,e,f,g");
+  prefs.SetString("KeysJump", "j\x01");
+  prefs.SetInt("KeysRoll", 3);  // another type reads as no string
+  eng::KeyMap keys;
+  keys.Load(prefs);
+  EXPECT_EQ(keys.ControlFor("ArrowLeft"), Control::Left);
+  EXPECT_EQ(keys.ControlFor("ArrowRight"), Control::Right);
+  EXPECT_EQ(keys.ControlFor("Pad A"), Control::Jump);
 }
 
 TEST(SessionInputTest, TheFirstFingerIsThePrimaryPointerWhateverItsId) {

@@ -85,6 +85,11 @@ class GameSession {
   bool PressKey(std::string_view keyName);
   // Where the focus ring is drawn (game pixels); false when there is none.
   bool FocusRing(eng::ScreenRect& out) const { return focus_.Ring(*world_, out); }
+  // The control inside the focus ring; empty when none is drawn.
+  eng::ComponentId focusedControl() const {
+    eng::ScreenRect r;
+    return focus_.Ring(*world_, r) ? focus_.focused() : eng::ComponentId{};
+  }
   // The window or page lost (false) or regained (true) focus: the application pauses and falls
   // silent, and no catch-up burst follows when it comes back.
   void SetFocused(bool focused);

@@ -4,7 +4,9 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -20,6 +22,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/session/GameSession.h"
 #include "platform/session/PointerMap.h"
+#include "platform/session/StickDirections.h"
 #include "platform/sound/OpenAlAudioBackend.h"
 #include "platform/web/QueryOptions.h"
 #include "platform/web/WebPlatform.h"
@@ -31,6 +34,18 @@ constexpr const char* kFontFile = "/fonts/DejaVuSans-Bold.ttf";  // packed with 
 // What the first frame does not need is made after it, this long a frame (ms), so the loading
 // screen shows at once and its bar keeps moving.
 constexpr double kPrepareMsPerFrame = 8;
+
+// A gamepad of the browser's standard layout, sampled once a frame: a button counts when it goes down.
+struct Pad {
+  static constexpr int kButtons = 16;  // the standard layout's, without the home button
+  std::array<bool, kButtons> held{};
+  StickDirections stick;
+};
+
+// The standard layout's buttons by index, named as the key map binds them.
+constexpr std::array<std::string_view, Pad::kButtons> kPadButtons{
+    pad::kA, pad::kB, pad::kX, pad::kY, pad::kLeftShoulder, pad::kRightShoulder, {}, {},
+    pad::kBack, pad::kStart, {}, {}, pad::kUp, pad::kDown, pad::kLeft, pad::kRight};
 
 struct App {
   std::unique_ptr<GameSession> session;
@@ -51,6 +66,7 @@ struct App {
   std::string state;  // the last state() answer, kept so its storage is reused
   std::string replay;  // the last replay() answer, likewise
   std::vector<eng::ButtonInfo> buttons;
+  std::array<Pad, 4> pads;
 };
 App* gApp = nullptr;
 
@@ -167,7 +183,36 @@ EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void*) {
   App& a = *gApp;
   if (e->repeat) return EM_TRUE;
   Unlock(a);
-  return a.session->PressKey(e->key) ? EM_TRUE : EM_FALSE;  // other keys stay the browser's
+  const bool backTab = e->shiftKey && std::strcmp(e->key, "Tab") == 0;
+  return a.session->PressKey(backTab ? "Shift+Tab" : e->key) ? EM_TRUE : EM_FALSE;  // other keys stay the browser's
+}
+
+// The browser has no events for a gamepad's buttons: each frame reads every pad and presses what
+// went down since the last.
+void PollGamepads(App& a) {
+  if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return;
+  const int count = std::min(emscripten_get_num_gamepads(), static_cast<int>(a.pads.size()));
+  for (int i = 0; i < count; ++i) {
+    Pad& pad = a.pads[static_cast<size_t>(i)];
+    EmscriptenGamepadEvent g;
+    if (emscripten_get_gamepad_status(i, &g) != EMSCRIPTEN_RESULT_SUCCESS || !g.connected ||
+        std::strcmp(g.mapping, "standard") != 0) {
+      pad = Pad();
+      continue;
+    }
+    for (int b = 0; b < Pad::kButtons && b < g.numButtons; ++b) {
+      const bool down = g.digitalButton[b] != 0;
+      if (down && !pad.held[static_cast<size_t>(b)] && !kPadButtons[static_cast<size_t>(b)].empty()) {
+        Unlock(a);
+        a.session->PressKey(kPadButtons[static_cast<size_t>(b)]);
+      }
+      pad.held[static_cast<size_t>(b)] = down;
+    }
+    if (g.numAxes >= 2)
+      if (const std::string_view dir = pad.stick.Update(static_cast<float>(g.axis[0]), static_cast<float>(g.axis[1]));
+          !dir.empty())
+        a.session->PressKey(dir);
+  }
 }
 
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
@@ -212,10 +257,12 @@ void Frame() {
   App& a = *gApp;
   if (a.rendered > 0 && !a.prepared) PrepareMore(a);
   Resize(a);
+  PollGamepads(a);
   const double now = emscripten_get_now();
   a.session->Advance((now - a.lastMs) / 1000.0);
   a.lastMs = now;
-  a.renderer.Render(a.session->world(), a.vp, a.drawableW, a.drawableH);
+  eng::ScreenRect ring;
+  a.renderer.Render(a.session->world(), a.vp, a.drawableW, a.drawableH, a.session->FocusRing(ring) ? &ring : nullptr);
   if (a.rendered++ == 0) vd_first_frame();
 }
 
@@ -239,8 +286,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* vantrel_replay() {
   return gApp->replay.c_str();
 }
 
-// {screen, runState, lane, height, score, coins, summary, frame, buttons:[{name,label,x,y,w,h}]},
-// button rects in CSS pixels from the canvas's top-left.
+// {screen, runState, lane, height, score, coins, summary, frame, buttons:[{name,label,x,y,w,h,focused}]},
+// button rects in CSS pixels from the canvas's top-left; `focused` is true for the one in the focus ring.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* vantrel_state() {
   App& a = *gApp;
   std::string& s = a.state;
@@ -250,13 +297,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* vantrel_state() {
   a.buttons.clear();
   a.session->world().ui().CollectVisibleButtons(a.buttons);
   bool first = true;
+  const eng::ComponentId focused = a.session->focusedControl();
   for (const eng::ButtonInfo& b : a.buttons) {
     if (!first) s += ',';
     first = false;
     const double x = (a.vp.x + b.rect.x) / a.dpr;
     const double y = (a.drawableH - (a.vp.y + b.rect.y + b.rect.h)) / a.dpr;
     char rect[128];
-    std::snprintf(rect, sizeof rect, ",\"x\":%.1f,\"y\":%.1f,\"w\":%.1f,\"h\":%.1f}", x, y, b.rect.w / a.dpr, b.rect.h / a.dpr);
+    std::snprintf(rect, sizeof rect, ",\"x\":%.1f,\"y\":%.1f,\"w\":%.1f,\"h\":%.1f,\"focused\":%s}", x, y,
+                  b.rect.w / a.dpr, b.rect.h / a.dpr, b.button == focused ? "true" : "false");
     s += "{\"name\":";
     AppendJsonString(s, b.name);
     s += ",\"label\":";

@@ -5,7 +5,7 @@
 // The controls that leave a screen or close what is on top of it, by object name or operation,
 // in the order a back key or a gamepad's B tries them: notices and offers first, then the screens'
 // own ways out. A screen with none of them visible gets the back key itself.
-inline constexpr std::array<std::string_view, 13> kLeaveControls{
+inline constexpr std::array<std::string_view, 14> kLeaveControls{
     "AdCloseButton",          // a test ad over the screen
     "disableAdsPopUp",        // the no-video notice
     "CrossStoreShowCallBack", // the store's notice
@@ -16,6 +16,7 @@ inline constexpr std::array<std::string_view, 13> kLeaveControls{
     "CloseDailyChallengeBtn",
     "ResumeCallBack",         // the pause panel
     "CloseStoreCallBack",
+    "SettingsBackBtnCallBack",
     "HomeBtnCallBack",        // runners, missions
     "HomeCallBack",           // the results
     "OkButton",               // the loading scene's notice

@@ -16,6 +16,7 @@
 #include "game/player/PlayerScript.h"
 #include "game/player/RunnerRecovery.h"
 #include "game/save/GameStats.h"
+#include "game/store/PriceTag.h"
 
 namespace {
 const eng::Name kPlayerSaveFunc("PlayerSaveFunc");
@@ -43,6 +44,7 @@ ReviveOffer::ReviveOffer() {
 void ReviveOffer::Open(int price) {
   SetText(saveCoinText, price);
   UpdateBalanceText();
+  if (GameStats* stats = Stats()) PriceTag::Mark(saveCoinText, price, stats->CoinsCount());
   saveMePanel.SetActive(true);
   stage_ = Stage::Counting;
   StartSequence(Countdown());

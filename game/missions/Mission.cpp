@@ -9,6 +9,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/RunCarryOver.h"
 #include "game/missions/MenuMarks.h"
+#include "game/missions/MissionProgress.h"
 #include "game/missions/MissionRules.h"
 #include "game/save/GameStats.h"
 
@@ -36,7 +37,7 @@ void Mission::ShowFlag() {
     coinsBtn.SetActive(true);
     if (button) button->interactable = false;
     tick.SetActive(false);
-    SetState(stateText.get(), "In progress");
+    SetState(stateText.get(), Progress().c_str());
   } else if (flag == mission_rules::kUnlocked) {
     coinsBtn.SetActive(true);
     if (button) button->interactable = true;
@@ -47,6 +48,18 @@ void Mission::ShowFlag() {
     tick.SetActive(true);
     SetState(stateText.get(), "Claimed");
   }
+}
+
+std::string Mission::Progress() const {
+  mission_progress::Counts counts;
+  if (GameManager* gm = GameManager::Instance()) {
+    if (GameStats* stats = gm->gameStats.get()) counts.highScore = stats->HighScore();
+    counts.magnets = gm->missionThreeCounter;
+    counts.charges = gm->missionSixCounter;
+    counts.doubleCoins = gm->missionSevenCounter;
+    counts.jetpacks = gm->missionEightCounter;
+  }
+  return mission_progress::Text(id, world().prefs(), counts);
 }
 
 void Mission::MissionClick(int i) {

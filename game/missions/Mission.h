@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/Engine.h"
 
 namespace eng {
@@ -25,7 +27,10 @@ class Mission : public eng::Component {
   void MissionClick(int i);
   // Hides the main menu's done effect of a claim.
   void DisalbeParticle();
-  // Shows the row as its flag reads: "locked" greyed control, "Unlocked" live control,
+  // Shows the row as its flag reads: "locked" greyed control and how far it has come, "Unlocked" live control,
   // "Completed" tick; any other value leaves the row as it was built.
   void ShowFlag();
+
+ private:
+  std::string Progress() const;  // how far a mission not yet achieved has come
 };

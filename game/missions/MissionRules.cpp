@@ -39,12 +39,13 @@ void Advance(eng::Prefs& prefs, int mission, int& counter, int countCap, int unl
 }
 
 void CheckRunEnd(eng::Prefs& prefs, int score, int runCoins, int missionEightCounter) {
-  if (score >= 1000) Unlock(prefs, 1);
-  if (score >= 3000) Unlock(prefs, 4);
-  if (runCoins >= 500) Unlock(prefs, 0);
-  if (runCoins >= 1000) Unlock(prefs, 3);
-  if (score >= 30000) Unlock(prefs, 9);
-  if (missionEightCounter > 4) Unlock(prefs, 7);
+  if (score >= kTargets[1]) Unlock(prefs, 1);
+  if (score >= kTargets[4]) Unlock(prefs, 4);
+  if (runCoins >= kTargets[0]) Unlock(prefs, 0);
+  if (runCoins >= kTargets[3]) Unlock(prefs, 3);
+  if (score >= kTargets[9]) Unlock(prefs, 9);
+  if (missionEightCounter >= kTargets[7]) Unlock(prefs, 7);
+  if (runCoins > prefs.GetInt(kBestRunCoinsKey, 0)) prefs.SetInt(kBestRunCoinsKey, runCoins);
 }
 
 bool Claim(eng::Prefs& prefs, int mission) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string_view>
 
 namespace eng {
@@ -14,6 +15,13 @@ inline constexpr std::string_view kLocked = "locked";
 inline constexpr std::string_view kUnlocked = "Unlocked";
 inline constexpr std::string_view kCompleted = "Completed";
 
+// What each mission asks for, by number, in its own unit: coins or a score in one run, pickups,
+// purchases, daily words.
+inline constexpr std::array<int, kMissionCount> kTargets = {500, 1000, 3, 1000, 3000, 5, 3, 5, 1, 30000};
+// The most coins collected in one run (int), kept by the end-of-run checks so the mission panel
+// can tell how near the coin missions are.
+inline constexpr std::string_view kBestRunCoinsKey = "bestRunCoins";
+
 // "Mission" + i; i outside 0–9 (a bad row or a damaged layout) yields an empty key, which no rule touches.
 std::string_view Key(int mission);
 
@@ -26,7 +34,8 @@ bool Unlock(eng::Prefs& prefs, int mission);
 void Advance(eng::Prefs& prefs, int mission, int& counter, int countCap, int unlockAbove);
 
 // The end-of-run checks of the game-over screen, in their fixed order: mission 1 (score ≥ 1000),
-// 4 (score ≥ 3000), 0 (coins ≥ 500), 3 (coins ≥ 1000), 9 (score ≥ 30000), 7 (jetpacks > 4).
+// 4 (score ≥ 3000), 0 (coins ≥ 500), 3 (coins ≥ 1000), 9 (score ≥ 30000), 7 (jetpacks > 4);
+// the run's coins also raise the best kept under kBestRunCoinsKey.
 void CheckRunEnd(eng::Prefs& prefs, int score, int runCoins, int missionEightCounter);
 
 // The claim rule: only a mission that reads "Unlocked" (0–9) becomes "Completed". Returns whether

@@ -48,19 +48,19 @@ Mission& Row(World& w, ObjectId page, int n, int slot) {
   amountLook.color = ui::palette::kAccent;
   auto& amount = ui::Styled(w, "Reward", row.id(), std::to_string(reward), amountLook);
   amount.alignment.h = HAlign::Left;
-  Place(amount.object(), -175, -44, 100, 44);
+  Place(amount.object(), -180, -44, 90, 44);
   auto& state = ui::Styled(w, "stateText", row.id(), "", ui::style::kCaption);
   state.alignment.h = HAlign::Left;
-  Place(state.object(), 0, -44, 220, 44);
+  Place(state.object(), 2, -44, 264, 44);  // room for "29,999 / 30,000"
   mission.stateText = &state;
 
   // The control is named after the operation it runs, so scripts press it by either.
   const std::string op = "MissionClick" + std::to_string(n);
   auto& claim = ui::MakeButton(w, op, row.id(), "Claim", &mission, Name(op), ui::palette::kGo);
-  Place(claim.object(), 200, 0, 170, kControl);
+  Place(claim.object(), 210, 0, 150, kControl);
   claim.interactable = false;
   mission.coinsBtn = claim.object();
-  auto& tick = Place(ui::Panel(w, "tick", row.id(), ui::palette::kGo, "tick"), 200, 0, 84, 84);
+  auto& tick = Place(ui::Panel(w, "tick", row.id(), ui::palette::kGo, "tick"), 210, 0, 84, 84);
   tick.Get<Image>()->preserveAspect = true;
   // A claim pops the tick in: the menu's done effect is behind this popup.
   auto& pop = tick.Add<Tween>().Scale(Vec3{0.2f, 0.2f, 1}, Vec3::One());

@@ -12,6 +12,7 @@
 #include "game/menus/MenuManager.h"
 #include "game/save/GameStats.h"
 #include "game/store/CoinNotice.h"
+#include "game/store/PriceTag.h"
 #include "game/store/RunnerLook.h"
 #include "game/store/StorePrices.h"
 #include "game/track/PlatformManager.h"
@@ -93,9 +94,12 @@ void Character_Selection::ShowLook(int k) {
   selectBtn.SetActive(owned);
   coinBtn.SetActive(!owned);
   lockMark.SetActive(!owned);
-  if (!owned)
-    if (eng::Text* t = charcCoinText.get()) t->SetNumber(Price(k));
   GameStats* stats = Stats();
+  if (!owned)
+    if (eng::Text* t = charcCoinText.get()) {
+      t->SetNumber(Price(k));
+      PriceTag::Mark(*t, Price(k), stats ? stats->CoinsCount() : 0);
+    }
   if (eng::Text* t = selectLabel.get()) t->SetText(stats && runner_look::Chosen(*stats) == k ? "IN USE" : "PICK");
   // The first and the last look: the arrow that would go further fades, so its press is no surprise.
   constexpr float kArrowEndAlpha = 0.3f;

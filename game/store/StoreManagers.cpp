@@ -11,6 +11,7 @@
 #include "game/save/GameStats.h"
 #include "game/store/CoinNotice.h"
 #include "game/store/PowerExtraTime.h"
+#include "game/store/PriceTag.h"
 #include "game/store/StorePrices.h"
 
 namespace {
@@ -115,6 +116,7 @@ void StoreManagers::PriceUpdate(Power p) {
     t->SetText("MAX");
   }
   if (eng::Button* b = (this->*k.button).get()) b->interactable = !full;
+  PriceTag::Mark(this->*k.priceLabel, full ? 0 : LadderPrice(steps + 1), stats->CoinsCount());
   if (eng::Text* t = (this->*k.timeLabel).get()) {
     GameManager* gm = GameManager::Instance();
     const float base = static_cast<float>(gm ? gm->powerDuration : 7);

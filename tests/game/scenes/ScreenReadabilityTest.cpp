@@ -17,6 +17,7 @@
 #include "game/flow/MyGame.h"
 #include "game/menus/HudController.h"
 #include "game/menus/MenuManager.h"
+#include "game/missions/MissionRules.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/ScreenTemplates.h"
 #include "platform/render/Renderer.h"
@@ -237,6 +238,19 @@ const ScreenCase kCases[] = {
      [](Game& g) {
        for (int i : {0, 1, 2}) g.prefs().SetString("Mission" + std::to_string(i), "Unlocked");
        OpenBy(g, "MissionPanelClick");
+     }},
+    {"missions nearly done, their widest progress",
+     [](Game& g) {
+       GameManager::Instance()->gameStats->SetHighScore(29999);
+       g.prefs().SetInt(mission_rules::kBestRunCoinsKey, 999);
+       OpenBy(g, "MissionPanelClick");
+     }},
+    {"missions nearly done, the second page",
+     [](Game& g) {
+       GameManager::Instance()->gameStats->SetHighScore(29999);
+       OpenBy(g, "MissionPanelClick");
+       ASSERT_TRUE(g.Press("NextPage"));
+       g.Seconds(0.2);
      }},
     {"the data-use popup",
      [](Game& g) {

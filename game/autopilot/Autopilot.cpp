@@ -172,9 +172,23 @@ void Autopilot::Play() {
   PlayerPowerManager* powers = PlayerPowerManager::instance();
   r.flying = runner->isJetPackActive != 0 || (powers && powers->isJetpackEnabled);
   r.speed = runner->speed * runner->speedBoostDueToJetPack;
+  // The way search first: the gesture it finds a way with, or none while its way needs none now.
+  if (!r.flying && way_.Prepare(world())) {
+    bool found = false;
+    const pilot::Gesture g = way_.Decide(*runner, now, found);
+    if (found) {
+      if (g != pilot::Gesture::None) {
+        way_.Sent(g, now);
+        Swipe(static_cast<PilotPlanner::Gesture>(g));
+      }
+      return;
+    }
+  }
+  // Where it finds none in its budget, the planner's judgement.
   scan_.ScanPools(pos.z - 60);
   const PilotPlanner::Gesture g = PilotPlanner::Decide(r, scan_);
   if (g == PilotPlanner::Gesture::None) return;
+  way_.Sent(static_cast<pilot::Gesture>(g), now);
   Swipe(g);
 }
 

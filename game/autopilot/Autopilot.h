@@ -7,6 +7,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/autopilot/LaneScan.h"
 #include "game/autopilot/PilotPlanner.h"
+#include "game/autopilot/WayPilot.h"
 
 class Consent;
 class GameOverPannel;
@@ -66,6 +67,7 @@ class Autopilot : public eng::Component {
   eng::InstanceCache<GameOverPannel> gameOver_;
   eng::InstanceCache<MainMenuScreen> mainMenu_;
   LaneScan scan_;
+  WayPilot way_;                // the way search, as the track's proof uses it
   std::array<Pending, 8> pending_{};
   int pendingCount_ = 0;
   int64_t busyUntil_ = 0;       // frame before which no new gesture starts

@@ -10,55 +10,21 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "fairness/lib/Proofs.h"
-#include "game/autopilot/QuickStart.h"
-#include "game/flow/MyGame.h"
+#include "fairness/lib/QuickRun.h"
+#include "game/autopilot/WayPilot.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/player/PlayerScript.h"
-#include "game/scenes/GameContent.h"
-#include "game/track/BlockManager.h"
-#include "game/track/BlockScript.h"
-#include "game/track/ObjectPoolingManager.h"
 
 using namespace fairness;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 constexpr float kSwipePixels = 160;
 
-// A run with no obstacles of the game's own: every block it lays is the empty test block, so
-// the only obstacles are the ones placed here.
-struct TestRun {
-  explicit TestRun(uint64_t seed) : world(eng::WorldConfig{seed}) {
-    MyGame::gameState = MyGame::GameState::None;
-    world.prefs().SetInt("Tutorial", 1);  // no prompts: they would hold the run
-    RegisterGame(world);
-    world.templates().Register("block_empty_for_test", [](eng::World& w) {
-      auto& root = w.Create("block_empty_for_test");
-      root.Add<BlockScript>();
-      return root.id();
-    });
-    autopilot::QuickStart(world);
-    BlockManager::instance()->testBlocks = {world.templates().Find("block_empty_for_test")};
-  }
-  ~TestRun() {
-    world.Shutdown();
-    MyGame::gameState = MyGame::GameState::None;
-  }
-  void Place(const Obstacle& o) {
-    ObjectPoolingManager* pools = ObjectPoolingManager::instance();
-    static std::minstd_rand colour;
-    ObjectPooling* pool = nullptr;
-    switch (o.kind) {
-      case Kind::Train: pool = (colour() & 1 ? pools->redTrainPool : pools->greenTrainPool).get(); break;
-      case Kind::Slant: pool = pools->slantTrainPool.get(); break;
-      case Kind::SmallBar: pool = pools->smallBarigadePool.get(); break;
-      case Kind::LargeBar: pool = pools->largeBarigadePool.get(); break;
-    }
-    eng::SceneObject* obj = pool->GetObject();
-    obj->SetPosition({motion.lanes[static_cast<size_t>(o.lane)], 0, o.z});
-    obj->SetActive(true);
-  }
+// A quick-started run on an empty track, with swipes fed through the input as a replay feeds
+// them: a press before one frame, the move and release before the next.
+struct TestRun : QuickRun {
+  explicit TestRun(uint64_t seed) : QuickRun({seed, true, false}) {}
   void Swipe(Gesture g) {
     eng::Vec2 d;
     switch (g) {
@@ -68,22 +34,20 @@ struct TestRun {
       case Gesture::Down: d = {0, -kSwipePixels}; break;
       case Gesture::None: return;
     }
-    const eng::Input& in = world.input();
+    const eng::Input& in = world().input();
     const eng::Vec2 a{in.screenWidth() * 0.5f, in.screenHeight() * 0.4f};
     pendingUp = {a.x + d.x, a.y + d.y};
-    world.input().FeedPointerDown(a);
+    world().input().FeedPointerDown(a);
     upDue = true;
   }
-  // One frame; a swipe's second half goes in before the frame after its first.
   void Step() {
-    world.Step(kFrame);
+    QuickRun::Step();
     if (upDue) {
-      world.input().FeedPointerMove(pendingUp);
-      world.input().FeedPointerUp(pendingUp);
+      world().input().FeedPointerMove(pendingUp);
+      world().input().FeedPointerUp(pendingUp);
       upDue = false;
     }
   }
-  eng::World world;
   Motion motion;
   eng::Vec2 pendingUp;
   bool upDue = false;
@@ -110,7 +74,7 @@ int SwipeLatency(uint64_t seed) {
 double PlayFiveBlocks(uint64_t seed, int latency, bool follow, int* gestures) {
   const std::vector<const track::BlockLayout*> blocks = AllBlocks();
   TestRun run(seed);
-  run.motion = ReadMotion(run.world);
+  run.motion = ReadMotion(run.world());
   const double speed = run.motion.speeds[static_cast<size_t>(seed - 1) % run.motion.speeds.size()];
   for (int i = 0; i < 20; ++i) run.Step();  // the first segments laid, the runner on her way
   PlayerScript* runner = PlayerScript::instance();
@@ -146,7 +110,7 @@ double PlayFiveBlocks(uint64_t seed, int latency, bool follow, int* gestures) {
     if (follow && next < way.gestures.size() && way.gestures[next].frame == frame + latency)
       run.Swipe(way.gestures[next++].gesture);
     run.Step();
-    if (MyGame::gameState == MyGame::GameState::GameOver) {
+    if (run.crashed()) {
       if (follow)
         ADD_FAILURE() << "seed " << seed << " speed " << speed << ": crashed at z " << runner->object().position().z
                       << " lane " << runner->currentLane << " y " << runner->object().position().y << " after "
@@ -161,6 +125,8 @@ double PlayFiveBlocks(uint64_t seed, int latency, bool follow, int* gestures) {
 
 TEST(ModelAgainstGameTest, WaysTheSearchFindsPassTheSameBlocksInTheGameWithoutACrash) {
   const int latency = SwipeLatency(3);
+  // The autopilot plans with the same wait between a swipe sent and the frame it moves.
+  EXPECT_EQ(latency, WayPilot::kSwipeFrames);
   ASSERT_GE(latency, 0) << "a swipe never moved the runner";
   int played = 0;
   for (uint64_t seed = 1; seed <= 8; ++seed) {

@@ -4,6 +4,11 @@
 #include <cstdio>
 #include <random>
 
+#include "engine/Engine.h"
+#include "game/autopilot/QuickStart.h"
+#include "game/flow/MyGame.h"
+#include "game/scenes/GameContent.h"
+
 namespace fairness {
 
 namespace {
@@ -31,6 +36,18 @@ Case Try(const Motion& m, Course course, int lane, double speed, double startZ, 
 }
 
 }  // namespace
+
+Motion ReadGameMotion() {
+  eng::World w(eng::WorldConfig{1});
+  MyGame::gameState = MyGame::GameState::None;
+  RegisterGame(w);
+  autopilot::QuickStart(w);
+  w.Step(1.0 / 60);
+  Motion m = ReadMotion(w);
+  w.Shutdown();
+  MyGame::gameState = MyGame::GameState::None;
+  return m;
+}
 
 std::vector<const track::BlockLayout*> AllBlocks() {
   std::vector<const track::BlockLayout*> out{&track::FirstBlock()};

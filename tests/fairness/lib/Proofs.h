@@ -4,12 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "fairness/lib/WaySearch.h"
+#include "game/autopilot/WaySearch.h"
 
 // The fairness proofs over the game's block library: every block in every draw from every lane,
 // every ordered pair of blocks, and every end of a jetpack flight over random tracks, at every
 // speed of a run.
 namespace fairness {
+
+using namespace pilot;
+
+// The runner's motion as the game's play scene sets it, from a world this builds and drops again.
+Motion ReadGameMotion();
 
 // The run's first block, then the library, as the game registers them.
 std::vector<const track::BlockLayout*> AllBlocks();

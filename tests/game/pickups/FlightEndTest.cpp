@@ -4,46 +4,25 @@
 
 #include <vector>
 
-#include "engine/Engine.h"
-#include "game/autopilot/QuickStart.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/MyGame.h"
+#include "fairness/lib/QuickRun.h"
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/player/PlayerScript.h"
-#include "game/scenes/GameContent.h"
-#include "game/track/ObjectPoolingManager.h"
 
 namespace {
 
-struct FlightRun {
-  FlightRun() : world(eng::WorldConfig{11}) {
-    MyGame::gameState = MyGame::GameState::None;
-    world.prefs().SetInt("Tutorial", 1);
-    RegisterGame(world);
-    autopilot::QuickStart(world);
-    for (int i = 0; i < 30; ++i) world.Step(1.0 / 60);
-  }
-  ~FlightRun() {
-    world.Shutdown();
-    MyGame::gameState = MyGame::GameState::None;
-  }
+struct FlightRun : fairness::QuickRun {
+  FlightRun() : QuickRun({11, true, false}) { Step(30); }
   // Large barricades `ahead` units in front of the runner in the given lanes.
   std::vector<eng::SceneObject*> Bars(double ahead, std::vector<int> lanes) {
     std::vector<eng::SceneObject*> out;
     const double z = PlayerScript::instance()->object().position().z + ahead;
-    for (int lane : lanes) {
-      eng::SceneObject* o = ObjectPoolingManager::instance()->largeBarigadePool->GetObject();
-      o->SetPosition({GameManager::Instance()->lanePositions[static_cast<size_t>(lane)], 0, z});
-      o->SetActive(true);
-      out.push_back(o);
-    }
+    for (int lane : lanes) out.push_back(Place({pilot::Kind::LargeBar, lane, z}));
     return out;
   }
   void Fly() {
     PlayerPowerManager::instance()->EnableJetPack();
-    for (int i = 0; i < 60; ++i) world.Step(1.0 / 60);  // up at the ceiling
+    Step(60);  // up at the ceiling
   }
-  eng::World world;
 };
 
 }  // namespace
@@ -58,7 +37,7 @@ TEST(FlightEndTest, TheFlightGoesOnWhileTheLandingHasABarredRowAndEndsOnceItIsPa
   EXPECT_TRUE(powers->isJetpackEnabled);
   EXPECT_FALSE(powers->isJetPackJustTurnedOff);
   // It looks again a moment later and ends once the row is behind the stretch it needs.
-  for (int i = 0; i < 60 * 3 && powers->isJetpackEnabled; ++i) run.world.Step(1.0 / 60);
+  for (int i = 0; i < 60 * 3 && powers->isJetpackEnabled; ++i) run.Step();
   EXPECT_FALSE(powers->isJetpackEnabled);
   EXPECT_TRUE(powers->isJetPackJustTurnedOff);
   EXPECT_GT(PlayerScript::instance()->object().position().z, bars[0]->position().z);

@@ -8,8 +8,8 @@
 
 // The obstacles of a stretch of track as the way search sees them: trains, slanted trains and
 // barricades by lane and z, made either from the block library (with a chosen mirroring and
-// barricade draw) or read from the pools of a running game.
-namespace fairness {
+// barricade draw) or from the pools of a running game.
+namespace pilot {
 
 enum class Kind : uint8_t { Train, Slant, SmallBar, LargeBar };
 
@@ -34,6 +34,8 @@ int BarricadeCount(const track::BlockLayout& layout);
 
 class Course {
  public:
+  void Reserve(size_t n) { items_.reserve(n); }
+  void Clear() { items_.clear(); }
   void Add(const Obstacle& o);
   void AddBlock(const PlacedBlock& block);
   // Sorts; call after adding, before reading.
@@ -51,4 +53,4 @@ class Course {
 // A block's name with its mirroring and draw, for messages: "block_slalom mirrored draw 5".
 std::string Describe(const PlacedBlock& block);
 
-}  // namespace fairness
+}  // namespace pilot

@@ -1,5 +1,5 @@
-// The model's numbers, read from the game's play scene: its GameManager, its runner and mover,
-// its speed steps and the colliders its obstacle templates build.
+#include "game/autopilot/RunnerMotion.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -7,17 +7,14 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/RampCollider.h"
-#include "fairness/lib/RunnerModel.h"
-#include "game/autopilot/QuickStart.h"
+#include "game/autopilot/Course.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/MyGame.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/player/PlayerScript.h"
-#include "game/scenes/GameContent.h"
 #include "game/track/ObjectPoolingManager.h"
 #include "game/track/TrackTags.h"
 
-namespace fairness {
+namespace pilot {
 
 namespace {
 
@@ -106,16 +103,4 @@ Motion ReadMotion(eng::World& w) {
   return m;
 }
 
-Motion ReadGameMotion() {
-  eng::World w(eng::WorldConfig{1});
-  MyGame::gameState = MyGame::GameState::None;
-  RegisterGame(w);
-  autopilot::QuickStart(w);
-  w.Step(1.0 / 60);
-  Motion m = ReadMotion(w);
-  w.Shutdown();
-  MyGame::gameState = MyGame::GameState::None;
-  return m;
-}
-
-}  // namespace fairness
+}  // namespace pilot

@@ -1,8 +1,8 @@
-#include "fairness/lib/Course.h"
+#include "game/autopilot/Course.h"
 
 #include <algorithm>
 
-namespace fairness {
+namespace pilot {
 
 namespace {
 
@@ -72,4 +72,4 @@ std::string Describe(const PlacedBlock& block) {
   return s;
 }
 
-}  // namespace fairness
+}  // namespace pilot

@@ -1,9 +1,9 @@
-#include "fairness/lib/RunnerModel.h"
+#include "game/autopilot/RunnerModel.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace fairness {
+namespace pilot {
 
 const char* GestureName(Gesture g) {
   switch (g) {
@@ -241,4 +241,4 @@ Fault RunnerModel::Step(RunnerState& s, double v) const {
   return Touching(s);
 }
 
-}  // namespace fairness
+}  // namespace pilot

@@ -2,6 +2,7 @@
 
 #include "game/ads/AdsHandler.h"
 #include "game/ads/CustomAnalytics.h"
+#include "game/flow/RunEnd.h"
 #include "game/menus/MenuManager.h"
 #include "game/scenes/UiKit.h"
 #include "game/settings/GameSettings.h"
@@ -18,6 +19,7 @@ void ExitPanelScript::Begin() {
 
 void ExitPanelScript::ExitYesBtnCallBack() {
   eng::Log::Info("Quit confirmed");
+  run_end::Keep(world());  // whatever run is on counts before the program ends
   if (Settings().quitEndsProgram) {
     world().RequestQuit();
     return;

@@ -9,8 +9,8 @@ class RunResults;
 
 // Game over: what the run scored, then its three pieces in turn, each a component of its own
 // beside this one on the screen's root: the revive offer (ReviveOffer), the results (RunResults)
-// and the rate prompt (RatePrompt). This screen logs the run's distance event, stores its best and
-// coins, unlocks the end-of-run missions, and leads from the offer to the results, by way of the
+// and the rate prompt (RatePrompt). This screen keeps the run's result (run_end: its best, coins,
+// missions and distance event) and leads from the offer to the results, by way of the
 // high-score screen after a new best. Each game over is a fresh copy of the screen, so Begin runs
 // at every one, a second game over after a revive included. Its root carries the tag
 // "GameOverPanel", which the rewarded-video panel finds to hand over a revive or the double coins.
@@ -28,9 +28,6 @@ class GameOverPannel : public BaseMenu {
   eng::ObjRef videoAdsPopUp;      // notice about video ads
   eng::Ref<eng::Text> scoreText;  // the run's score
   eng::Ref<eng::Text> coinText;   // the run's coins
-
-  // The distance event of a run's score ("Above_Meter_300" … "Above_30000_Meter").
-  static const char* DistanceEvent(int score);
 
   ReviveOffer* offer() const;
   RunResults* results() const;

@@ -13,6 +13,7 @@
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/MyGame.h"
 #include "game/flow/RunCarryOver.h"
+#include "game/flow/RunEnd.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/missions/DailyChallengeManager.h"
 #include "game/pickups/PlayerPowerManager.h"
@@ -258,6 +259,8 @@ void HudController::ResumeCallBack() {
 void HudController::HomeCallBack() {
   if (leaving_) return;
   leaving_ = true;
+  // The run ends here, before any ad: a player who closes the game under it keeps the run too.
+  run_end::Keep(world());
   popup2xLoading.SetActive(false);
   Loading.SetActive(true);
   if (AdsHandler* ads = Ads()) {
@@ -291,6 +294,7 @@ void HudController::onNoButtonClicked() {
   // not the offer of a screen shown over the HUD.
   if (leaving_ || !Loading.activeSelf()) return;
   leaving_ = true;
+  run_end::Keep(world());
   popup2xLoading.SetActive(false);
   if (!GameManager::isRewarded2xEnabled)
     if (AdsHandler* ads = Ads()) {
@@ -305,13 +309,12 @@ eng::Sequence HudController::GotoNext() {
   while (AdsManager::FullScreenAdBusy());
   Loading.SetActive(false);
   world().SetTimeScale(1);
-  GamePlayGUI* gui = GamePlayGUI::Instance();
-  GameStats* stats = Stats();
-  if (gui && stats && gui->score > stats->HighScore()) stats->SetHighScore(gui->score);
   if (RunCarryOver* keep = RunCarryOver::Instance()) keep->checkFromGameOver = true;
   world().ReloadScene();
   MyGame::gameState = MyGame::GameState::Playing;
 }
+
+void HudController::ApplicationQuit() { run_end::Keep(world()); }
 
 void HudController::OnRewarded2xLoadingCallback() {
   if (leaving_) return;
@@ -320,7 +323,10 @@ void HudController::OnRewarded2xLoadingCallback() {
 }
 
 void HudController::ApplicationPause(bool paused) {
-  if (!paused || MyGame::gameState != MyGame::GameState::Playing) return;
+  if (!paused) return;
+  // The page may be closing, or the app about to be killed: what the run has made so far is kept.
+  run_end::Checkpoint(world());
+  if (MyGame::gameState != MyGame::GameState::Playing) return;
   GameManager* gm = GameManager::Instance();
   if (gm && gm->currentState != ScreenState::HUDController) return;
   OpenPausePanel(false);

@@ -82,6 +82,7 @@ class HudController : public BaseMenu {
   void Init() override;
   void Begin() override;
   void ApplicationPause(bool paused) override;  // losing focus mid-run opens the pause panel
+  void ApplicationQuit() override;              // the window closed or a stop signal: the run counts
 
  private:
   // One bar step: at or below kBarEmpty the icon goes, otherwise it shows and the bar drains.

@@ -5,6 +5,7 @@
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/MyGame.h"
 #include "game/flow/RunCarryOver.h"
+#include "game/flow/RunEnd.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/menus/MenuManager.h"
 #include "game/player/SwipeControl.h"
@@ -34,10 +35,7 @@ void PauseMenuScript::ResumeCallBack() {
 
 void PauseMenuScript::ReStart() {
   world().SetTimeScale(1);
-  GameManager* gm = GameManager::Instance();
-  GameStats* stats = gm ? gm->gameStats.get() : nullptr;
-  GamePlayGUI* gui = GamePlayGUI::Instance();
-  if (stats && gui && gui->score > stats->HighScore()) stats->SetHighScore(gui->score);
+  run_end::Keep(world());
   if (RunCarryOver* keep = RunCarryOver::Instance()) keep->checkFromGameOver = true;
   world().ReloadScene();
   MyGame::gameState = MyGame::GameState::Playing;
@@ -45,5 +43,6 @@ void PauseMenuScript::ReStart() {
 
 void PauseMenuScript::HomeCallBack() {
   world().SetTimeScale(1);
+  run_end::Keep(world());
   world().ReloadScene();
 }

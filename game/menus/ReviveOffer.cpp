@@ -9,6 +9,7 @@
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/MyGame.h"
 #include "game/flow/RunCarryOver.h"
+#include "game/flow/RunEnd.h"
 #include "game/flow/RunFeedback.h"
 #include "game/menus/GameOverPannel.h"
 #include "game/menus/MenuManager.h"
@@ -103,6 +104,7 @@ void ReviveOffer::ContinioueInGameCallBack() {
 
 void ReviveOffer::ReviveStart() {
   stage_ = Stage::Reviving;
+  run_end::Reopen();  // the run goes on: its next end counts too
   notEnoughCoin.SetActive(false);
   PlayerScript* runner = PlayerScript::instance();
   if (runner)

@@ -9,6 +9,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/MyGame.h"
 #include "game/flow/RunCarryOver.h"
+#include "game/flow/RunEnd.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/menus/ReviveOffer.h"
 #include "game/save/GameStats.h"
@@ -105,9 +106,7 @@ void RunResults::AfterLoadingCallbackEvents() {
   Loading.SetActive(false);
   world().SetTimeScale(1);
   if (RunCarryOver* keep = RunCarryOver::Instance()) keep->checkFromGameOver = true;
-  GamePlayGUI* gui = GamePlayGUI::Instance();
-  GameStats* stats = Stats();
-  if (gui && stats && gui->score > stats->HighScore()) stats->SetHighScore(gui->score);
+  run_end::Keep(world());  // kept at the game over already; this finds nothing new
   world().ReloadScene();
   MyGame::gameState = MyGame::GameState::Playing;
 }
@@ -129,6 +128,7 @@ void RunResults::HomeCallBack() {
 
 void RunResults::GotoHome() {
   world().SetTimeScale(1);
+  run_end::Keep(world());
   if (AdsHandler* ads = AdsHandler::Instance()) ads->ShowInterstitialAds();
   world().ReloadScene();
 }

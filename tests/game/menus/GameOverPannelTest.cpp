@@ -17,6 +17,7 @@
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/MyGame.h"
 #include "game/flow/RunCarryOver.h"
+#include "game/flow/RunEnd.h"
 #include "game/menus/GameOverPannel.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/menus/HudController.h"
@@ -98,7 +99,7 @@ TEST(GameOverDistanceEvent, EachScoreBandHasItsEvent) {
       {5000, "Above_8000_Meter"},    {9999, "Above_10000_Meter"},   {19999, "Above_20000_Meter"},
       {27999, "Above_28000_Meter"},  {28000, "Above_30000_Meter"},  {1000000, "Above_30000_Meter"},
   };
-  for (const Case& c : cases) EXPECT_STREQ(GameOverPannel::DistanceEvent(c.score), c.event) << c.score;
+  for (const Case& c : cases) EXPECT_STREQ(run_end::DistanceEvent(c.score), c.event) << c.score;
 }
 
 TEST_F(GameOverTest, TheOfferCountsDownFromFiveWithItsPriceThenTheResultsShow) {

@@ -84,9 +84,10 @@ TEST(StoreFlowsCliTest, ALookBoughtWithExactlyItsPriceIsWornAndDoublesTheNextRun
   std::smatch m;
   ASSERT_TRUE(std::regex_search(r.out, m, std::regex(R"(coins=(\d+) distance=\d+ crashes=0)"))) << r.out;
   const int runCount = std::stoi(m[1]);
-  const int balance = std::stoi(f.Saved("coins"));  // 0 after the purchase, then one a coin picked up
-  EXPECT_GT(balance, 0) << "the autopilot picked up coins";
-  EXPECT_EQ(runCount, 2 * balance) << "look 3 counts each coin twice in the run";
+  const int balance = std::stoi(f.Saved("coins"));  // 0 after the purchase, then the run's coins
+  EXPECT_GT(runCount, 0) << "the autopilot picked up coins";
+  EXPECT_EQ(runCount % 2, 0) << "look 3 counts each coin twice in the run";
+  EXPECT_EQ(balance, runCount) << "the session's end keeps the run's coins, doubled";
 }
 
 TEST(StoreFlowsCliTest, AVantrelChargeIsBoughtForThreeHundred) {

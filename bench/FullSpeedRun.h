@@ -16,7 +16,7 @@ namespace bench {
 constexpr double kFrame = 1.0 / 60;
 
 struct FullSpeedRun {
-  FullSpeedRun() : world(eng::WorldConfig{2}) {
+  FullSpeedRun() : world(eng::WorldConfig{.seed = 2}) {
     RegisterGame(world);
     autopilot::AddSessionObjects(world, true);
     autopilot::QuickStart(world);

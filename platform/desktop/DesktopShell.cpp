@@ -12,24 +12,18 @@
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "platform/core/OutputFile.h"
-#include "platform/services/NativePlatform.h"
-#include "platform/session/GameSession.h"
 #include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/SdlWindow.h"
-#include "platform/headless/HeadlessShell.h"
 #include "platform/render/EglOffscreen.h"
-#include "platform/sound/OpenAlAudioBackend.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
+#include "platform/services/NativePlatform.h"
+#include "platform/session/ExitCodes.h"
+#include "platform/session/GameSession.h"
+#include "platform/session/PointerMap.h"
+#include "platform/sound/OpenAlAudioBackend.h"
 
 namespace platform::desktop {
-namespace {
-
-constexpr int kExitOk = HeadlessShell::kExitOk;
-constexpr int kExitFailure = HeadlessShell::kExitFailure;
-constexpr int kExitUsage = HeadlessShell::kExitUsage;
-
-}  // namespace
 
 int DesktopShell::RunWindow(const ShellOptions& options, const DesktopOptions& desk, std::ostream& err) {
   std::unique_ptr<SdlWindow> window = SdlWindow::Open(desk, err);

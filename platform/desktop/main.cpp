@@ -17,12 +17,12 @@ int main(int argc, char** argv) {
   const platform::desktop::DesktopParse desk = platform::desktop::ParseDesktopOptions(args);
   if (!desk.ok) {
     std::cerr << "vantrel-dash: " << desk.error << " (see --help)\n";
-    return platform::HeadlessShell::kExitUsage;
+    return platform::kExitUsage;
   }
   platform::CommandLineResult parsed = platform::CommandLine::Parse(desk.rest);
   if (!parsed.ok) {
     std::cerr << "vantrel-dash: " << parsed.error << " (see --help)\n";
-    return platform::HeadlessShell::kExitUsage;
+    return platform::kExitUsage;
   }
   const platform::ShellOptions& options = parsed.options;
 
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     if (options.headless) {
       if (!desk.options.screenshotPath.empty()) {
         std::cerr << "vantrel-dash: --screenshot draws the game and cannot be combined with --headless\n";
-        return platform::HeadlessShell::kExitUsage;
+        return platform::kExitUsage;
       }
       return platform::HeadlessShell::Run(options, std::cerr);
     }
@@ -45,6 +45,6 @@ int main(int argc, char** argv) {
     return platform::HeadlessShell::Run(options, std::cerr, /*echoLog=*/true);
   } catch (const std::exception& e) {
     std::cerr << "vantrel-dash: fatal: " << e.what() << "\n";
-    return platform::HeadlessShell::kExitFailure;
+    return platform::kExitFailure;
   }
 }

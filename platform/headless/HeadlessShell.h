@@ -3,6 +3,7 @@
 
 #include "platform/services/NativePlatform.h"
 #include "platform/session/CommandLine.h"
+#include "platform/session/ExitCodes.h"
 #include "platform/session/GameSession.h"
 
 namespace platform {
@@ -17,12 +18,7 @@ class HeadlessShell {
   static constexpr int kScreenHeight = 1280;  // pixels
   static constexpr double kFrameSeconds = 1.0 / CommandLine::kFramesPerSecond;
 
-  // Exit codes.
-  static constexpr int kExitOk = 0;
-  static constexpr int kExitFailure = 1;  // something went wrong while running
-  static constexpr int kExitUsage = 2;    // bad command line, script, settings or log file
-
-  // Returns the exit code; refusals are one line on `err`. `echoLog` prints every log line to
+  // Returns the exit code (ExitCodes.h); refusals are one line on `err`. `echoLog` prints every log line to
   // stdout (the window-less stand-in for the desktop game); otherwise, without a log file,
   // warnings and errors go to stderr.
   static int Run(const ShellOptions& options, std::ostream& err, bool echoLog = false) {

@@ -14,21 +14,21 @@ namespace platform {
 int RunReplayCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.size() != 2 || args[0] != "link") {
     err << "usage: vantrel-dash replay link FILE\n";
-    return HeadlessShell::kExitUsage;
+    return kExitUsage;
   }
   const std::string& path = args[1];
   std::string text, reason;
   if (!ReadRegularFile(path, static_cast<size_t>(Settings().scriptMaxBytes) * 4, text, reason)) {
     err << eng::quote::Shortened(path) << ": cannot read the replay: " << reason << "\n";
-    return HeadlessShell::kExitUsage;
+    return kExitUsage;
   }
   std::optional<Replay> replay = Replay::Parse(text, reason);
   if (!replay) {
     err << eng::quote::Shortened(path) << ":" << reason << "\n";
-    return HeadlessShell::kExitUsage;
+    return kExitUsage;
   }
   out << ReplayLink::Link(Settings().shareLinkPageUrl, *replay) << "\n";
-  return HeadlessShell::kExitOk;
+  return kExitOk;
 }
 
 }  // namespace platform

@@ -20,9 +20,7 @@ void OnStopSignal(int signal) {
 std::optional<int> RunSubcommand(const ShellOptions& options, std::ostream& out, std::ostream& err,
                                  const std::string& moreUsage) {
   switch (options.command) {
-    case ShellOptions::Command::Help:
-      out << CommandLine::Usage() << moreUsage;
-      return HeadlessShell::kExitOk;
+    case ShellOptions::Command::Help: out << CommandLine::Usage() << moreUsage; return kExitOk;
     case ShellOptions::Command::Prefs:
       return RunPrefsCommand(options.commandArgs, out, err);
     case ShellOptions::Command::Notifications:

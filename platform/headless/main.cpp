@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   platform::CommandLineResult parsed = platform::CommandLine::Parse(args);
   if (!parsed.ok) {
     std::cerr << "vantrel-dash: " << parsed.error << " (see --help)\n";
-    return platform::HeadlessShell::kExitUsage;
+    return platform::kExitUsage;
   }
   const platform::ShellOptions& options = parsed.options;
 
@@ -28,6 +28,6 @@ int main(int argc, char** argv) {
     return platform::HeadlessShell::Run(options, std::cerr, /*echoLog=*/!options.headless);
   } catch (const std::exception& e) {
     std::cerr << "vantrel-dash: fatal: " << e.what() << "\n";
-    return platform::HeadlessShell::kExitFailure;
+    return platform::kExitFailure;
   }
 }

@@ -14,18 +14,20 @@ int main(int argc, char** argv) {
   platform::CommandLineResult parsed = platform::CommandLine::Parse(args);
   if (!parsed.ok) {
     std::cerr << "vantrel-dash: " << parsed.error << " (see --help)\n";
-    return platform::HeadlessShell::kExitUsage;
+    return platform::kExitUsage;
   }
   if (parsed.options.command != platform::ShellOptions::Command::Run) {
     std::cerr << "vantrel-dash: this build only runs the game (--replay FILE, --seconds, --seed ...)\n";
-    return platform::HeadlessShell::kExitUsage;
+    return platform::kExitUsage;
   }
   platform::SessionPlatform node;
   node.shell = "node";
   node.makeServices = [](const platform::ShellOptions& options, eng::Prefs& prefs, const eng::Clock& clock) {
     const std::string beside = options.prefsPath.empty() ? "vantrel-dash.db" : options.prefsPath;
     return std::make_unique<platform::StandInServices>(
-        platform::StandInServices::Options{beside, options.analyticsPath, false}, prefs, clock);
+        platform::StandInServices::Options{
+            .prefsPath = beside, .analyticsPath = options.analyticsPath, .desktop = false},
+        prefs, clock);
   };
   return platform::HeadlessShell::Run(parsed.options, std::cerr, /*echoLog=*/false, node);
 }

@@ -22,8 +22,10 @@ SessionPlatform NativePlatform(bool desktop) {
     return SqlitePrefsBackend::Open(where);
   };
   p.makeServices = [desktop](const ShellOptions& options, eng::Prefs& prefs, const eng::Clock& clock) {
-    return std::make_unique<StandInServices>(StandInServices::Options{PrefsPath(options), options.analyticsPath, desktop},
-                                             prefs, clock);
+    return std::make_unique<StandInServices>(
+        StandInServices::Options{
+            .prefsPath = PrefsPath(options), .analyticsPath = options.analyticsPath, .desktop = desktop},
+        prefs, clock);
   };
   return p;
 }

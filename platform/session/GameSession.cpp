@@ -140,11 +140,10 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& givenOptions,
                       err);
   }
 
-  eng::WorldConfig config;
-  config.seed = *options.seed;
-  config.prefs = s->prefs_.get();
-  config.clock = &s->clock_;
-  config.services = s->services_ ? &s->services_->services() : nullptr;
+  eng::WorldConfig config{.seed = *options.seed,
+                          .prefs = s->prefs_.get(),
+                          .clock = &s->clock_,
+                          .services = s->services_ ? &s->services_->services() : nullptr};
   s->world_ = std::make_unique<eng::World>(config);
   s->world_->input().SetScreenSize(s->screenWidth_, s->screenHeight_);
   s->world_->input().keys().Load(*s->prefs_);

@@ -22,20 +22,14 @@ std::string Quote(const std::string& s) {
   for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return q + "'";
 }
+
+std::string SandboxPrefix() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  return "vd-" + (info ? std::string(info->test_suite_name()) + "-" + info->name() : std::string("cli"));
+}
 }  // namespace
 
-CliSandbox::CliSandbox() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = info ? std::string(info->test_suite_name()) + "-" + info->name() : "cli";
-  std::string pattern = (fs::temp_directory_path() / ("vd-" + name + "-XXXXXX")).string();
-  if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a temp folder " << pattern;
-  dir_ = pattern;
-}
-
-CliSandbox::~CliSandbox() {
-  std::error_code ec;
-  fs::remove_all(dir_, ec);
-}
+CliSandbox::CliSandbox() : tmp_(SandboxPrefix()) {}
 
 CliResult CliSandbox::Run(const std::vector<std::string>& args) const {
   std::string cmd = Quote(VD_CLI_PATH);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempDir.h"
+
 namespace testsupport {
 
 struct CliResult {
@@ -13,9 +15,8 @@ struct CliResult {
 
 class CliSandbox {
  public:
-  // A fresh folder of its own (mkdtemp), named after the running test.
+  // A fresh folder of its own (TempDir), named after the running test.
   CliSandbox();
-  ~CliSandbox();
   CliSandbox(const CliSandbox&) = delete;
   CliSandbox& operator=(const CliSandbox&) = delete;
 
@@ -33,7 +34,8 @@ class CliSandbox {
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
  private:
-  std::filesystem::path dir_;
+  TempDir tmp_;
+  const std::filesystem::path& dir_ = tmp_.path();
 };
 
 }  // namespace testsupport

@@ -1,32 +1,36 @@
 #include "support/GameWorld.h"
 
-#include <cstdlib>
-#include <filesystem>
-
+#include "game/flow/GamePlayManager.h"
 #include "game/flow/MyGame.h"
 #include "game/menus/HudController.h"
+#include "game/menus/MenuManager.h"
 #include "game/scenes/GameContent.h"
+#include "game/track/PlatformManager.h"
 #include "platform/services/StandInServices.h"
 #include "support/WorldDriver.h"
 
 namespace testsupport {
 
-GameWorld::GameWorld() {
-  char tmpl[] = "/tmp/vd-game-XXXXXX";
-  if (const char* d = mkdtemp(tmpl)) dir_ = d;
-  prefs_.SetInt("ConsentValue", 2);  // past the data-use popups
-  prefs_.SetInt("GDRPEnable", 1);
-  services_ = std::make_unique<platform::StandInServices>(platform::StandInServices::Options{dir_ + "/save.db", "", false},
-                                                     prefs_, clock_);
-  eng::WorldConfig config;
-  config.seed = 5;
-  config.prefs = &prefs_;
-  config.clock = &clock_;
-  config.services = &services_->services();
-  world_ = std::make_unique<eng::World>(config);
+void LoadAnsweredPlayScene(eng::World& world) {
+  world.prefs().SetInt("ConsentValue", 2);  // past the data-use popups
+  world.prefs().SetInt("GDRPEnable", 1);
   MyGame::gameState = MyGame::GameState::None;
-  RegisterGame(*world_);
-  world_->LoadSceneNow(kGamePlayScene);
+  RegisterGame(world);
+  world.LoadSceneNow(kGamePlayScene);
+}
+
+void StartRunAsTheMenuDoes() {
+  if (PlatformManager* track = PlatformManager::instance()) track->gameStartFunction();
+  GamePlayManager::Instance()->player.SetActive(true);
+  MenuManager::Instance()->PushMenu(ScreenState::HUDController);
+}
+
+GameWorld::GameWorld() {
+  services_ = std::make_unique<platform::StandInServices>(
+      platform::StandInServices::Options{.prefsPath = dir_.File("save.db"), .analyticsPath = ""}, prefs_, clock_);
+  eng::WorldConfig config{.seed = 5, .prefs = &prefs_, .clock = &clock_, .services = &services_->services()};
+  world_ = std::make_unique<eng::World>(config);
+  LoadAnsweredPlayScene(*world_);
   Seconds(1);
 }
 
@@ -35,8 +39,6 @@ GameWorld::~GameWorld() {
   world_.reset();
   services_.reset();
   MyGame::gameState = MyGame::GameState::None;
-  std::error_code ec;
-  if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
 }
 
 void GameWorld::Seconds(double s) { StepSeconds(*world_, s); }

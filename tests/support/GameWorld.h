@@ -9,12 +9,20 @@
 #include "engine/core/Clock.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/World.h"
+#include "support/TempDir.h"
 
 namespace platform {
 class StandInServices;
 }
 
 namespace testsupport {
+
+// The play scene in `world` as a returning player meets it: the data-use question answered (with
+// consent), the game registered, "Game Play" loaded. No frame is stepped.
+void LoadAnsweredPlayScene(eng::World& world);
+// What the main menu's play action does, without its screens: the track starts, the runner shows
+// and the HUD is pushed. No frame is stepped.
+void StartRunAsTheMenuDoes();
 
 class GameWorld {
  public:
@@ -31,7 +39,7 @@ class GameWorld {
   eng::SceneObject* Below(eng::SceneObject& root, std::string_view name);
 
  private:
-  std::string dir_;
+  TempDir dir_{"vd-game"};
   eng::Prefs prefs_;
   eng::ManualClock clock_;
   std::unique_ptr<platform::StandInServices> services_;

@@ -27,8 +27,7 @@ class AdsHandlerTest : public ::testing::Test {
     services.ads = &net;
     services.remoteConfig = &remote;
     remote.values["ShowBanner"] = "1";
-    eng::WorldConfig config;
-    config.services = &services;
+    eng::WorldConfig config{.services = &services};
     world = std::make_unique<eng::World>(config);
     ads = &world->Create("AdsHandler").Add<AdsHandler>();
     ads->bannerId1 = "unit1";

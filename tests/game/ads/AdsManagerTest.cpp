@@ -49,9 +49,7 @@ class AdsManagerTest : public ::testing::Test {
   }
 
   eng::World& MakeWorld() {
-    eng::WorldConfig config;
-    config.clock = &clock;
-    config.services = &services;
+    eng::WorldConfig config{.clock = &clock, .services = &services};
     world = std::make_unique<eng::World>(config);
     return *world;
   }

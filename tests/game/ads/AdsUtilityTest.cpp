@@ -34,8 +34,7 @@ TEST(AdsUtilityTest, LinksComeFromTheSettingsAndTheApplicationIdentity) {
   eng::Services services;
   services.links = &links;
   services.app = &app;
-  eng::WorldConfig config;
-  config.services = &services;
+  eng::WorldConfig config{.services = &services};
   eng::World world(config);
   AdsUtility::sendFeedbackEmail("help@example.org");
   AdsUtility::openRateApp();
@@ -52,8 +51,7 @@ TEST(AdsUtilityTest, TheExitDialogFallsBackToTheGamesOwnConfirmationAndTheEmptyL
   platform::NoAndroidBridge bridge;
   eng::Services services;
   services.android = &bridge;
-  eng::WorldConfig config;
-  config.services = &services;
+  eng::WorldConfig config{.services = &services};
   eng::World world(config);
   eng::LogCapture log;
   AdsUtility::showExitAd();  // no menu manager in this world: explained, not fatal

@@ -60,9 +60,7 @@ class ConsentTest : public ::testing::Test {
 
   // A fresh application run over the same save data.
   Consent& Start() {
-    eng::WorldConfig config;
-    config.services = &services;
-    config.prefs = &prefs;
+    eng::WorldConfig config{.prefs = &prefs, .services = &services};
     world.reset();
     world = std::make_unique<eng::World>(config);
     auto& popup = world->Create("ConsentPopup");
@@ -180,7 +178,7 @@ TEST(ConsentInPlaySceneTest, WhenThePopupComesBack) {
     SCOPED_TRACE(static_cast<int>(c.answer));
     eng::Prefs prefs;
     auto start = [&] {
-      auto w = std::make_unique<eng::World>(eng::WorldConfig{3, &prefs});
+      auto w = std::make_unique<eng::World>(eng::WorldConfig{.seed = 3, .prefs = &prefs});
       RegisterGame(*w);
       w->LoadSceneNow(kGamePlayScene);
       testsupport::StepSeconds(*w, 0.5);
@@ -227,7 +225,7 @@ TEST(ConsentInPlaySceneTest, AQuickStartAfterADeclineShowsNoPopupOverTheRun) {
   eng::Prefs prefs;
   prefs.SetInt("ConsentValue", 1);
   prefs.SetInt("GDRPEnable", 1);
-  eng::World world(eng::WorldConfig{3, &prefs});
+  eng::World world(eng::WorldConfig{.seed = 3, .prefs = &prefs});
   RegisterGame(world);
   autopilot::QuickStart(world);
   testsupport::StepSeconds(world, 1.0);

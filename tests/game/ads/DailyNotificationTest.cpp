@@ -19,9 +19,7 @@ class DailyNotificationTest : public ::testing::Test {
     clock.SetLocal(2026, 3, 10, hour, 0, 0);
     eng::Services services;
     services.notifications = store.get();
-    eng::WorldConfig config;
-    config.clock = &clock;
-    config.services = &services;
+    eng::WorldConfig config{.clock = &clock, .services = &services};
     eng::World world(config);
     auto& reminder = world.Create("DailyNotification").Add<DailyNotification>();
     reminder.Hours = 24;

@@ -34,9 +34,7 @@ class PrivacyChoiceTest : public ::testing::Test {
  protected:
   PrivacyChoiceTest() {
     services.analytics = &analytics;
-    eng::WorldConfig config;
-    config.prefs = &prefs;
-    config.services = &services;
+    eng::WorldConfig config{.prefs = &prefs, .services = &services};
     world = std::make_unique<eng::World>(config);
   }
   eng::Prefs prefs;

@@ -40,7 +40,7 @@ ObjectId BuildGameOverStandIn(World& w) {
 }
 
 struct Session {
-  explicit Session(uint64_t seed, bool pilot, bool playAgainScreen = false) : world(WorldConfig{seed}) {
+  explicit Session(uint64_t seed, bool pilot, bool playAgainScreen = false) : world(WorldConfig{.seed = seed}) {
     MyGame::gameState = MyGame::GameState::None;
     RegisterGame(world);
     if (playAgainScreen) world.templates().Register(ScreenTemplateName(ScreenState::GameOver), BuildGameOverStandIn);

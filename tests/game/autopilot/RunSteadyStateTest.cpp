@@ -169,7 +169,7 @@ Window ExpectALongRunAllocatesNothingOnceWarm(World& world) {
 }
 
 TEST(RunSteadyStateTest, ALongAutopilotRunAllocatesNothingOnceWarm) {
-  World world(WorldConfig{kSeed});
+  World world(WorldConfig{.seed = kSeed});
   ExpectALongRunAllocatesNothingOnceWarm(world);
 }
 
@@ -184,8 +184,7 @@ TEST(RunSteadyStateTest, ALongRunSavingToAReturningPlayersFileAllocatesNothingOn
   constexpr int kBest = 6000;  // metres
   {
     Prefs prefs(platform::SqlitePrefsBackend::Open(path));
-    WorldConfig config{kSeed};
-    config.prefs = &prefs;
+    WorldConfig config{.seed = kSeed, .prefs = &prefs};
     World first(config);
     MyGame::gameState = MyGame::GameState::None;
     RegisterGame(first);
@@ -201,10 +200,7 @@ TEST(RunSteadyStateTest, ALongRunSavingToAReturningPlayersFileAllocatesNothingOn
   ASSERT_TRUE(prefs.HasKey("Mission2")) << "the first launch wrote the missions";
   ManualClock clock;
   platform::StandInServices services({path, "", false}, prefs, clock);
-  WorldConfig config{kSeed};
-  config.prefs = &prefs;
-  config.clock = &clock;
-  config.services = &services.services();
+  WorldConfig config{.seed = kSeed, .prefs = &prefs, .clock = &clock, .services = &services.services()};
   World world(config);
   const Window seen = ExpectALongRunAllocatesNothingOnceWarm(world);
   EXPECT_LT(seen.scoreWarm, kBest);
@@ -229,7 +225,7 @@ namespace {
 // At top speed more obstacles stand between the camera and the far end of the track at once than
 // early on: the pools are made big enough for that, so even a long run never grows one.
 TEST(RunSteadyStateTest, ThePoolsHoldTheBusiestStretchOfALongRun) {
-  World world(WorldConfig{1});
+  World world(WorldConfig{.seed = 1});
   MyGame::gameState = MyGame::GameState::None;
   RegisterGame(world);
   autopilot::AddSessionObjects(world, true);

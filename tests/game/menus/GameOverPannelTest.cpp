@@ -30,6 +30,7 @@
 #include "game/scenes/GameContent.h"
 #include "game/track/PlatformManager.h"
 #include "platform/services/TestAdNetwork.h"
+#include "support/GameWorld.h"
 #include "support/WorldDriver.h"
 
 using namespace eng;
@@ -40,11 +41,7 @@ namespace {
 class GameOverTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    MyGame::gameState = MyGame::GameState::None;
-    world.prefs().SetInt("GDRPEnable", 1);
-    world.prefs().SetInt("ConsentValue", 2);
-    RegisterGame(world);
-    world.LoadSceneNow(kGamePlayScene);
+    testsupport::LoadAnsweredPlayScene(world);
     Seconds(0.05);
     StartRun();
   }
@@ -53,11 +50,8 @@ class GameOverTest : public ::testing::Test {
     GameManager::isRewarded2xEnabled = false;
     GameManager::rewardMode = GameManager::RewardMode::None;
   }
-  // What the main menu's play action does.
   void StartRun() {
-    if (PlatformManager* track = PlatformManager::instance()) track->gameStartFunction();
-    GamePlayManager::Instance()->player.SetActive(true);
-    MenuManager::Instance()->PushMenu(ScreenState::HUDController);
+    testsupport::StartRunAsTheMenuDoes();
     Seconds(0.05);
   }
   void Seconds(double s) { testsupport::StepSeconds(world, s); }
@@ -416,18 +410,12 @@ class GameOverWithAdsTest : public ::testing::Test {
   GameOverWithAdsTest() : net(TestAdNetwork::Fill::Fill, 0.5, 5.0), world(Config()) {}
   WorldConfig Config() {
     services.ads = &net;
-    return WorldConfig{13, nullptr, nullptr, &services};
+    return WorldConfig{.seed = 13, .services = &services};
   }
   void SetUp() override {
-    MyGame::gameState = MyGame::GameState::None;
-    world.prefs().SetInt("GDRPEnable", 1);
-    world.prefs().SetInt("ConsentValue", 2);
-    RegisterGame(world);
-    world.LoadSceneNow(kGamePlayScene);
+    testsupport::LoadAnsweredPlayScene(world);
     Seconds(1);  // the ads load
-    PlatformManager::instance()->gameStartFunction();
-    GamePlayManager::Instance()->player.SetActive(true);
-    MenuManager::Instance()->PushMenu(ScreenState::HUDController);
+    testsupport::StartRunAsTheMenuDoes();
     Seconds(0.05);
     GameManager::Instance()->gameStats->SetHighScore(5000);  // no new best: the results follow the offer
   }

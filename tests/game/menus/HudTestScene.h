@@ -32,7 +32,7 @@ class HudTestScene {
   static constexpr double kFrame = 1.0 / 60;
   static constexpr float kStartSpeed = 32;
 
-  HudTestScene() : world(eng::WorldConfig{7, &prefs, nullptr}) {
+  HudTestScene() : world(eng::WorldConfig{.seed = 7, .prefs = &prefs}) {
     MyGame::gameState = MyGame::GameState::None;
     RegisterDailyWordTemplates(world);
     world.templates().Register("Pickup", [](eng::World& w) { return w.Create("Pickup").id(); });

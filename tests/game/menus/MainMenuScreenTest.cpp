@@ -18,6 +18,7 @@
 #include "game/scenes/GameContent.h"
 #include "game/track/PlatformManager.h"
 #include "platform/services/TestAdNetwork.h"
+#include "support/GameWorld.h"
 #include "support/WorldDriver.h"
 
 using namespace eng;
@@ -86,15 +87,13 @@ class MainMenuWithAdsTest : public ::testing::Test {
   MainMenuWithAdsTest() : net(TestAdNetwork::Fill::Fill, 0.5, 5.0), world(Config()) {}
   WorldConfig Config() {
     services.ads = &net;
-    return WorldConfig{11, nullptr, nullptr, &services};
+    return WorldConfig{.seed = 11, .services = &services};
   }
   void SetUp() override {
     MyGame::gameState = MyGame::GameState::None;
     GameManager::isRewarded2xEnabled = false;
     GameManager::rewardMode = GameManager::RewardMode::None;
-    world.prefs().SetInt("GDRPEnable", 1);
-    RegisterGame(world);
-    world.LoadSceneNow(kGamePlayScene);
+    testsupport::LoadAnsweredPlayScene(world);
     Seconds(1);  // the ads load
   }
   void TearDown() override {

@@ -13,6 +13,7 @@
 #include "game/menus/MyButtonScript.h"
 #include "game/scenes/GameContent.h"
 #include "game/settings/GameSettings.h"
+#include "support/GameWorld.h"
 #include "support/WorldDriver.h"
 
 using namespace eng;
@@ -29,11 +30,7 @@ class Counter : public Component {
 class QuitConfirmationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    MyGame::gameState = MyGame::GameState::None;
-    world.prefs().SetInt("GDRPEnable", 1);
-    world.prefs().SetInt("ConsentValue", 2);
-    RegisterGame(world);
-    world.LoadSceneNow(kGamePlayScene);
+    testsupport::LoadAnsweredPlayScene(world);
     Seconds(0.5);
   }
   void TearDown() override {

@@ -32,7 +32,7 @@ class DailyChallengeManagerTest : public ::testing::Test {
   DailyChallengeManager& Start(std::vector<std::string> words = {"RUN", "DASH", "JUMP"},
                                ScreenState state = ScreenState::HUDController, bool followsRun = false) {
     world.reset();
-    world = std::make_unique<World>(WorldConfig{1, &prefs, &clock});
+    world = std::make_unique<World>(WorldConfig{.seed = 1, .prefs = &prefs, .clock = &clock});
     RegisterDailyWordTemplates(*world);
     DailyChallengeManager* manager = nullptr;
     {

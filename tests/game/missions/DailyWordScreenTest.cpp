@@ -69,7 +69,7 @@ class DailyWordScreenTest : public ::testing::Test {
 
   ManualClock clock;
   LogCapture log;
-  World world{WorldConfig{1, nullptr, &clock}};
+  World world{WorldConfig{.seed = 1, .clock = &clock}};
   DailyMissionPanelScript* panel = nullptr;
   DailyChallengeManager* manager = nullptr;
 };

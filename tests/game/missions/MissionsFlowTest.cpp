@@ -21,7 +21,7 @@ using namespace eng;
 
 TEST(MissionsFlowTest, ARunPastAThousandAchievesMissionOneAndTheMenuPaysItOnce) {
   MyGame::gameState = MyGame::GameState::None;
-  World world(WorldConfig{2});
+  World world(WorldConfig{.seed = 2});
   world.prefs().SetInt("GDRPEnable", 1);
   world.prefs().SetInt("ConsentValue", 2);
   RegisterGame(world);

@@ -18,6 +18,7 @@
 #include "game/save/GameStats.h"
 #include "game/scenes/GameContent.h"
 
+#include "support/GameWorld.h"
 #include "support/WorldDriver.h"
 
 using namespace eng;
@@ -27,11 +28,8 @@ namespace {
 class MissionsPanelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    MyGame::gameState = MyGame::GameState::None;
-    world.prefs().SetInt("GDRPEnable", 1);
     world.prefs().SetInt("firstTimedoubletapPower", 1);
-    RegisterGame(world);
-    world.LoadSceneNow(kGamePlayScene);
+    testsupport::LoadAnsweredPlayScene(world);
     Seconds(0.5);
   }
   // Flags 0..9 from a string: L "locked", U "Unlocked", C "Completed".
@@ -55,7 +53,7 @@ class MissionsPanelTest : public ::testing::Test {
   std::string Flag(int i) { return world.prefs().GetString("Mission" + std::to_string(i)); }
 
   LogCapture log;
-  World world{WorldConfig{1}};
+  World world{WorldConfig{.seed = 1}};
 };
 
 }  // namespace

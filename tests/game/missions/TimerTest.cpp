@@ -31,7 +31,7 @@ class TimerTest : public ::testing::Test {
   std::string Shown() const { return text->text(); }
 
   ManualClock clock;
-  World world{WorldConfig{1, nullptr, &clock}};
+  World world{WorldConfig{.seed = 1, .clock = &clock}};
   Text* text = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "game/player/RunnerTestRig.h"
 #include "game/scenes/GameContent.h"
 #include "game/track/PlatformManager.h"
+#include "support/GameWorld.h"
 #include "support/WorldDriver.h"
 
 using namespace eng;
@@ -176,15 +177,10 @@ TEST(PlayerCollisionDetectorTest, ALetterIsPickedByItsIndexNameAndABadNameIsSkip
 // The whole way of a letter in the play scene: the HUD lays the day's first letter ahead 3 s into
 // the run, the runner's trigger volume meets it, and the save holds it as collected.
 TEST(PlayerCollisionDetectorTest, ALetterTheRunnerMeetsIsCollectedInTheSave) {
-  MyGame::gameState = MyGame::GameState::None;
   World world;
-  world.prefs().SetInt("GDRPEnable", 1);
-  RegisterGame(world);
-  world.LoadSceneNow(kGamePlayScene);
+  testsupport::LoadAnsweredPlayScene(world);
   testsupport::StepSeconds(world, 0.05);
-  PlatformManager::instance()->gameStartFunction();
-  GamePlayManager::Instance()->player.SetActive(true);
-  MenuManager::Instance()->PushMenu(ScreenState::HUDController);
+  testsupport::StartRunAsTheMenuDoes();
   // Taken as it appears: where it lands on the track may be inside an obstacle, which clears it.
   SceneObject* letter = nullptr;
   int frames = 0;

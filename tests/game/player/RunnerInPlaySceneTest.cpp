@@ -12,6 +12,7 @@
 #include "game/player/PlayerScript.h"
 #include "game/scenes/GameContent.h"
 #include "game/track/PlatformManager.h"
+#include "support/GameWorld.h"
 
 using namespace eng;
 
@@ -19,15 +20,9 @@ namespace {
 class RunnerInPlaySceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    MyGame::gameState = MyGame::GameState::None;
-    world.prefs().SetInt("GDRPEnable", 1);
-    RegisterGame(world);
-    world.LoadSceneNow(kGamePlayScene);
+    testsupport::LoadAnsweredPlayScene(world);
     Step(2);
-    // What the main menu's play action does.
-    if (PlatformManager* track = PlatformManager::instance()) track->gameStartFunction();
-    GamePlayManager::Instance()->player.SetActive(true);
-    MenuManager::Instance()->PushMenu(ScreenState::HUDController);
+    testsupport::StartRunAsTheMenuDoes();
     Step(2);
   }
   void TearDown() override { MyGame::gameState = MyGame::GameState::None; }

@@ -109,9 +109,7 @@ class RunnerTestRig {
 
  private:
   static eng::WorldConfig Config(eng::Prefs* prefs) {
-    eng::WorldConfig c;
-    c.seed = 7;
-    c.prefs = prefs;
+    eng::WorldConfig c{.seed = 7, .prefs = prefs};
     return c;
   }
 };

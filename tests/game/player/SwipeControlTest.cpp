@@ -171,7 +171,7 @@ TEST(SwipeControlTest, AReleasePairsOnlyWithAPressSeenWhileTheRunWasPlayed) {
 }
 
 TEST(SwipeControlInPlayTest, TappingPauseThenResumeLeavesTheRunnerAsSheWas) {
-  World world(WorldConfig{3});
+  World world(WorldConfig{.seed = 3});
   MyGame::gameState = MyGame::GameState::None;
   world.prefs().SetInt("ConsentValue", 2);  // answered: no consent popup over the run
   RegisterGame(world);

@@ -36,7 +36,7 @@ Showings PlayFor(World& world, double seconds) {
 
 TEST(TutorialInPlaySceneTest, TheFirstRunTeachesTheThreeGesturesAndTheNextShowsNone) {
   MyGame::gameState = MyGame::GameState::None;
-  World world(WorldConfig{2});
+  World world(WorldConfig{.seed = 2});
   RegisterGame(world);
   autopilot::AddSessionObjects(world, true);
   autopilot::QuickStart(world);

@@ -20,8 +20,7 @@ struct TutorialWorld {
     tm.LeftRight = sides;
   }
   static WorldConfig Config(Prefs& p) {
-    WorldConfig c;
-    c.prefs = &p;
+    WorldConfig c{.prefs = &p};
     return c;
   }
   bool Shown(ObjectId id) { return world.Get(id)->activeSelf(); }

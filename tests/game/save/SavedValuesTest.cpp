@@ -63,7 +63,7 @@ struct SavedWorld {
   explicit SavedWorld(const eng::MemoryPrefsBackend::Storage& values)
       : storage(std::make_shared<eng::MemoryPrefsBackend::Storage>(values)),
         prefs(std::make_unique<eng::MemoryPrefsBackend>(storage)),
-        world(eng::WorldConfig{3, &prefs, nullptr}) {}
+        world(eng::WorldConfig{.seed = 3, .prefs = &prefs}) {}
   std::shared_ptr<eng::MemoryPrefsBackend::Storage> storage;
   eng::Prefs prefs;
   eng::World world;

@@ -32,7 +32,7 @@ class MenuScene {
  public:
   // `coins` is the balance the save starts with.
   explicit MenuScene(int coins = 0)
-      : prefs(std::make_unique<WriteLog>(written)), world(eng::WorldConfig{3, &prefs, nullptr}) {
+      : prefs(std::make_unique<WriteLog>(written)), world(eng::WorldConfig{.seed = 3, .prefs = &prefs}) {
     MyGame::gameState = MyGame::GameState::None;
     GameManager::isRewarded2xEnabled = false;
     GameManager::rewardMode = GameManager::RewardMode::None;

@@ -16,7 +16,7 @@
 
 class TrackFixture : public ::testing::Test {
  protected:
-  explicit TrackFixture(uint64_t seed = 7) : world(eng::WorldConfig{seed}) {}
+  explicit TrackFixture(uint64_t seed = 7) : world(eng::WorldConfig{.seed = seed}) {}
 
   void SetUp() override {
     auto& t = world.templates();

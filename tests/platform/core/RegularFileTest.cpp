@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/RegularFile.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -15,17 +16,12 @@ namespace {
 
 class RegularFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vd-regular-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir); }
   std::string Write(const std::string& name, const std::string& text) {
     std::ofstream((dir / name), std::ios::binary) << text;
     return (dir / name).string();
   }
-  fs::path dir;
+  testsupport::TempDir tmp{"vd-regular"};
+  const fs::path dir = tmp.path();
 };
 
 TEST_F(RegularFileTest, ReadsAWholeRegularFileUpToTheCap) {

@@ -27,6 +27,7 @@
 #include "engine/prefs/Prefs.h"
 #include "platform/core/SqlitePrefsBackend.h"
 #include "support/AllocationCounter.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using eng::LogCapture;
@@ -71,14 +72,6 @@ void Exec(const std::string& path, const std::string& sql) {
 
 class SqlitePrefsBackendTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vd-sqliteprefs-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    path = dir + "/save.db";
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   // Files in the test folder whose name holds ".corrupt-".
   std::vector<std::string> AsideFiles() const {
     std::vector<std::string> found;
@@ -88,8 +81,9 @@ class SqlitePrefsBackendTest : public ::testing::Test {
     return found;
   }
 
-  std::string dir;
-  std::string path;
+  testsupport::TempDir tmp{"vd-sqliteprefs"};
+  const std::string dir = tmp.path().string();
+  std::string path = tmp.File("save.db");
 };
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/prefs/Prefs.h"
 #include "platform/core/SqlitePrefsBackend.h"
 #include "platform/headless/PrefsCommand.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using eng::Prefs;
@@ -34,14 +35,6 @@ struct Outcome {
 
 class PrefsCommandTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vd-prefscmd-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    path = dir + "/save.db";
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   // Runs with `path` as the default save file unless the words name another.
   Outcome Run(const std::vector<std::string>& args) {
     std::ostringstream out, err;
@@ -49,8 +42,9 @@ class PrefsCommandTest : public ::testing::Test {
     return {code, out.str(), err.str()};
   }
 
-  std::string dir;
-  std::string path;
+  testsupport::TempDir tmp{"vd-prefscmd"};
+  const std::string dir = tmp.path().string();
+  std::string path = tmp.File("save.db");
 };
 
 }  // namespace

@@ -9,13 +9,13 @@
 
 #include "engine/core/Clock.h"
 #include "platform/services/FileNotificationStore.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 TEST(FileNotificationStoreTest, NumbersNoTypeCanHoldReadAsDefaultsAndDeepNestingIsRefused) {
-  std::string pattern = (fs::temp_directory_path() / "vd-notify-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const std::string path = pattern + "/notifications.json";
+  const testsupport::TempDir dir("vd-notify");
+  const std::string path = dir.File("notifications.json");
   eng::ManualClock clock;
   platform::FileNotificationStore store(path, clock);
   std::vector<platform::FileNotificationStore::Entry> entries;
@@ -34,5 +34,4 @@ TEST(FileNotificationStoreTest, NumbersNoTypeCanHoldReadAsDefaultsAndDeepNesting
   std::ofstream(path) << std::string(70000, '[') + std::string(70000, ']');
   EXPECT_FALSE(store.List(entries, error));
   EXPECT_NE(error.find(path), std::string::npos) << error;
-  fs::remove_all(pattern);
 }

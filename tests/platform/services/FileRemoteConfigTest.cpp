@@ -26,9 +26,7 @@ class FileRemoteConfigTest : public ::testing::Test {
     world.reset();
     config = std::make_unique<platform::FileRemoteConfig>(source, prefs, clock, nullptr, maxBytes);
     services.remoteConfig = config.get();
-    eng::WorldConfig wc;
-    wc.services = &services;
-    wc.clock = &clock;
+    eng::WorldConfig wc{.clock = &clock, .services = &services};
     world = std::make_unique<eng::World>(wc);
     RemoteValues::Instance()->iniliaze();
   }

@@ -18,8 +18,7 @@ namespace {
 struct AnalyticsWorld {
   explicit AnalyticsWorld(const std::string& path) : analytics(path, clock) {
     services.analytics = &analytics;
-    eng::WorldConfig config;
-    config.services = &services;
+    eng::WorldConfig config{.services = &services};
     world = std::make_unique<eng::World>(config);
     world->prefs().SetInt("ConsentValue", 2);
   }

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/services/SubprocessTextDownloader.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -20,17 +21,11 @@ namespace {
 class SubprocessTextDownloaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vd-curl-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
     const char* path = std::getenv("PATH");
     oldPath = path ? path : "";
     ::setenv("PATH", (dir.string() + ":" + oldPath).c_str(), 1);
   }
-  void TearDown() override {
-    ::setenv("PATH", oldPath.c_str(), 1);
-    fs::remove_all(dir);
-  }
+  void TearDown() override { ::setenv("PATH", oldPath.c_str(), 1); }
   // A `curl` that runs `body` (sh).
   void FakeCurl(const std::string& body) {
     const fs::path curl = dir / "curl";
@@ -42,7 +37,8 @@ class SubprocessTextDownloaderTest : public ::testing::Test {
     while (!r.done() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return r.done();
   }
-  fs::path dir;
+  testsupport::TempDir tmp{"vd-curl"};
+  const fs::path dir = tmp.path();
   std::string oldPath;
 };
 

@@ -17,7 +17,7 @@ namespace {
 // The autopilot is switched off and driven between frames, so its swipes reach the recorder as a
 // player's would (what the game feeds itself inside a frame is not recorded).
 std::string LinkOfPilotedRun(uint64_t seed, int seconds, size_t& events) {
-  eng::World world(eng::WorldConfig{seed});
+  eng::World world(eng::WorldConfig{.seed = seed});
   RegisterGame(world);
   autopilot::AddSessionObjects(world, true);
   autopilot::QuickStart(world);

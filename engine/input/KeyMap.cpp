@@ -47,6 +47,7 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 KeyMap::KeyMap() { ResetToDefaults(); }
 
 void KeyMap::ResetToDefaults() {
+  ++changes_;
   for (Keys& k : keys_) k.count = 0;
   for (const Default& d : kDefaults) {
     Keys& k = Of(d.control);
@@ -118,6 +119,7 @@ void KeyMap::Remove(std::string_view key) {
 bool KeyMap::Bind(Control c, std::string_view key) {
   key = Normalised(key);
   if (c == Control::None || !ValidKey(key)) return false;
+  ++changes_;
   Remove(key);
   Keys& k = Of(c);
   Keys kept;

@@ -45,8 +45,13 @@ class KeyMap {
   void Save(Prefs& prefs) const;
 
   // A remap in progress: the next key pressed is bound to `c` (None: no remap).
-  void Capture(Control c) { capturing_ = c; }
+  void Capture(Control c) {
+    capturing_ = c;
+    ++changes_;
+  }
   Control capturing() const { return capturing_; }
+  // Counts every change of a binding or of the remap in progress, for a screen that shows them.
+  int changes() const { return changes_; }
 
   // "Space" for the browser's " ", the name itself otherwise.
   static std::string_view Normalised(std::string_view key);
@@ -67,6 +72,7 @@ class KeyMap {
 
   std::array<Keys, kControls> keys_;
   Control capturing_ = Control::None;
+  int changes_ = 0;
 };
 
 }  // namespace eng

@@ -63,6 +63,11 @@ void SettingsScreen::Tick() {
   // Closed after this frame's Ticks: the back key that closes it must not also reach the main
   // menu below (which would ask to quit).
   if (world().input().GetBackKeyDown()) SettingsBackBtnCallBack();
+  // A remap is finished by the shell, between frames: the rows show the key it took.
+  if (const int changes = world().input().keys().changes(); changes != keyChanges_) {
+    keyChanges_ = changes;
+    Refresh();
+  }
 }
 
 void SettingsScreen::SettingsBackBtnCallBack() {
@@ -124,6 +129,7 @@ void SettingsScreen::Refresh() {
         break;
       }
       case SettingRow::Kind::Action:
+        if (value && r.text) value->SetText(r.text());
         break;
     }
   }

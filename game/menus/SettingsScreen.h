@@ -42,4 +42,5 @@ class SettingsScreen : public BaseMenu {
   void Step(size_t row, int delta);  // a level or choice, one step
   static eng::InstanceCache<SettingsScreen> instance_;
   bool closing_ = false;
+  int keyChanges_ = -1;  // the key map's changes last shown
 };

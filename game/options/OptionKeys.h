@@ -13,5 +13,11 @@ inline constexpr const char* kTextSize = "textSize";            // int 0 normal,
 inline constexpr const char* kCaptions = "captions";            // int 0 off, 1 on, default 0
 inline constexpr const char* kRelaxedSpeed = "relaxedSpeed";    // int 0 off, 1 on (runs at 80 %), 0
 inline constexpr const char* kRelaxedHighScore = "highScoreRelaxed";  // int, best relaxed run; 0
+// Ways to steer: a swipe acts while the finger moves; taps on zones of the screen steer; how far a
+// finger must travel to swipe.
+inline constexpr const char* kInstantSwipes = "instantSwipes";        // int 0 off, 1 on, default 0
+inline constexpr const char* kTapZones = "tapZones";                  // int 0 off, 1 on, default 0
+inline constexpr const char* kTapZonesShown = "tapZonesShown";        // int 1 once the zones were shown; 0
+inline constexpr const char* kSwipeSensitivity = "swipeSensitivity";  // int 0 low, 1 normal, 2 high; 1
 
 }  // namespace option_keys

@@ -99,6 +99,38 @@ void SetCaptions(bool on) { WriteFlag(option_keys::kCaptions, on); }
 bool RelaxedSpeed() { return ReadFlag(option_keys::kRelaxedSpeed, false); }
 void SetRelaxedSpeed(bool on) { WriteFlag(option_keys::kRelaxedSpeed, on); }
 
+bool InstantSwipes() { return ReadFlag(option_keys::kInstantSwipes, false); }
+void SetInstantSwipes(bool on) { WriteFlag(option_keys::kInstantSwipes, on); }
+bool TapZones() { return ReadFlag(option_keys::kTapZones, false); }
+void SetTapZones(bool on) { WriteFlag(option_keys::kTapZones, on); }
+bool TapZonesShown() { return ReadFlag(option_keys::kTapZonesShown, false); }
+void SetTapZonesShown() { WriteFlag(option_keys::kTapZonesShown, true); }
+
+const char* SensitivityName(Sensitivity s) {
+  switch (s) {
+    case Sensitivity::Low: return "Low";
+    case Sensitivity::High: return "High";
+    default: return "Normal";
+  }
+}
+
+Sensitivity SwipeSensitivity() {
+  eng::Prefs* p = SavedPrefs();
+  const int v = p ? p->GetInt(option_keys::kSwipeSensitivity, 1) : 1;
+  return static_cast<Sensitivity>(std::clamp(v, 0, kSensitivities - 1));
+}
+void SetSwipeSensitivity(Sensitivity s) {
+  if (eng::Prefs* p = SavedPrefs()) p->SetInt(option_keys::kSwipeSensitivity, std::clamp(static_cast<int>(s), 0, kSensitivities - 1));
+}
+
+float SwipeTravelScale() {
+  switch (SwipeSensitivity()) {
+    case Sensitivity::Low: return 2;
+    case Sensitivity::High: return 0.5f;
+    default: return 1;
+  }
+}
+
 void ApplyTextSize(eng::World& world) {
   const int v = std::clamp(world.prefs().GetInt(option_keys::kTextSize, 0), 0, kTextSizes - 1);
   world.ui().SetTextScale(TextScaleOf(static_cast<TextSize>(v)));

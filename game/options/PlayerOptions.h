@@ -34,6 +34,23 @@ void SetCaptions(bool on);
 bool RelaxedSpeed();
 void SetRelaxedSpeed(bool on);
 
+bool InstantSwipes();
+void SetInstantSwipes(bool on);
+bool TapZones();
+void SetTapZones(bool on);
+// The tap zones' overlay has been shown (it is shown once).
+bool TapZonesShown();
+void SetTapZonesShown();
+
+enum class Sensitivity : int { Low = 0, Normal = 1, High = 2 };
+inline constexpr int kSensitivities = 3;
+// "Low", "Normal", "High".
+const char* SensitivityName(Sensitivity s);
+Sensitivity SwipeSensitivity();
+void SetSwipeSensitivity(Sensitivity s);
+// What the minimum travel of a swipe is multiplied by: 2 (low: a longer stroke), 1, 0.5 (high).
+float SwipeTravelScale();
+
 // The text size as saved, onto the world's UI (at every scene build, so the first frame has it).
 void ApplyTextSize(eng::World& world);
 

@@ -1,12 +1,16 @@
 #include "game/options/SettingRows.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "game/flow/GameManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/menus/MainMenuScreen.h"
+#include "game/options/OptionKeys.h"
 #include "game/options/PlayerOptions.h"
 #include "game/save/GameStats.h"
+#include "engine/input/Input.h"
+#include "engine/scene/World.h"
 
 namespace {
 
@@ -49,6 +53,75 @@ SettingRow Toggle(std::string id, std::string label, std::function<bool()> read,
   return r;
 }
 
+eng::KeyMap* Keys() {
+  eng::World* w = eng::World::CurrentOrNull();
+  return w ? &w->input().keys() : nullptr;
+}
+
+// The controls page: the ways to steer; the keys page: a row per key a player may move elsewhere.
+void AddControlRows(std::vector<SettingRow>& rows) {
+  size_t first = rows.size();
+  rows.push_back(Toggle("InstantSwipes", "Instant swipes", po::InstantSwipes, po::SetInstantSwipes));
+  // Turned on, the zones are shown again at the next run.
+  rows.push_back(Toggle("TapZones", "Tap zones", po::TapZones, [](bool on) {
+    if (on && !po::TapZones())
+      if (eng::World* w = eng::World::CurrentOrNull()) w->prefs().DeleteKey(option_keys::kTapZonesShown);
+    po::SetTapZones(on);
+  }));
+  {
+    SettingRow r;
+    r.id = "SwipeSensitivity";
+    r.label = "Swipe sensitivity";
+    r.kind = Kind::Choice;
+    for (int i = 0; i < po::kSensitivities; ++i) r.choices.emplace_back(po::SensitivityName(static_cast<po::Sensitivity>(i)));
+    r.read = [] { return static_cast<int>(po::SwipeSensitivity()); };
+    r.write = [](int i) { po::SetSwipeSensitivity(static_cast<po::Sensitivity>(i)); };
+    rows.push_back(std::move(r));
+  }
+  for (size_t i = first; i < rows.size(); ++i) rows[i].page = 1;
+  first = rows.size();
+  const struct {
+    eng::Control control;
+    const char* label;
+  } keys[] = {{eng::Control::Left, "Left key"},  {eng::Control::Right, "Right key"},
+              {eng::Control::Up, "Jump key"},    {eng::Control::Down, "Roll key"},
+              {eng::Control::Charge, "Vantrel run key"}, {eng::Control::Pause, "Pause key"}};
+  for (const auto& k : keys) {
+    SettingRow r;
+    r.id = "Key" + std::string(eng::KeyMap::Name(k.control));
+    r.label = k.label;
+    r.kind = Kind::Action;
+    const eng::Control c = k.control;
+    r.act = [c] {
+      if (eng::KeyMap* map = Keys()) map->Capture(map->capturing() == c ? eng::Control::None : c);
+    };
+    r.text = [c]() -> std::string {
+      const eng::KeyMap* map = Keys();
+      if (!map) return "";
+      if (map->capturing() == c) return "Press a key";
+      std::string key(map->FirstKey(c));
+      if (key.size() == 1) key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+      return key.empty() ? "None" : key;
+    };
+    rows.push_back(std::move(r));
+  }
+  {
+    SettingRow r;
+    r.id = "KeysDefault";
+    r.label = "Default keys";
+    r.kind = Kind::Action;
+    r.choices = {"Reset"};
+    r.act = [] {
+      eng::World* w = eng::World::CurrentOrNull();
+      if (!w) return;
+      w->input().keys().ResetToDefaults();
+      w->input().keys().Save(w->prefs());
+    };
+    rows.push_back(std::move(r));
+  }
+  for (size_t i = first; i < rows.size(); ++i) rows[i].page = 2;
+}
+
 std::vector<SettingRow> MakeRows() {
   std::vector<SettingRow> rows;
   rows.push_back(Toggle("Sound", "Sound", SoundOn, SetSoundOn));
@@ -75,6 +148,7 @@ std::vector<SettingRow> MakeRows() {
   }
   rows.push_back(Toggle("Captions", "Sound captions", po::Captions, po::SetCaptions));
   rows.push_back(Toggle("RelaxedSpeed", "Relaxed speed", po::RelaxedSpeed, po::SetRelaxedSpeed));
+  AddControlRows(rows);
   return rows;
 }
 
@@ -86,6 +160,6 @@ const std::vector<SettingRow>& SettingRows() {
 }
 
 const std::vector<std::string>& SettingPages() {
-  static const std::vector<std::string> pages = {"Game", "Controls"};
+  static const std::vector<std::string> pages = {"Game", "Controls", "Keys"};
   return pages;
 }

@@ -23,6 +23,7 @@ struct SettingRow {
   std::function<int()> read;
   std::function<void(int)> write;
   std::function<void()> act;  // Action
+  std::function<std::string()> text;  // Action: its button's text now (a key's name); empty: fixed
 
   // The operation names of its controls: the toggle or action itself, − / ‹, + / ›.
   std::string Op() const { return id; }

@@ -5,6 +5,7 @@
 
 #include "game/flow/GameManager.h"
 #include "game/flow/MyGame.h"
+#include "game/options/PlayerOptions.h"
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/TutorialManager.h"
@@ -44,24 +45,31 @@ void SwipeControl::Release() {
   touchEndingTime = static_cast<float>(world().time().time);
   timeOfSwipe = touchEndingTime - touchStartingTime;
 
-  if (timeOfSwipe >= kMinCountedPress) TapCount += 1;
+  // With tap zones a tap steers (TapZoneControl) and two fingers spend the charge: two taps in a
+  // row are two lane changes, not a double tap.
+  const bool tapZones = player_options::TapZones();
+  if (timeOfSwipe >= kMinCountedPress && !tapZones) TapCount += 1;
   PlayerPowerManager* powers = PlayerPowerManager::instance();
   if (TapCount >= 2 && !(powers && powers->isVantrelRunPower)) {
     TapCount = 0;
     if (GameManager* gm = GameManager::Instance()) gm->VantrelActiveOnDoubleTap();
   }
 
-  if (eng::Vec2::Distance(touchStartingPos, touchEndingPos) < kMinSwipePixels) return;
+  if (eng::Vec2::Distance(touchStartingPos, touchEndingPos) < MinSwipePixels()) return;
+  TapCount = 0;
+  // Instant swipes were applied while the finger moved (SwipeController); once is enough.
+  if (player_options::InstantSwipes()) return;
   SwipeDirection dir;
   float angle = 0;
   bool found = DirectionOf(touchStartingPos, touchEndingPos, dir, angle);
-  TapCount = 0;
   if (!found) {
     eng::Log::Error("Swipe angle in no sector: " + std::to_string(angle));
     return;
   }
   Swiped(dir);
 }
+
+float SwipeControl::MinSwipePixels() { return kMinSwipePixels * player_options::SwipeTravelScale(); }
 
 bool SwipeControl::DirectionOf(eng::Vec2 start, eng::Vec2 end, SwipeDirection& out, float& angleDegrees) {
   constexpr double kDeg = 180.0 / 3.14159265358979323846;

@@ -5,10 +5,11 @@
 // The gesture recogniser the rest of the game knows: reads the primary pointer's press and release,
 // turns a release far enough from its press into a swipe by the stroke's angle, and counts
 // releases toward the double tap that starts the Vantrel run. Acts only on the run screen while a
-// run is being played. Sits on the main camera.
+// run is being played. Sits on the main camera. With instant swipes a stroke's direction is left
+// to SwipeController; with tap zones taps are left to TapZoneControl and do not count.
 class SwipeControl : public eng::Component {
  public:
-  static constexpr float kMinSwipePixels = 20;      // shorter strokes are taps
+  static constexpr float kMinSwipePixels = 20;      // shorter strokes are taps, at normal sensitivity
   static constexpr float kMinCountedPress = 0.021f;  // seconds; shorter presses are not counted
 
   float timeOfSwipe = 0;          // seconds the last press lasted
@@ -17,6 +18,9 @@ class SwipeControl : public eng::Component {
   float touchEndingTime = 0;      // scaled seconds since the world started, at the release
   eng::Vec2 touchStartingPos;     // pixels, bottom-left origin, at the press
   eng::Vec2 touchEndingPos;       // pixels, bottom-left origin, at the release
+
+  // The shortest stroke that swipes at the player's sensitivity: 40, 20 or 10 pixels.
+  static float MinSwipePixels();
 
   // Resets TapCount, logs the direction's name and calls the runner's matching operation.
   void Swiped(SwipeDirection swipedDirection);

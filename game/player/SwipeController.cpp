@@ -2,21 +2,51 @@
 
 #include <cmath>
 
+#include "game/flow/GameManager.h"
+#include "game/flow/MyGame.h"
+#include "game/options/PlayerOptions.h"
 #include "game/player/PlayerScript.h"
+#include "game/player/SwipeControl.h"
+
+namespace {
+
+bool Chosen() {
+  const GameManager* gm = GameManager::Instance();
+  return gm && gm->currentState == ScreenState::HUDController && MyGame::gameState == MyGame::GameState::Playing &&
+         player_options::InstantSwipes();
+}
+
+}  // namespace
 
 void SwipeController::Tick() {
   const eng::Input& in = world().input();
   if (in.touchCount() != 1) return;
   const eng::Touch& t = in.GetTouch(0);
+  if (onlyWhenChosen && t.phase == eng::TouchPhase::Began && !Chosen()) {
+    m_IsSwiping = false;  // a stroke that began off the run is not followed
+    return;
+  }
   if (m_IsSwiping) {
     float width = static_cast<float>(in.screenWidth() > 0 ? in.screenWidth() : 1);
     eng::Vec2 d = (t.position - m_StartingTouch) * (1.0f / width);
-    if (d.Length() > kMinTravel) {
-      if (PlayerScript* runner = PlayerScript::instance()) {
-        if (std::fabs(d.y) > std::fabs(d.x)) {
-          if (d.y < 0) runner->DownSwiped(); else runner->UpSwiped();
-        } else {
-          if (d.x < 0) runner->LeftSwiped(); else runner->RightSwiped();
+    const float travel = onlyWhenChosen ? kMinTravel * player_options::SwipeTravelScale() : kMinTravel;
+    if (d.Length() > travel) {
+      SwipeDirection dir;
+      if (std::fabs(d.y) > std::fabs(d.x))
+        dir = d.y < 0 ? SwipeDirection::Down : SwipeDirection::Up;
+      else
+        dir = d.x < 0 ? SwipeDirection::Left : SwipeDirection::Right;
+      SwipeControl* control = onlyWhenChosen ? GetComponent<SwipeControl>() : nullptr;
+      if (control && Chosen()) {
+        control->Swiped(dir);
+      } else if (!onlyWhenChosen) {
+        if (PlayerScript* runner = PlayerScript::instance()) {
+          switch (dir) {
+            case SwipeDirection::Down: runner->DownSwiped(); break;
+            case SwipeDirection::Up: runner->UpSwiped(); break;
+            case SwipeDirection::Left: runner->LeftSwiped(); break;
+            case SwipeDirection::Right: runner->RightSwiped(); break;
+          }
         }
       }
       m_IsSwiping = false;

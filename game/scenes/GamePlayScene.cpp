@@ -17,6 +17,7 @@
 #include "game/scenes/RunnerSetup.h"
 #include "game/scenes/ScreenTemplates.h"
 #include "game/scenes/TrackSetup.h"
+#include "game/scenes/SteeringSetup.h"
 #include "game/scenes/TutorialSetup.h"
 #include "game/scenes/UiKit.h"
 
@@ -70,6 +71,7 @@ void BuildGamePlayScene(World& w) {
   RunnerRig rig = BuildRunner(w);
   BuildMenuBackdrop(w, rig.camera);
   BuildTutorial(w, rig.player);
+  BuildSteering(w, rig.camera);
 
   auto& gp = w.Create("GamePlayManager").Add<GamePlayManager>();
   gp.mainCanvas = canvas;

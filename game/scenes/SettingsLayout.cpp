@@ -56,6 +56,7 @@ void BuildRow(World& w, SettingsScreen& screen, ObjectId page, const SettingRow&
       Button& b = ui::MakeButton(w, r.Op(), row.id(), r.choices.empty() ? "Open" : r.choices[0], &screen, r.Op(),
                                  ui::palette::kAccent);
       Place(b.object(), right - 100, 0, 200, kControl, {1, 0.5f});
+      if (r.text) out.value = b.object().FindChild("Label")->Get<Text>();
       break;
     }
     case SettingRow::Kind::Level:

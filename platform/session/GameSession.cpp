@@ -10,11 +10,13 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/core/Quote.h"
 #include "engine/input/Input.h"
 #include "engine/scene/WorldDigest.h"
 #include "game/autopilot/QuickStart.h"
 #include "game/flow/GameSnapshot.h"
 #include "game/menus/LeaveControls.h"
+#include "game/options/OptionKeys.h"
 #include "game/scenes/GameContent.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/GameVersion.h"
@@ -351,6 +353,13 @@ bool GameSession::PressKey(std::string_view keyName) {
   if (const eng::Control remap = keys.capturing(); remap != eng::Control::None) {
     keys.Capture(eng::Control::None);
     if (eng::KeyMap::Normalised(keyName) == "Escape") return true;
+    // The menus' own keys stay theirs: without them a menu could not be left.
+    const eng::Control had = keys.ControlFor(keyName);
+    if (had == eng::Control::Confirm || had == eng::Control::Back || had == eng::Control::Next ||
+        had == eng::Control::Previous) {
+      eng::Log::Info("Keys: " + eng::quote::Quoted(keyName) + " is kept for the menus");
+      return true;
+    }
     if (keys.Bind(remap, keyName)) {
       keys.Save(*prefs_);
       eng::Log::Info("Keys: " + std::string(eng::KeyMap::Name(remap)) + " is now " + keys.Describe(remap));
@@ -381,7 +390,13 @@ void GameSession::Apply(eng::Control control) {
       case C::Jump: gestures_.AddSwipe(S::Up, frame_, screenWidth_, screenHeight_); break;
       case C::Down:
       case C::Roll: gestures_.AddSwipe(S::Down, frame_, screenWidth_, screenHeight_); break;
-      case C::Charge: gestures_.AddDoubleTap(frame_, screenWidth_, screenHeight_); break;
+      case C::Charge:
+        // With tap zones two taps are two moves; two fingers spend the charge.
+        if (prefs_->GetInt(option_keys::kTapZones, 0) != 0)
+          gestures_.AddTwoFingerTap(frame_, screenWidth_, screenHeight_);
+        else
+          gestures_.AddDoubleTap(frame_, screenWidth_, screenHeight_);
+        break;
       case C::Back:
         // A notice over the run first, then the pause panel.
         if (!TapFirst(kLeaveControls.data(), kLeaveControls.size())) TapFirst(&kPauseControl, 1);

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-void GestureQueue::Push(int64_t frame, Event::Kind kind, eng::Vec2 pos) {
+void GestureQueue::Push(int64_t frame, Event::Kind kind, eng::Vec2 pos, int finger) {
   if (count_ >= kCapacity) return;
   // Insert keeping frame order; equal frames keep the order they were added in.
   int i = count_;
@@ -14,7 +14,7 @@ void GestureQueue::Push(int64_t frame, Event::Kind kind, eng::Vec2 pos) {
     events_[static_cast<size_t>(i)] = events_[static_cast<size_t>(i - 1)];
     --i;
   }
-  events_[static_cast<size_t>(i)] = Event{frame, kind, pos};
+  events_[static_cast<size_t>(i)] = Event{frame, kind, pos, finger};
   ++count_;
 }
 
@@ -48,6 +48,17 @@ void GestureQueue::AddDoubleTap(int64_t frame, int width, int height) {
   busyUntil_ = frame + kDoubleTapGap + kTapUpFrames + 1;
 }
 
+void GestureQueue::AddTwoFingerTap(int64_t frame, int width, int height) {
+  if (count_ + 4 > kCapacity) return;
+  frame = std::max(frame, busyUntil_);
+  const eng::Vec2 a(width * 0.4f, height / 2.0f), b(width * 0.6f, height / 2.0f);
+  Push(frame, Event::Down, a, 0);
+  Push(frame + 1, Event::Down, b, 1);
+  Push(frame + 1 + kTapUpFrames, Event::Up, b, 1);
+  Push(frame + 1 + kTapUpFrames, Event::Up, a, 0);
+  busyUntil_ = frame + kTapUpFrames + 2;
+}
+
 void GestureQueue::AddTap(eng::Vec2 pos, int64_t frame) {
   if (count_ + 2 > kCapacity) return;
   frame = std::max(frame, busyUntil_);
@@ -61,9 +72,9 @@ void GestureQueue::BeforeFrame(eng::Input& input, int64_t frame) {
   while (done < count_ && events_[static_cast<size_t>(done)].frame <= frame) {
     const Event& e = events_[static_cast<size_t>(done)];
     switch (e.kind) {
-      case Event::Down: input.FeedPointerDown(e.pos); break;
-      case Event::Move: input.FeedPointerMove(e.pos); break;
-      case Event::Up: input.FeedPointerUp(e.pos); break;
+      case Event::Down: input.FeedPointerDown(e.pos, e.finger); break;
+      case Event::Move: input.FeedPointerMove(e.pos, e.finger); break;
+      case Event::Up: input.FeedPointerUp(e.pos, e.finger); break;
     }
     ++done;
   }

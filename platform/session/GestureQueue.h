@@ -24,6 +24,8 @@ class GestureQueue {
   // `frame` is the next frame to be stepped; `width` x `height` the game's screen in pixels.
   void AddSwipe(Swipe dir, int64_t frame, int width, int height);
   void AddDoubleTap(int64_t frame, int width, int height);
+  // Two fingers down together and lifted: the charge for a player who steers by tap zones.
+  void AddTwoFingerTap(int64_t frame, int width, int height);
   // One tap at `pos` (game pixels): a control pressed from the keyboard or a gamepad.
   void AddTap(eng::Vec2 pos, int64_t frame);
   // Feeds the events due by `frame`; call before each World::Step.
@@ -37,9 +39,10 @@ class GestureQueue {
     int64_t frame;
     enum Kind : uint8_t { Down, Move, Up } kind;
     eng::Vec2 pos;
+    int finger = 0;
   };
   static constexpr int kCapacity = 96;
-  void Push(int64_t frame, Event::Kind kind, eng::Vec2 pos);
+  void Push(int64_t frame, Event::Kind kind, eng::Vec2 pos, int finger = 0);
 
   std::array<Event, kCapacity> events_{};
   int count_ = 0;  // kept in frame order

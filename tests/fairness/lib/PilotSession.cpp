@@ -59,7 +59,8 @@ std::string Nearest(const eng::Vec3& at) {
 
 }  // namespace
 
-SessionResult RunPilotSession(uint64_t seed, double seconds, double traceFrom) {
+SessionResult RunPilotSession(uint64_t seed, double seconds, double traceFrom,
+                              const std::function<void(eng::World&)>& eachFrame) {
   SessionResult result;
   GameSettings& settings = Settings();
   const bool revives = settings.autopilotCoinRevives;
@@ -77,6 +78,7 @@ SessionResult RunPilotSession(uint64_t seed, double seconds, double traceFrom) {
     const long frames = std::lround(seconds * 60);
     for (long f = 0; f < frames; ++f) {
       w.Step(1.0 / 60);
+      if (eachFrame) eachFrame(w);
       BlockManager* bm = BlockManager::instance();
       if (bm != manager) {
         manager = bm;

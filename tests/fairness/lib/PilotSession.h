@@ -1,7 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+namespace eng {
+class World;
+}
 
 // A long autopilot session without revives, run in this process (one at a time: the game keeps
 // its run state in statics), with a row for every crash.
@@ -24,6 +29,8 @@ struct SessionResult {
 
 // With `traceFrom` >= 0, a line per frame from that session time on: the runner, the autopilot's
 // last gesture and the obstacles near her lane (for looking into a crash).
-SessionResult RunPilotSession(uint64_t seed, double seconds, double traceFrom = -1);
+// `eachFrame`, when given, is called after every frame.
+SessionResult RunPilotSession(uint64_t seed, double seconds, double traceFrom = -1,
+                              const std::function<void(eng::World&)>& eachFrame = {});
 
 }  // namespace fairness

@@ -138,13 +138,16 @@ int ProveFlightEnds(const Motion& m, int ends, uint64_t seed, const FlightEndRul
       c.lane = lane;
       RunnerModel model(m, c.course);
       c.start = model.FlightEnding(lane, end, speed);
-      const size_t over = static_cast<size_t>(std::clamp<double>(std::floor(end / track::kSegmentLength) - 1, 0,
-                                                                 static_cast<double>(track.size() - 1)));
+      c.way = FindWay(model, c.start, speed, goal);
+      // Named by the block whose rows the way got furthest into (the one the runner came down in).
+      const double at = c.way.found ? end : c.way.furthestZ;
+      const size_t in = static_cast<size_t>(std::clamp<double>(
+          std::floor((at - track::kFirstRowAhead + track::kRowSpacing) / track::kSegmentLength), 0,
+          static_cast<double>(track.size() - 1)));
       char buf[96];
       std::snprintf(buf, sizeof buf, "flight ends at z %.1f (due %.1f)", end, due);
-      c.what = std::string(buf) + " near " + Describe(track[over]) + ", lane " + std::to_string(lane) + ", speed " +
+      c.what = std::string(buf) + " over " + Describe(track[in]) + ", lane " + std::to_string(lane) + ", speed " +
                SpeedText(speed);
-      c.way = FindWay(model, c.start, speed, goal);
       if (!c.way.found) missing += 1;
       if (report) report(c);
     }

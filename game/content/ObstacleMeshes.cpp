@@ -15,6 +15,16 @@ constexpr Paint kUnder = Paint::Of(0x23252B);
 constexpr Paint kWhite = Paint::Of(0xF5F5F5);
 constexpr Paint kLamp = Paint::Of(0xFFF3B0);
 
+// The colour an eighth of the way to white.
+uint32_t Lighter(uint32_t rgb) {
+  uint32_t out = 0;
+  for (int shift : {16, 8, 0}) {
+    const uint32_t c = (rgb >> shift) & 0xFF;
+    out |= (c + (0xFF - c) / 8) << shift;
+  }
+  return out;
+}
+
 // Wheels, body and roof of a carriage from z0 to z1 (the runner meets it at z0).
 void Carriage(MeshBuilder& b, double z0, double z1, Paint body, Paint roof) {
   using namespace meshes;
@@ -30,6 +40,10 @@ void Carriage(MeshBuilder& b, double z0, double z1, Paint body, Paint roof) {
     }
   b.Box({0, 0.8 + (h - 0.8) / 2, zc}, {w, h - 0.8, len}, body, roof);
   b.Box({0, h + 0.15, zc}, {w - 0.8, 0.3, len - 2}, roof);
+  // Roof panels in a lighter tone every other 1.5 units: a runner up there sees the roof move
+  // under her, not one flat slab of colour.
+  const Paint panel = Paint::Of(Lighter(roof.rgb));
+  for (double z = z0 + 1.75; z + 1.5 <= z1 - 1; z += 3) b.Box({0, h + 0.31, z + 0.75}, {w - 0.8, 0.02, 1.5}, panel);
   // Side windows.
   for (double z = z0 + 2.5; z < z1 - 1.5; z += 3)
     for (double x : {-(w / 2 + 0.03), w / 2 + 0.03}) b.Box({x, 3.4, z}, {0.08, 1.2, 1.8}, kWindow);

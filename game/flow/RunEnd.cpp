@@ -1,6 +1,9 @@
 #include "game/flow/RunEnd.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
+#include "engine/core/Saturate.h"
 #include "game/ads/CustomAnalytics.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MyGame.h"
@@ -13,6 +16,8 @@ namespace {
 
 // The run whose end event was sent; a new run (a new scene) or a revive clears it.
 eng::Ref<GamePlayGUI> gEnded;
+// The run last counted among the runs ended; only a new run clears it.
+eng::Ref<GamePlayGUI> gCounted;
 
 // Score bands and their events: the first band whose upper bound the score stays below.
 struct DistanceBand {
@@ -61,6 +66,11 @@ void Keep(eng::World& world) {
   GamePlayGUI* gui = Run();
   if (!gui) return;
   Store(world, *gui);
+  if (gCounted.get() != gui) {
+    gCounted = gui;
+    eng::Prefs& prefs = world.prefs();
+    prefs.SetInt(kRunsEndedKey, eng::SaturatingAdd(std::max(0, prefs.GetInt(kRunsEndedKey, 0)), 1));
+  }
   if (gEnded.get() == gui) return;
   gEnded = gui;
   CustomAnalytics::logDesignEvent(DistanceEvent(gui->score));

@@ -11,6 +11,10 @@ class World;
 // one finds nothing left to keep. A revive opens the run again, so its next end counts too.
 namespace run_end {
 
+// Saved: the number of runs that have ended (a revived run counts once), which the rate prompt
+// waits on. Prefs int, default 0.
+constexpr const char* kRunsEndedKey = "runsEnded";
+
 // The run now shown has ended: keeps its result, and sends its end event once.
 void Keep(eng::World& world);
 // The run may end unseen (the page hidden or the focus lost, perhaps for good): keeps its best,

@@ -134,7 +134,7 @@ void GameOverPannel::gameOverPannelFunc() {
     if (auto* cam = gpm->mainCamera.Get<eng::Camera>()) cam->cullingMask = eng::kAllLayers;
   if (SoundManager* sound = SoundManager::Instance()) sound->SetMusicVolume(1);
   ShowResults();
-  // After a new best the prompt is asked (until the player has said yes once).
+  // After a new best the prompt may be asked; RatePrompt paces it.
   AskRating();
 }
 

@@ -48,6 +48,11 @@ struct GameSettings {
   bool autopilotCoinRevives = true;  // the autopilot revives with coins when it can pay, default on
   int autopilotMaxRevives = 2;       // at most this many autopilot revives a run, default 2
   double reviveClearDistance = 100;  // units ahead of the runner a revive or a save clears in her lane, default 100
+  // The rate prompt: never before this many runs have ended ahead of the one whose end asks, never
+  // within this many days of the last prompt ("not now"), and at most this many in any 365 days.
+  int rateAfterRuns = 3;   // runs, default 3
+  int rateAgainDays = 7;   // days, default 7
+  int rateMaxPerYear = 3;  // prompts, default 3
 
   // ---- remote configuration
   // A local JSON object file shipped with the game, or an http(s) address serving one.

@@ -45,7 +45,7 @@ test("from the consent popup to a second run through the game-over screen", asyn
   assert.ok(revive.h >= 44, `the revive control takes a thumb: ${JSON.stringify(revive)}`);
   await page.screenshot({ path: join(shotDir, "vantrel-web-gameover.png") });
 
-  // A first run is a new best: the high-score screen, then the rate prompt; "not now", the results.
+  // A first run is a new best: the high-score screen (a rate prompt only after later runs), the results.
   s = await waitForState(page, (s) => s.buttons.some((b) => b.name === "RateNoButton" || b.name === "ReStartButton"),
                          null, 20000);
   if (button(s, "RateNoButton")) await tapButton(page, "RateNoButton");

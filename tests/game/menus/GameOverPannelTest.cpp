@@ -172,6 +172,7 @@ TEST_F(GameOverTest, ThePriceDoublesUpToItsCapAndNeverWraps) {
 }
 
 TEST_F(GameOverTest, ANewBestShowsTheHighScoreScreenThenTheRatePromptOnce) {
+  world.prefs().SetInt(run_end::kRunsEndedKey, 3);  // a player past their first runs
   stats().SetHighScore(100);
   CrashAt(500);
   EXPECT_EQ(stats().HighScore(), 500) << "stored at the game over";
@@ -202,7 +203,22 @@ TEST_F(GameOverTest, ANewBestShowsTheHighScoreScreenThenTheRatePromptOnce) {
   EXPECT_TRUE(Shown(results().gameOverPanel));
 }
 
+TEST_F(GameOverTest, ANewPlayersFirstThreeBestsAskNoRatingTheFourthDoes) {
+  for (int run = 1; run <= 4; ++run) {
+    SCOPED_TRACE(run);
+    CrashAt(100 * run);  // each one a new best
+    Seconds(5.1 + 4.6);  // the countdown, the high-score screen
+    ASSERT_TRUE(Shown(results().gameOverPanel));
+    EXPECT_EQ(Shown(rating().rateUsPop), run == 4);
+    if (run == 4) break;
+    ASSERT_TRUE(Press("ReStartButton"));
+    ASSERT_TRUE(Press("NoButton"));
+    Seconds(0.2);
+  }
+}
+
 TEST_F(GameOverTest, TheFifthGameOverAsksForARatingAfterTheCountdownNotOverTheOffer) {
+  world.prefs().SetInt(run_end::kRunsEndedKey, 3);
   stats().SetHighScore(5000);
   keep().rateUsCounter = 4;
   CrashAt(100);

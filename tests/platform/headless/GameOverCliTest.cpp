@@ -49,14 +49,14 @@ class GameOverCliTest : public ::testing::Test {
 
 TEST_F(GameOverCliTest, AFreshPlayerPlaysThroughTheGameOverScreenIntoASecondRun) {
   // Consent, loading, menu, PLAY, "no"; a run with no input crashes; a first run is a new best, so
-  // the high-score screen and the rate prompt come after the countdown; then play again, "no".
+  // the high-score screen comes after the countdown (the rate prompt waits for later runs); then
+  // play again, "no".
   const std::string script =
       "1 press AcceptButton\n"
       "1.5 press OK\n"
       "12.5 press ConsentAcceptButton\n"
       "13 press PlayButtonClicked\n"
       "14 press OnNoButtonClicked\n"
-      "34 press rateUsNoCallBack\n"
       "35 press ReStart\n"
       "36 press OnNoButtonClicked\n";
   auto r = Play({"--seconds", "60", "--ads", "nofill"}, script);
@@ -67,7 +67,7 @@ TEST_F(GameOverCliTest, AFreshPlayerPlaysThroughTheGameOverScreenIntoASecondRun)
   EXPECT_EQ(Occurrences(events, "\"event\":\"Above_Meter_300\""), 2) << events;
   EXPECT_EQ(Occurrences(events, "\"event\":\"Restart_1\""), 1) << events;
   EXPECT_GT(Get("highScore"), 100) << "the best is stored";
-  EXPECT_EQ(Get("ratedTheGame"), -1) << "\"not now\" asks again another time";
+  EXPECT_EQ(Get("ratedTheGame"), -1) << "never asked";
 }
 
 TEST_F(GameOverCliTest, CoinRevivesCostTwoHundredThenFourHundredAndTooFewCoinsReviveNothing) {

@@ -13,6 +13,7 @@
 #include "engine/scene/World.h"
 #include "platform/core/OutputFile.h"
 #include "platform/desktop/DesktopInput.h"
+#include "platform/desktop/SdlRumble.h"
 #include "platform/desktop/SdlWindow.h"
 #include "platform/render/EglOffscreen.h"
 #include "platform/render/Renderer.h"
@@ -28,9 +29,11 @@ namespace platform::desktop {
 int DesktopShell::RunWindow(const ShellOptions& options, const DesktopOptions& desk, std::ostream& err) {
   std::unique_ptr<SdlWindow> window = SdlWindow::Open(desk, err);
   if (!window) return kExitNoDisplay;
+  DesktopInput input;  // before the session: its rumble, among the session's services, reads it
   std::string openError;
-  std::unique_ptr<GameSession> game =
-      GameSession::Open(options, openError, /*echoLog=*/true, NativePlatform(/*desktop=*/true));
+  std::unique_ptr<GameSession> game = GameSession::Open(
+      options, openError, /*echoLog=*/true,
+      NativePlatform(/*desktop=*/true, [&input] { return std::make_unique<SdlRumble>(input); }));
   err << openError;
   if (!game) return kExitUsage;
   render::Renderer renderer;
@@ -40,7 +43,6 @@ int DesktopShell::RunWindow(const ShellOptions& options, const DesktopOptions& d
   game->onSilenced = [&audio](bool silenced) {
     if (audio) audio->SetSilenced(silenced);
   };
-  DesktopInput input;
   RunFrames(*window, *game, renderer, input);
   game->onSilenced = nullptr;
   eng::AudioBackend::Set(nullptr);

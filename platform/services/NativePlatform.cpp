@@ -11,7 +11,7 @@ std::string PrefsPath(const ShellOptions& options) {
 }
 }  // namespace
 
-SessionPlatform NativePlatform(bool desktop) {
+SessionPlatform NativePlatform(bool desktop, std::function<std::unique_ptr<eng::Haptics>()> haptics) {
   SessionPlatform p;
   p.shell = desktop ? "desktop" : "headless";
   p.replayBesideSaves = desktop;
@@ -21,11 +21,14 @@ SessionPlatform NativePlatform(bool desktop) {
     // A corrupt file is moved aside by the backend itself.
     return SqlitePrefsBackend::Open(where);
   };
-  p.makeServices = [desktop](const ShellOptions& options, eng::Prefs& prefs, const eng::Clock& clock) {
-    return std::make_unique<StandInServices>(
+  p.makeServices = [desktop, haptics](const ShellOptions& options, eng::Prefs& prefs,
+                                      const eng::Clock& clock) -> std::unique_ptr<ServiceSet> {
+    auto services = std::make_unique<StandInServices>(
         StandInServices::Options{
             .prefsPath = PrefsPath(options), .analyticsPath = options.analyticsPath, .desktop = desktop},
         prefs, clock);
+    if (haptics) services->UseHaptics(haptics());
+    return services;
   };
   return p;
 }

@@ -1,4 +1,8 @@
 #pragma once
+#include <functional>
+#include <memory>
+
+#include "engine/services/Haptics.h"
 #include "platform/session/GameSession.h"
 
 namespace platform {
@@ -6,6 +10,7 @@ namespace platform {
 // The desktop's and the headless command line's part of a session: the SQLite save file (the
 // --prefs file or the platform's default) and the stand-in services. `desktop` opens links in the
 // system browser and asks the network; otherwise links are logged and the run stays offline.
-SessionPlatform NativePlatform(bool desktop);
+// `haptics`, when given, makes the vibration motor (the desktop's gamepad rumble).
+SessionPlatform NativePlatform(bool desktop, std::function<std::unique_ptr<eng::Haptics>()> haptics = {});
 
 }  // namespace platform

@@ -165,19 +165,29 @@ void SceneRenderer::Collect(eng::World& world, float aspect) {
     return;
   }
   BuildMeshes();
+  const View view = SetUpCamera(*cam, aspect);
+  ReadLighting(world);
+  CollectMeshes(world, *cam, view);
+  CollectParticles(world, view.position, view.right, view.up, view.forward);
+  Batch();
+}
 
-  const eng::SceneObject& co = cam->object();
-  const eng::Vec3 camPos = co.position();
+SceneRenderer::View SceneRenderer::SetUpCamera(const eng::Camera& cam, float aspect) {
+  View v;
+  const eng::SceneObject& co = cam.object();
+  v.position = co.position();
   const eng::Quat camRot = co.rotation();
-  const eng::Vec3 right = camRot.Rotate({1, 0, 0}), up = camRot.Rotate({0, 1, 0}), fwd = camRot.Rotate({0, 0, 1});
-  const double nearClip = std::max(0.01, cam->nearClip), farClip = std::max(nearClip + 0.01, cam->farClip);
-  const double tanY = std::tan(cam->fieldOfView * 3.14159265358979323846 / 360.0), tanX = tanY * aspect;
-  const double secX = std::sqrt(1 + tanX * tanX), secY = std::sqrt(1 + tanY * tanY);
+  v.right = camRot.Rotate({1, 0, 0}), v.up = camRot.Rotate({0, 1, 0}), v.forward = camRot.Rotate({0, 0, 1});
+  v.nearClip = std::max(0.01, cam.nearClip), v.farClip = std::max(v.nearClip + 0.01, cam.farClip);
+  v.tanY = std::tan(cam.fieldOfView * 3.14159265358979323846 / 360.0), v.tanX = v.tanY * aspect;
+  v.secX = std::sqrt(1 + v.tanX * v.tanX), v.secY = std::sqrt(1 + v.tanY * v.tanY);
 
   // View (rows right, up, -forward) then projection, column-major.
-  const double f = 1 / tanY;
-  const double a = (farClip + nearClip) / (nearClip - farClip), b = 2 * farClip * nearClip / (nearClip - farClip);
+  const double f = 1 / v.tanY;
+  const double a = (v.farClip + v.nearClip) / (v.nearClip - v.farClip),
+               b = 2 * v.farClip * v.nearClip / (v.nearClip - v.farClip);
   const double P[4][4] = {{f / aspect, 0, 0, 0}, {0, f, 0, 0}, {0, 0, a, b}, {0, 0, -1, 0}};
+  const eng::Vec3 &right = v.right, &up = v.up, &fwd = v.forward;
   const double V[3][3] = {{right.x, right.y, right.z}, {up.x, up.y, up.z}, {-fwd.x, -fwd.y, -fwd.z}};
   for (int c = 0; c < 4; ++c)
     for (int r = 0; r < 4; ++r) {
@@ -187,8 +197,11 @@ void SceneRenderer::Collect(eng::World& world, float aspect) {
       viewProj_[static_cast<size_t>(c * 4 + r)] = static_cast<float>(sum);
     }
   forward_[0] = static_cast<float>(fwd.x), forward_[1] = static_cast<float>(fwd.y), forward_[2] = static_cast<float>(fwd.z);
-  clear_[0] = cam->backgroundColor.r, clear_[1] = cam->backgroundColor.g, clear_[2] = cam->backgroundColor.b;
+  clear_[0] = cam.backgroundColor.r, clear_[1] = cam.backgroundColor.g, clear_[2] = cam.backgroundColor.b;
+  return v;
+}
 
+void SceneRenderer::ReadLighting(eng::World& world) {
   const eng::RenderSettings* rs = eng::RenderSettings::Find(world);
   fogStart_ = 1e8f, fogEnd_ = 1e9f;
   if (rs) {
@@ -198,20 +211,29 @@ void SceneRenderer::Collect(eng::World& world, float aspect) {
   } else {
     ambient_[0] = ambient_[1] = ambient_[2] = 0.2f;
   }
+}
 
+bool SceneRenderer::View::Sees(const eng::Vec3& bent, double radius) const {
+  const double depth = eng::Vec3::Dot(bent, forward);
+  const double x = eng::Vec3::Dot(bent, right), y = eng::Vec3::Dot(bent, up);
+  return !(depth + radius < nearClip || depth - radius > farClip || std::fabs(x) > depth * tanX + radius * secX ||
+           std::fabs(y) > depth * tanY + radius * secY);
+}
+
+void SceneRenderer::CollectMeshes(eng::World& world, const eng::Camera& cam, const View& view) {
   static const eng::Name kQOffset("_QOffset");
   renderers_.clear();
   world.renderables().ForEach([this](const eng::MeshRenderer& r) { renderers_.push_back(&r); });
   for (const eng::MeshRenderer* r : renderers_) {
     if (!r->visible()) continue;
-    if (!cam->Draws(r->layer())) {
+    if (!cam.Draws(r->layer())) {
       ++culled_;
       continue;
     }
     const int mesh = MeshFor(*r);
     if (mesh < 0) continue;
     const eng::SceneObject& o = r->object();
-    const eng::Vec3 rel = o.position() - camPos;
+    const eng::Vec3 rel = o.position() - view.position;
     const eng::Quat rot = o.rotation();
     const eng::Vec3 s = o.lossyScale();
     const eng::Vec4 curve = r->material ? r->material->GetVector(kQOffset) : eng::Vec4{};
@@ -219,12 +241,7 @@ void SceneRenderer::Collect(eng::World& world, float aspect) {
     // Cull on the bounding sphere, bent like the mesh will be.
     const double radius = table_.entries()[static_cast<size_t>(mesh)].radius *
                           std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
-    const double depth0 = eng::Vec3::Dot(rel, fwd);
-    const eng::Vec3 bent = rel + CurveOffset(curve, depth0);
-    const double depth = eng::Vec3::Dot(bent, fwd);
-    const double x = eng::Vec3::Dot(bent, right), y = eng::Vec3::Dot(bent, up);
-    if (depth + radius < nearClip || depth - radius > farClip || std::fabs(x) > depth * tanX + radius * secX ||
-        std::fabs(y) > depth * tanY + radius * secY) {
+    if (!view.Sees(rel + CurveOffset(curve, eng::Vec3::Dot(rel, view.forward)), radius)) {
       ++culled_;
       continue;
     }
@@ -245,9 +262,9 @@ void SceneRenderer::Collect(eng::World& world, float aspect) {
     in.curve[0] = curve.x, in.curve[1] = curve.y, in.curve[2] = curve.z, in.curve[3] = curve.w;
     items_.push_back(item);
   }
+}
 
-  CollectParticles(world, camPos, right, up, fwd);
-
+void SceneRenderer::Batch() {
   // Group by mesh (a counting sort keeps each group's order stable); see-through meshes last.
   std::fill(counts_.begin(), counts_.end(), 0);
   for (const Item& it : items_) ++counts_[static_cast<size_t>(it.mesh)];

@@ -68,6 +68,22 @@ class SceneRenderer {
     int mesh;
     Instance data;
   };
+  // The camera's frame: where it stands and what it sees.
+  struct View {
+    eng::Vec3 position;                // world units
+    eng::Vec3 right, up, forward;      // unit
+    double nearClip = 0, farClip = 0;  // world units
+    double tanX = 0, tanY = 0;         // of the half angles of view
+    double secX = 0, secY = 0;
+    // Whether a sphere at `rel` (world units from the camera, bent by the curve) is in view.
+    bool Sees(const eng::Vec3& rel, double radius) const;
+  };
+  // The steps of Collect: the camera's matrices, fog and light, the meshes in view, and their
+  // grouping into one draw per mesh.
+  View SetUpCamera(const eng::Camera& cam, float aspect);
+  void ReadLighting(eng::World& world);
+  void CollectMeshes(eng::World& world, const eng::Camera& cam, const View& view);
+  void Batch();
   int MeshFor(const eng::MeshRenderer& r);
   void CollectParticles(eng::World& world, const eng::Vec3& camPos, const eng::Vec3& right, const eng::Vec3& up,
                         const eng::Vec3& fwd);

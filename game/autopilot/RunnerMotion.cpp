@@ -11,6 +11,7 @@
 #include "game/flow/GameManager.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/player/PlayerScript.h"
+#include "game/settings/GameSettings.h"
 #include "game/track/ObjectPoolingManager.h"
 #include "game/track/TrackTags.h"
 
@@ -77,13 +78,13 @@ Motion ReadMotion(eng::World& w) {
   ObjectPoolingManager* pools = ObjectPoolingManager::instance();
   if (!gm || !runner || !pools) return m;
   for (size_t i = 0; i < 3; ++i) m.lanes[i] = gm->lanePositions[i];
-  m.laneSpeed = gm->playerLeftRightSpeed;
-  m.jumpSpeed = gm->jumpHeight;
-  m.gravity = gm->gravity;
+  m.laneSpeed = Settings().laneChangeSpeed;
+  m.jumpSpeed = Settings().jumpSpeed;
+  m.gravity = Settings().runnerGravity;
   m.slamGravity = PlayerScript::kSlamGravity;
   m.terminalFall = PlayerScript::kTerminalFallSpeed;
-  m.ceiling = gm->jetPackHeight;
-  m.jetpackBoost = gm->speedBoostDueToJetPack;
+  m.ceiling = Settings().flightCeiling;
+  m.jetpackBoost = Settings().jetpackSpeedFactor;
   m.jetpackRise = PlayerScript::kJetpackRise;
   m.rollSeconds = PlayerScript::kRollSeconds;
   m.laneChangeRunSeconds = PlayerScript::kLaneChangeRunSeconds;
@@ -93,7 +94,7 @@ Motion ReadMotion(eng::World& w) {
     m.halfWidth = mover->radius;
     m.stepOffset = mover->stepOffset;
   }
-  m.speeds = {gm->playerStartSpeed, GamePlayGUI::kStep1Speed, GamePlayGUI::kStep2Speed, GamePlayGUI::kStep3Speed};
+  m.speeds = {Settings().startSpeed, GamePlayGUI::kStep1Speed, GamePlayGUI::kStep2Speed, GamePlayGUI::kStep3Speed};
   m.shapes[static_cast<size_t>(Kind::Train)] = VolumesOf(w, pools->redTrainPool);
   m.shapes[static_cast<size_t>(Kind::Slant)] = VolumesOf(w, pools->slantTrainPool);
   m.shapes[static_cast<size_t>(Kind::SmallBar)] = VolumesOf(w, pools->smallBarigadePool);

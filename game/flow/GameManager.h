@@ -10,7 +10,8 @@
 class GameStats;
 
 // The single scene-wide controller: the screen the player is on, the screen-change notification,
-// the movement and power tuning the runner and the track read, a few in-memory counters and the
+// the lanes and power tuning the runner and the track read (the runner's movement is in the
+// settings), a few in-memory counters and the
 // reward modes of rewarded videos. Its object is kept alive across reloads of the play scene; the
 // copy a reloaded scene brings removes itself.
 class GameManager : public eng::Component {
@@ -38,12 +39,6 @@ class GameManager : public eng::Component {
   int powerDuration = 7;                 // seconds of the magnet, jetpack and double coins
   int vantrelPowerDuration = 10;         // seconds of the Vantrel run; set with the scene
   std::array<float, 3> lanePositions{-7.0f, 0.0f, 7.0f};  // world x of lanes 0, 1, 2; set with the scene
-  float jumpHeight = 40;                 // upward speed of a jump, units/s
-  float gravity = 120;                   // downward acceleration, units/s²
-  float jetPackHeight = 30;              // ceiling of the runner's height and of the jetpack coin trail
-  float playerStartSpeed = 50;           // forward speed at the start of a run, units/s
-  float speedBoostDueToJetPack = 2;      // forward speed factor while the jetpack is on
-  float playerLeftRightSpeed = 30;       // sideways speed of a lane change, units/s
   float gapBetweenCoins = 6;             // spacing along the track of coins in a row
   int numberOfUpperCoins = 0;            // coins in the current jetpack coin trail
   int missionSixCounter = 0;             // Vantrel charges bought (not persisted)

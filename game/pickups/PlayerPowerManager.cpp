@@ -10,6 +10,7 @@
 #include "game/pickups/TrackLinks.h"
 #include "game/pickups/UpperCoinsScript.h"
 #include "game/player/PlayerScript.h"
+#include "game/settings/GameSettings.h"
 #include "game/store/PowerExtraTime.h"
 #include "game/track/LandingCheck.h"
 
@@ -41,7 +42,8 @@ bool FlightMustGoOn(const PlayerScript& runner) {
   GameManager* gm = GameManager::Instance();
   if (!gm) return false;
   const eng::Vec3 at = runner.object().position();
-  return runner_track::LandingBarred(at.z, at.y, runner.moveDirection.y, runner.moveDirection.z, gm->gravity);
+  return runner_track::LandingBarred(at.z, at.y, runner.moveDirection.y, runner.moveDirection.z,
+                                     Settings().runnerGravity);
 }
 }  // namespace
 
@@ -133,7 +135,7 @@ void PlayerPowerManager::EnableJetPack() {
   }
   runner_hud::SetPowerBarFill(runner_hud::Bar::Flying, 1);
   if (runner) {
-    if (GameManager* gm = GameManager::Instance()) runner->speedBoostDueToJetPack = gm->speedBoostDueToJetPack;
+    runner->speedBoostDueToJetPack = Settings().jetpackSpeedFactor;
     runner->jetPackObject.SetActive(true);
     runner->isJetPackActive = 1;
   }

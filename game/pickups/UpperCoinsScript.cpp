@@ -6,6 +6,7 @@
 #include "game/pickups/CoinScript.h"
 #include "game/pickups/TrackLinks.h"
 #include "game/player/PlayerScript.h"
+#include "game/settings/GameSettings.h"
 #include "game/store/PowerExtraTime.h"
 
 eng::InstanceCache<UpperCoinsScript> UpperCoinsScript::instance_;
@@ -48,7 +49,7 @@ eng::Sequence UpperCoinsScript::CreateJetpackCoins() {
   float x = gm->lanePositions[static_cast<size_t>(lane)];
   double z = runner->object().position().z + kTrailLead;
   const double gap = gm->gapBetweenCoins;
-  const double y = gm->jetPackHeight;
+  const double y = Settings().flightCeiling;
   for (int count = 0; count < n;) {
     UpperCoinsScript* me = self.get();
     if (!me) co_return;

@@ -6,6 +6,7 @@
 #include "game/flow/GameManager.h"
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/player/PlayerScript.h"
+#include "game/settings/GameSettings.h"
 #include "game/track/TrackTags.h"
 
 namespace {
@@ -54,7 +55,8 @@ void CameraFollowScript::LateTick() {
   currentBaseHeight = y - currentHeight;
   placedY_ = y;
   object().SetPosition({currentXPos, y, z});
-  const float flight = gm->jetPackHeight > 0 ? std::clamp(currentBaseHeight / gm->jetPackHeight, 0.0f, 1.0f) : 0;
+  const float flight =
+      Settings().flightCeiling > 0 ? std::clamp(currentBaseHeight / Settings().flightCeiling, 0.0f, 1.0f) : 0;
   object().SetRotation(eng::Quat::Euler(groundPitch + (flightPitch - groundPitch) * flight, 0, 0));
 }
 

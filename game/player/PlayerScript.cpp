@@ -8,6 +8,7 @@
 #include "game/flow/MyGame.h"
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/player/PlayerAnimationController.h"
+#include "game/settings/GameSettings.h"
 
 namespace {
 const eng::Name& JumpClip() { static const eng::Name n("Jump"); return n; }
@@ -41,10 +42,8 @@ void PlayerScript::Init() {
 void PlayerScript::Begin() {
   jetPackObject.SetActive(false);
   previousLane = currentLane;
-  if (GameManager* gm = GameManager::Instance()) {
-    gravity = gm->gravity;
-    speed = gm->playerStartSpeed;
-  }
+  gravity = Settings().runnerGravity;
+  speed = Settings().startSpeed;
   FitMoverToPose();
 }
 
@@ -78,14 +77,14 @@ void PlayerScript::Tick() {
   const int lane = std::clamp(currentLane, 0, 2);
   const double goalX = gm->lanePositions[static_cast<size_t>(lane)];
   const double xAfterMove = self.position().x + moveDirection.x * dt;
-  const double maxStep = gm->playerLeftRightSpeed * dt;
+  const double maxStep = Settings().laneChangeSpeed * dt;
   const double steer = std::clamp(goalX - xAfterMove, -maxStep, maxStep);
   eng::Vec3 displacement = moveDirection * dt;
   displacement.x += steer;
   mover->Move(displacement, dt);
 
   eng::Vec3 pos = self.position();
-  const double clampedY = std::clamp(pos.y, 0.0, static_cast<double>(gm->jetPackHeight));
+  const double clampedY = std::clamp(pos.y, 0.0, static_cast<double>(Settings().flightCeiling));
   if (clampedY != pos.y) {
     pos.y = clampedY;
     self.SetPosition(pos);
@@ -96,10 +95,10 @@ void PlayerScript::Tick() {
   if ((hasJumpedFromGround || JetpackJustOff()) && mover->isGrounded()) {
     eng::Log::Info("Has Touched Ground");
     hasJumpedFromGround = false;
-    if (gravity == gm->gravity)
+    if (gravity == Settings().runnerGravity)
       if (PlayerAnimationController* anim = PlayerAnimationController::instance()) anim->PlayRunAnimation();
     if (PlayerPowerManager* powers = PlayerPowerManager::instance()) powers->isJetPackJustTurnedOff = false;
-    gravity = gm->gravity;
+    gravity = Settings().runnerGravity;
   }
 
   if (!mover->isGrounded()) {
@@ -116,7 +115,7 @@ void PlayerScript::UpSwiped() {
   if (!gm) return;
   PlayJumpSoundOnRunScreen();
   jumpJustPressed = true;
-  moveDirection.y += gm->jumpHeight;
+  moveDirection.y += Settings().jumpSpeed;
   if (PlayerAnimationController* anim = PlayerAnimationController::instance()) anim->CancelInvoke(PlayRunOp());
   // One clip plays at a time, so starting the jump clip is what stops the run clip.
   if (auto* animator = playerFBX.Get<eng::Animator>()) animator->Play(JumpClip());
@@ -134,7 +133,7 @@ void PlayerScript::DownSwiped() {
   if (mover && !mover->isGrounded()) gravity = kSlamGravity;
   isSliding = true;
   isRolling = true;
-  moveDirection.y -= gm->jumpHeight;
+  moveDirection.y -= Settings().jumpSpeed;
   if (auto* animator = playerFBX.Get<eng::Animator>()) animator->Play(RollClip());
   if (PlayerAnimationController* anim = PlayerAnimationController::instance()) {
     anim->CancelInvoke(PlayRunOp());
@@ -165,7 +164,7 @@ void PlayerScript::WaitSlide() { isSliding = false; }
 
 void PlayerScript::EndRollForFlight() {
   isRolling = false;
-  if (GameManager* gm = GameManager::Instance()) gravity = gm->gravity;  // no slam left for the descent
+  gravity = Settings().runnerGravity;  // no slam left for the descent
   FitMoverToPose();
 }
 

@@ -25,14 +25,14 @@ class PlayerScript : public eng::Component {
   eng::ObjRef vantrelFBX;                  // the rider model; only ever switched off; set with the scene
   eng::ObjRef jetPackObject;               // the jetpack model, shown while flying; set with the scene
   eng::Ref<eng::CharacterMover> controller;  // moves the runner, reports ground contact; set with the scene
-  float speed = 0;                         // forward speed, units/s; GameManager.playerStartSpeed at Begin
+  float speed = 0;                           // forward speed, units/s; the startSpeed setting at Begin
   bool isGrounded = false;                 // ground contact as read at the start of the last Tick
   int currentLane = 1;                     // target lane: 0 left, 1 middle, 2 right
   int previousLane = 1;                    // lane before the last lane change; currentLane at Begin
   int isJetPackActive = 0;                 // 1 while the jetpack is on
-  float speedBoostDueToJetPack = 1;        // forward factor: 1, or GameManager's boost while flying
+  float speedBoostDueToJetPack = 1;        // forward factor: 1, or the jetpackSpeedFactor setting while flying
   bool isRolling = false;                  // a roll is in progress
-  float gravity = 0;                       // units/s² now; GameManager.gravity at Begin, 1000 in a slam
+  float gravity = 0;                       // units/s² now; the runnerGravity setting at Begin, 1000 in a slam
   eng::Vec3 moveDirection;                 // units/s, the velocity handed to the mover
   bool hasJumpedFromGround = false;        // left the ground by a jump or take-off, not landed yet
   bool jumpJustPressed = false;            // a jump since the last Tick: skip the ground reset once

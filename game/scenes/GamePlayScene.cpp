@@ -35,7 +35,6 @@ void BuildGamePlayScene(World& w) {
   // The run's scale: lanes 7 units apart, a start speed below the first speed step (40) so the
   // run speeds up, and a Vantrel run that lasts long enough to matter.
   gm.lanePositions = {-7.0f, 0.0f, 7.0f};
-  gm.playerStartSpeed = 32;
   gm.vantrelPowerDuration = 10;
   gm.platformCurveAmount = {0.0f, -0.0012f, 0.0f, 0.0f};
   gm.Colors = {"runner0", "runner1", "runner2", "runner3", "runner4", "runnerVantrel"};

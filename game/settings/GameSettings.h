@@ -41,6 +41,14 @@ struct GameSettings {
   int settingsMaxBytes = 1024 * 1024;      // --settings, default 1 MiB (the file itself is read with the default)
   int logLineMaxBytes = 4096;              // a longer log line is cut and marked, bytes, default 4 KiB
 
+  // ---- the runner's movement
+  float jumpSpeed = 40;          // upward speed of a jump (a roll in the air: downward), units/s, default 40
+  float runnerGravity = 120;     // downward acceleration off the ground, units/s², default 120
+  float flightCeiling = 30;      // the runner's highest point and the jetpack coin trail's height, units, default 30
+  float startSpeed = 32;         // forward speed at the start of a run, units/s, default 32
+  float jetpackSpeedFactor = 2;  // forward speed factor while the jetpack is on, default 2
+  float laneChangeSpeed = 30;    // sideways speed of a lane change, units/s, default 30
+
   // ---- the end of a run
   int revivePriceCap = 12800;     // the coin revive's price stops doubling here, default 12800
   bool quitEndsProgram = true;    // the quit confirmation's "yes" ends the program; false where a

@@ -30,8 +30,9 @@ bool ComeDown(bool autopilotOn, int& lane) {
   powers->EnableJetPack();
   run.Step(90);
   const eng::Vec3 at = runner->object().position();
-  const double down = track::LandingStretch(at.y, runner->moveDirection.y, runner->moveDirection.z,
-                                            GameManager::Instance()->gravity) - track::kLandingRoom;
+  const double down =
+      track::LandingStretch(at.y, runner->moveDirection.y, runner->moveDirection.z, Settings().runnerGravity) -
+      track::kLandingRoom;
   run.Place({Kind::LargeBar, 1, at.z + down - 3});
   run.Place({Kind::Train, 0, at.z + down - 30});
   powers->DisableJetPack();

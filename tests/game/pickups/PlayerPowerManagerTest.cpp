@@ -6,6 +6,7 @@
 #include "engine/render/RenderSettings.h"
 #include "game/menus/HudController.h"
 #include "game/player/RunnerTestRig.h"
+#include "game/settings/GameSettings.h"
 
 using namespace eng;
 
@@ -169,7 +170,7 @@ TEST(PlayerPowerManagerTest, AFlightTakenMidRollOrSlamStartsFromAStandingPose) {
     t.Seconds(7.1);  // the flight ends
     ASSERT_FALSE(t.powers().isJetpackEnabled);
     EXPECT_FALSE(t.runner().isRolling) << c.what;
-    EXPECT_EQ(t.runner().gravity, t.gm().gravity) << c.what << ": the descent falls at the usual rate";
+    EXPECT_EQ(t.runner().gravity, Settings().runnerGravity) << c.what << ": the descent falls at the usual rate";
     t.Seconds(5);
     EXPECT_DOUBLE_EQ(t.Pos().y, 0) << c.what;
     t.SwipeDown();

@@ -5,6 +5,7 @@
 
 #include "engine/physics/RampCollider.h"
 #include "game/player/RunnerTestRig.h"
+#include "game/settings/GameSettings.h"
 
 using namespace eng;
 
@@ -16,6 +17,35 @@ TEST(PlayerScriptTest, RunsForwardAtTheRunSpeedOnTheGround) {
   EXPECT_DOUBLE_EQ(t.Pos().y, 0);
   EXPECT_TRUE(t.mover().isGrounded());
   EXPECT_TRUE(t.sound().otherLoop->isPlaying()) << "footsteps while running";
+}
+
+// A studio tunes the runner's movement in the settings: a slower start, a softer jump and a quicker
+// lane change.
+TEST(PlayerScriptTest, TheRunnersMovementComesFromTheSettings) {
+  struct Restore {
+    GameSettings saved = Settings();
+    ~Restore() { Settings() = saved; }
+  } restore;
+  Settings().startSpeed = 20;
+  Settings().runnerGravity = 60;
+  Settings().jumpSpeed = 20;
+  Settings().laneChangeSpeed = 70;
+  RunnerTestRig t;
+  const double z0 = t.Pos().z;
+  t.Seconds(1);
+  EXPECT_NEAR(t.Pos().z - z0, 20, 0.6);
+  t.runner().RightSwiped();
+  t.Step(7);  // 7 units at 70 units/s take 0.1 s
+  EXPECT_DOUBLE_EQ(t.Pos().x, 7);
+  t.runner().UpSwiped();
+  double peak = 0;
+  for (int i = 0; i < 60; ++i) {
+    t.Step();
+    peak = std::max(peak, t.Pos().y);
+  }
+  // A little under the continuous v^2 / 2g = 3.33, as with the default jump.
+  EXPECT_GT(peak, 2.6);
+  EXPECT_LT(peak, 3.34);
 }
 
 TEST(PlayerScriptTest, LaneEdgesChangeNothingAndPlayNoSound) {

@@ -34,7 +34,6 @@ class RunnerTestRig {
       auto& manager = gmObj.Add<GameManager>();
       manager.gameStats = &stats;
       manager.initialState = ScreenState::HUDController;
-      manager.playerStartSpeed = 32;
       manager.Colors = {"runner0", "runner1", "runner2", "runner3", "runner4", "runnerVantrel"};
       manager.CurrentPlayerActive = "RunnerMaterial";
       world.Create("RunCarryOver").Add<RunCarryOver>();

@@ -7,6 +7,7 @@
 #include "game/flow/GameManager.h"
 #include "game/track/ObjectPoolingManager.h"
 #include "game/track/TrackLayout.h"
+#include "game/track/TrackQueries.h"
 
 void LaneScan::Clear() {
   for (Lane& l : lanes_) {
@@ -61,15 +62,6 @@ const LaneScan::TrainSpan* LaneScan::SpanAt(int lane, double z) const {
 
 namespace {
 
-int NearestLane(double x, const GameManager& gm) {
-  int best = 0;
-  for (int i = 1; i < 3; ++i)
-    if (std::fabs(x - gm.lanePositions[static_cast<size_t>(i)]) <
-        std::fabs(x - gm.lanePositions[static_cast<size_t>(best)]))
-      best = i;
-  return best;
-}
-
 template <class Fn>
 void ForActive(const eng::Ref<ObjectPooling>& pool, Fn&& fn) {
   ObjectPooling* p = pool.get();
@@ -89,17 +81,17 @@ void LaneScan::ScanPools(double fromZ) {
   if (!pools || !gm) return;
   auto train = [&](bool ramp) {
     return [&, ramp](const eng::Vec3& p) {
-      if (p.z + track::kTrainLength >= fromZ) AddTrain(NearestLane(p.x, *gm), p.z, track::kTrainLength, ramp);
+      if (p.z + track::kTrainLength >= fromZ) AddTrain(track::NearestLane(p.x), p.z, track::kTrainLength, ramp);
     };
   };
   ForActive(pools->redTrainPool, train(false));
   ForActive(pools->greenTrainPool, train(false));
   ForActive(pools->slantTrainPool, train(true));
   ForActive(pools->smallBarigadePool, [&](const eng::Vec3& p) {
-    if (p.z >= fromZ) AddBarricade(NearestLane(p.x, *gm), p.z, false);
+    if (p.z >= fromZ) AddBarricade(track::NearestLane(p.x), p.z, false);
   });
   ForActive(pools->largeBarigadePool, [&](const eng::Vec3& p) {
-    if (p.z >= fromZ) AddBarricade(NearestLane(p.x, *gm), p.z, true);
+    if (p.z >= fromZ) AddBarricade(track::NearestLane(p.x), p.z, true);
   });
   Finish();
 }

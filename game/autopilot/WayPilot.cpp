@@ -8,17 +8,11 @@
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/player/PlayerScript.h"
 #include "game/track/ObjectPoolingManager.h"
+#include "game/track/TrackQueries.h"
 
 namespace {
 
 constexpr size_t kMaxObstacles = 256;
-
-int NearestLane(double x, const pilot::Motion& m) {
-  int best = 0;
-  for (int i = 1; i < 3; ++i)
-    if (std::fabs(x - m.lanes[static_cast<size_t>(i)]) < std::fabs(x - m.lanes[static_cast<size_t>(best)])) best = i;
-  return best;
-}
 
 }  // namespace
 
@@ -47,7 +41,7 @@ void WayPilot::ScanTrack(double fromZ) {
       const eng::Vec3 at = o->position();
       if (at.z + motion_.longest < fromZ || at.z > fromZ + kHorizon + 60) continue;
       if (course_.obstacles().size() >= kMaxObstacles) return;
-      course_.Add({kind, NearestLane(at.x, motion_), at.z});
+      course_.Add({kind, track::NearestLane(at.x), at.z});
     }
   };
   add(pools->redTrainPool, pilot::Kind::Train);

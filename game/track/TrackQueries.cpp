@@ -18,23 +18,20 @@ bool MainCameraZ(double& z) {
   return true;
 }
 
-namespace {
-
-int NearestLane(double x, const GameManager& gm) {
+int NearestLane(double x) {
+  GameManager* gm = GameManager::Instance();
+  if (!gm) return 1;
   int best = 0;
   for (int i = 1; i < 3; ++i)
-    if (std::fabs(x - gm.lanePositions[static_cast<size_t>(i)]) <
-        std::fabs(x - gm.lanePositions[static_cast<size_t>(best)]))
+    if (std::fabs(x - gm->lanePositions[static_cast<size_t>(i)]) <
+        std::fabs(x - gm->lanePositions[static_cast<size_t>(best)]))
       best = i;
   return best;
 }
 
-}  // namespace
-
 bool WalledRowAhead(double fromZ, double toZ) {
   ObjectPoolingManager* pools = ObjectPoolingManager::instance();
-  GameManager* gm = GameManager::Instance();
-  if (!pools || !gm) return false;
+  if (!pools || !GameManager::Instance()) return false;
   // Looked at once when a flight is due to end, so walking the two barricade pools is cheap;
   // a fixed buffer keeps it free of allocations.
   constexpr size_t kMaxBars = 96;
@@ -48,7 +45,7 @@ bool WalledRowAhead(double fromZ, double toZ) {
       if (!o || !o->activeInHierarchy()) continue;
       const eng::Vec3 at = o->position();
       if (at.z < fromZ - kRowTolerance || at.z > toZ + kRowTolerance || count >= kMaxBars) continue;
-      bars[count++] = {NearestLane(at.x, *gm), at.z};
+      bars[count++] = {NearestLane(at.x), at.z};
     }
   }
   return WalledRowBetween(bars, count, fromZ, toZ);

@@ -6,6 +6,8 @@ namespace track {
 
 // World z of the main camera; false when the scene has none.
 bool MainCameraZ(double& z);
+// The lane (0..2) whose x is nearest to `x`; 1 without a GameManager.
+int NearestLane(double x);
 // A row with a barricade in every lane stands between fromZ and toZ (world z) on the track now.
 bool WalledRowAhead(double fromZ, double toZ);
 

@@ -11,9 +11,9 @@ class Consent : public eng::Component {
   static constexpr const char* kConsentDeclined = "ConsentDeclined";  // bound by the layout, pressed by the autopilot
 
   static constexpr const char* kBuiltInText =
-      "To make this game more fun to you we track how to play it. For example we track when you complete or "
-      "Fail a specific level /tWe also want to show you some personalized Advertisements but we need yout consent "
-      "for it. Please make a choice.";
+      "To make this game more fun for you, we track how you play it. For example, we track when a run starts and "
+      "ends. We would also like to show you personalised advertisements, but we need your consent for that. Please "
+      "make a choice.";
 
   Consent();
 

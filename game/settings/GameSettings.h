@@ -6,7 +6,9 @@
 // Defaults are compiled in; a JSON settings file may override any of them. A number outside its
 // range (see platform/core/SettingsFile.cpp) is refused with a warning and keeps its default.
 struct GameSettings {
-  std::string privacyPolicyUrl = "https://vantreldash.example/privacy";  // opened by the consent popups
+  // The policy the consent popups' "Privacy Policy" opens: an http(s) address, or the name of a
+  // file the game ships (data/privacy.txt, beside the page on the web). Default the shipped text.
+  std::string privacyPolicyUrl = "privacy.txt";
   bool showDebugLogs = false;  // the ad manager's "AdsManagerX >> " lines
 
   // ---- the application

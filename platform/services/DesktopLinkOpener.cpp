@@ -3,7 +3,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -17,11 +19,25 @@ bool DesktopLinkOpener::IsOpenable(std::string_view url) {
   return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0 || url.rfind("mailto:", 0) == 0;
 }
 
+std::string DesktopLinkOpener::ShippedFile(std::string_view name, const std::string& shippedDir) {
+  if (shippedDir.empty() || name.empty() || name.front() == '.' || name.size() > 255) return {};
+  for (char c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '_') return {};
+  std::error_code ec;
+  const std::filesystem::path file = std::filesystem::absolute(std::filesystem::path(shippedDir) / name, ec);
+  if (ec || !std::filesystem::is_regular_file(file, ec)) return {};
+  return "file://" + file.string();
+}
+
 void DesktopLinkOpener::Open(std::string_view url) {
   std::string u(url);
   if (!IsOpenable(url)) {
-    eng::Log::Warning("Open URL refused (only http, https and mailto): " + u);
-    return;
+    std::string shipped = ShippedFile(url, shippedDir_);
+    if (shipped.empty()) {
+      eng::Log::Warning("Open URL refused (only http, https, mailto and the game's own files): " + u);
+      return;
+    }
+    u = std::move(shipped);
   }
   std::string program = "xdg-open";
   char* argv[] = {program.data(), u.data(), nullptr};

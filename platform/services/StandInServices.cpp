@@ -21,6 +21,15 @@ std::string Beside(const std::string& prefsPath, const char* file) {
   return (std::filesystem::path(prefsPath).parent_path() / file).string();
 }
 
+// Where the files the game ships are (the remote values' defaults, the privacy policy).
+std::string ShippedDir() {
+#ifdef VD_DATA_DIR
+  return VD_DATA_DIR;
+#else
+  return {};
+#endif
+}
+
 // A relative file source that is not in the working folder is the one the game ships.
 std::string ShippedSource(const std::string& source) {
   if (source.rfind("http://", 0) == 0 || source.rfind("https://", 0) == 0) return source;
@@ -42,7 +51,7 @@ StandInServices::StandInServices(const Options& options, eng::Prefs& prefs, cons
       options.analyticsPath.empty() ? Beside(options.prefsPath, "analytics.jsonl") : options.analyticsPath, clock,
       std::vector<std::string>{options.prefsPath});  // never written as analytics
   notifications_ = std::make_unique<FileNotificationStore>(FileNotificationStore::PathBeside(options.prefsPath), clock);
-  if (options.desktop) links_ = std::make_unique<DesktopLinkOpener>();
+  if (options.desktop) links_ = std::make_unique<DesktopLinkOpener>(ShippedDir());
   else links_ = std::make_unique<LoggingLinkOpener>();
   downloads_ = std::make_unique<SubprocessTextDownloader>();
   const size_t maxBytes = static_cast<size_t>(s.downloadMaxBytes > 0 ? s.downloadMaxBytes : 0);

@@ -3,9 +3,9 @@
 
 namespace platform::web {
 
-// Opens store, privacy and mail links in a new tab. Only web and mail addresses are opened; any
-// other scheme (javascript:, data:, ...) is refused and logged, since the address may come from a
-// settings file.
+// Opens store, privacy and mail links in a new tab. Only web and mail addresses, and bare file
+// names beside the page (the shipped privacy policy), are opened; any other scheme (javascript:,
+// data:, ...) or path is refused and logged, since the address may come from a settings file.
 class WebLinkOpener : public eng::LinkOpener {
  public:
   void Open(std::string_view url) override;

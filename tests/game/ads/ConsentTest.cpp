@@ -1,7 +1,9 @@
 // The data-use popup: which text it shows, what the answers store, when it comes back.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -12,6 +14,7 @@
 #include "game/flow/MyGame.h"
 #include "game/scenes/GameContent.h"
 #include "platform/services/SystemReachability.h"
+#include "support/GameWorld.h"
 #include "support/WorldDriver.h"
 
 namespace {
@@ -238,3 +241,35 @@ TEST(ConsentInPlaySceneTest, AQuickStartAfterADeclineShowsNoPopupOverTheRun) {
   ASSERT_TRUE(popup);
   EXPECT_TRUE(popup->activeInHierarchy()) << "asked on the menu instead";
 }
+
+namespace {
+
+// The text shown when no policy can be downloaded reads as plain sentences: no broken escapes or
+// typos, each sentence begun with a capital and ended with a full stop.
+TEST(ConsentTextTest, TheBuiltInTextReadsAsPlainSentences) {
+  const std::string text = Consent::kBuiltInText;
+  for (const char* wrong : {"/t", "\\t", "yout", "  ", " ,", "fun to you", "how to play"})
+    EXPECT_EQ(text.find(wrong), std::string::npos) << wrong;
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.back(), '.');
+  for (size_t at = 0; at != std::string::npos; at = text.find(". ", at + 1)) {
+    const size_t start = at == 0 ? 0 : at + 2;
+    EXPECT_TRUE(std::isupper(static_cast<unsigned char>(text[start]))) << text.substr(start, 20);
+  }
+}
+
+// "Privacy Policy" on the first start's popup opens the policy the game ships.
+TEST(ConsentTextTest, ThePrivacyPolicyControlOpensTheShippedPolicy) {
+  MyGame::gameState = MyGame::GameState::None;
+  testsupport::GameWorld game;
+  game.prefs().SetInt("ConsentValue", 0);
+  game.world().LoadSceneNow(kGamePlayScene);
+  game.Seconds(1);
+  game.Press("AdCloseButton");
+  game.Seconds(0.5);
+  eng::LogCapture log;
+  ASSERT_TRUE(game.Press("ConsentPrivacyButton"));
+  EXPECT_TRUE(log.Contains("Open URL: privacy.txt"));
+}
+
+}  // namespace

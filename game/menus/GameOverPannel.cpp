@@ -62,7 +62,7 @@ void GameOverPannel::Begin() {
   // The double-reward offer taken before this run is paid by this game over, and only by it.
   if (gui && GameManager::isRewarded2xEnabled) {
     GameManager::isRewarded2xEnabled = false;
-    gui->coinsCollected *= 2;
+    gui->DoubleCoinsCollected();
   }
   // During the run the balance got one per coin; the multipliers and the offer are paid now, so
   // the results show what the run paid. The best and the missions are kept with them.

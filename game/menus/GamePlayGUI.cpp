@@ -3,6 +3,8 @@
 #include "game/flow/RunFeedback.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
@@ -95,6 +97,11 @@ void GamePlayGUI::OnCoinCollected() {
     stats->AddCoins(1);
     coinsBanked += 1;  // the multipliers are paid at game over
   }
+}
+
+void GamePlayGUI::DoubleCoinsCollected() {
+  coinsCollected = static_cast<int>(std::min<int64_t>(int64_t{coinsCollected} * 2, std::numeric_limits<int>::max()));
+  if (eng::Text* t = coinText.get()) t->SetNumber(coinsCollected);
 }
 
 void GamePlayGUI::ShowGameOverPopup() {

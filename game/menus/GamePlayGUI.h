@@ -32,6 +32,7 @@ class GamePlayGUI : public eng::Component {
   bool speedCheck1 = false, speedCheck2 = false, speedCheck3 = false;  // speed steps applied
 
   void OnCoinCollected();    // counts one coin with the powers' and character's multipliers
+  void DoubleCoinsCollected();  // a double-coins reward: the run's count and the HUD's counter doubled
   void ShowGameOverPopup();  // scheduled 1 s after a crash: pushes the game-over screen
   void highScoreShow();      // scheduled: hides the new-best label for the rest of the run
   void disableAdsPopUp();    // hides videoAdsPopUp

@@ -58,7 +58,7 @@ void RunResults::RewardAfterVideoForSave() {
   GamePlayGUI* gui = GamePlayGUI::Instance();
   GameStats* stats = Stats();
   if (!gui) return;
-  gui->coinsCollected = 2 * gui->coinsCollected;
+  gui->DoubleCoinsCollected();
   // The balance already holds the run's coins: the video pays the increase it shows.
   if (stats) stats->AddCoins(int64_t{gui->coinsCollected} - gui->coinsBanked);
   gui->coinsBanked = gui->coinsCollected;

@@ -1,6 +1,7 @@
 #include "game/scenes/GameOverScreen.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/LayoutGroup.h"
 #include "game/ads/RewardedVideo.h"
 #include "game/menus/GameOverPannel.h"
 #include "game/menus/HighScorePanelScript.h"
@@ -101,9 +102,16 @@ void BuildResults(World& w, RunResults& screen, ObjectId root) {
   PlacedLabel(w, "CoinsLabel", results.id(), "Coins this run", 34, 0, 10, 560, 50, ui::palette::kSoftText, false);
   screen.coinsNumber[0] = &CoinAmount(w, "coinsNumber", results.id(), -30, -60, 60);
 
-  Button& twice = ui::MakeButton(w, "Coin2XBtn", results.id(), "Double your coins", &screen, "RewardedBtnClick1");
+  // The controls in a column: once the double-coins control has been used, the others close up.
+  auto& controls = ui::Node(w, "Controls", results.id());
+  Place(controls, 0, -317, 520, 390);
+  auto& column = controls.Add<LayoutGroup>(LayoutKind::Vertical);
+  column.spacing = {0, 28};
+  column.childAlignment = {HAlign::Center, VAlign::Top};
+  const ObjectId c = controls.id();
+  Button& twice = ui::MakeButton(w, "Coin2XBtn", c, "Double your coins", &screen, "RewardedBtnClick1");
   twice.AddOnClick(screen, "RewardedBtnClick2xCoin");
-  Place(twice.object(), 0, -180, 520, 110);
+  Place(twice.object(), 0, 0, 520, 110);
   Place(*twice.object().FindChild("Label"), 40, 0, 420, 100);
   twice.object().FindChild("Label")->Get<Text>()->fontSize = 36;
   Place(ui::Panel(w, "Picture", twice.object().id(), ui::palette::kText, "2x"), -200, 0, 80, 80)
@@ -112,10 +120,10 @@ void BuildResults(World& w, RunResults& screen, ObjectId root) {
   BindVideo(twice, "DoubeTheCoins");
   screen.Coin2XBtn = twice.object();
 
-  Place(ui::MakeButton(w, "ReStartButton", results.id(), "Play again", &screen, RunResults::kReStart, ui::palette::kGo).object(), 0,
-        -320, 520, 120);
-  Place(ui::MakeButton(w, "HomeButton", results.id(), "Home", &screen, RunResults::kHomeCallBack, ui::palette::kMuted).object(), 0,
-        -460, 520, 100);
+  Place(ui::MakeButton(w, "ReStartButton", c, "Play again", &screen, RunResults::kReStart, ui::palette::kGo).object(), 0, 0,
+        520, 120);
+  Place(ui::MakeButton(w, "HomeButton", c, "Home", &screen, RunResults::kHomeCallBack, ui::palette::kMuted).object(), 0, 0,
+        520, 100);
   results.SetActive(false);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Tween.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/menus/HudController.h"
+#include "game/menus/HudTopBar.h"
 #include "game/menus/ToastQueue.h"
 #include "game/scenes/DailyWordSetup.h"
 #include "game/scenes/LoadingOverlay.h"
@@ -77,14 +78,19 @@ ObjectId Toast(World& w, std::string_view name, ObjectId parent, std::string_vie
   return o.id();
 }
 
-void BuildPausePanel(World& w, HudController& hud, ObjectId root) {
+void BuildPausePanel(World& w, HudController& hud, HudTopBar& topBar, ObjectId root) {
   auto& panel = ui::Panel(w, "pausePanel", root, ui::palette::kShade);
   hud.pausePanel = panel;
   // Pausing shows the big banner at the top and a small one at the bottom: the card keeps clear.
   auto& area = ui::SafeArea(w, "SafeArea", panel.id(), ui::kBigBannerDp, ui::kSmallBannerDp, 640);
   auto& card = ui::Panel(w, "Card", area.id(), ui::palette::kPanel, "card");
   Place(card, 0, 0, 620, 620);  // narrow enough for a 9:21 phone (about 628 reference px wide)
-  Place(ui::Styled(w, "Title", card.id(), "Paused", ui::style::kHeading).object(), 0, 240, 600, 80);
+  Place(ui::Styled(w, "Title", card.id(), "Paused", ui::style::kHeading).object(), 0, 250, 600, 70);
+  // The run's numbers: the top bar steps aside for the banner while the panel is up.
+  Text& numbers = ui::Styled(w, "RunNumbers", card.id(), "", ui::style::kCaption);
+  Place(numbers.object(), 0, 192, 600, 44);
+  topBar.pauseLine = &numbers;
+  topBar.pausePanel = panel;
   PauseDailyWord word = BuildPauseDailyWord(w, card.id());
   hud.wordPannel = word.wordPannel;
   hud.pauseTimer = word.pauseTimer;
@@ -109,16 +115,20 @@ ObjectId BuildHudScreen(World& w) {
   const ObjectId r = root.id();
 
   // ---- top bar: pause, score, coins
-  Place(ui::MakeButton(w, "PauseButton", r, "II", &hud, "PauseCallBack", ui::palette::kPanel).object(), 70, kTopBarY,
+  auto& topBar = ui::Node(w, "TopBar", r);
+  const ObjectId bar = topBar.id();
+  Place(ui::MakeButton(w, "PauseButton", bar, "II", &hud, "PauseCallBack", ui::palette::kPanel).object(), 70, kTopBarY,
         96, 96, kTopLeft);
-  gui.scoreText = &ui::Styled(w, "scoreText", r, "0", ui::style::kHudNumber);
+  gui.scoreText = &ui::Styled(w, "scoreText", bar, "0", ui::style::kHudNumber);
   Place(gui.scoreText->object(), 0, kTopBarY, 300, 80, kTop);
-  auto& coinIcon = ui::Panel(w, "CoinIcon", r, ui::palette::kText, "coin");
+  auto& coinIcon = ui::Panel(w, "CoinIcon", bar, ui::palette::kText, "coin");
+  auto& topBarSteps = root.Add<HudTopBar>();
+  topBarSteps.bar = topBar;
   Place(coinIcon, -190, kTopBarY, 56, 56, kTopRight);
   ui::TextStyle coinLook = ui::style::kHudNumber;
   coinLook.size = 50;
   coinLook.color = kCoinGold;
-  gui.coinText = &ui::Styled(w, "coinText", r, "0", coinLook);
+  gui.coinText = &ui::Styled(w, "coinText", bar, "0", coinLook);
   Place(gui.coinText->object(), -90, kTopBarY, 140, 70, kTopRight);
 
   // ---- the toast area: one announcement at a time, under the top bar and the word's tiles; narrow
@@ -157,7 +167,7 @@ ObjectId BuildHudScreen(World& w) {
   hud.doubleTapPower = vantrel;
   vantrel.SetActive(false);
 
-  auto& charges = ui::Panel(w, "vantrelIcon", r, ui::palette::kShade, "button");
+  auto& charges = ui::Panel(w, "vantrelIcon", bar, ui::palette::kShade, "button");  // steps aside with the bar
   Place(charges, -100, -160, 170, 70, kTopRight);
   auto& chargePic = ui::Panel(w, "Picture", charges.id(), kVantrel, "card");
   Place(chargePic, -45, 0, 54, 54);
@@ -171,7 +181,11 @@ ObjectId BuildHudScreen(World& w) {
   save.Get<Image>()->raycastTarget = false;
   save.SetActive(false);
   hud.doubleTapSpriteAnim = save;
-  hud.doubleTapGamePlayIcon = Toast(w, "doubleTapGamePlayIcon", r, "Double tap for the Vantrel run", ui::palette::kText);
+  // Where the bottom banner of a screen over the run goes: it steps aside with the top bar.
+  auto& prompts = ui::Node(w, "BottomPrompts", r);
+  topBarSteps.bottom = prompts;
+  hud.doubleTapGamePlayIcon =
+      Toast(w, "doubleTapGamePlayIcon", prompts.id(), "Double tap for the Vantrel run", ui::palette::kText);
   Place(*hud.doubleTapGamePlayIcon.get(), 0, kPromptY, 620, 92, {0.5f, 0});
 
   // ---- the crash flash, lit and faded by the run's feedback
@@ -188,7 +202,7 @@ ObjectId BuildHudScreen(World& w) {
   notice.SetActive(false);
   gui.videoAdsPopUp = notice;
 
-  BuildPausePanel(w, hud, r);
+  BuildPausePanel(w, hud, topBarSteps, r);
   const LoadingOverlay overlay = BuildLoadingOverlay(w, r, hud, "OnRewarded2xLoadingCallback", HudController::kOnNoButtonClicked,
                                                      "Double the coins of your next run?");
   hud.Loading = overlay.loading;

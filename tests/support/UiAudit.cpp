@@ -132,7 +132,10 @@ AuditReport AuditUi(eng::World& world, const platform::render::UiAtlas& atlas, i
       if (id == b.object && l == layer) report.controls.push_back(b);
   for (const Plate& pl : plates)
     if (pl.card && pl.layer == layer) report.cards.push_back({pl.path, pl.rect});
-  // Only the top layer is what the player reads and touches now.
+  // Only the top layer is what the player reads and touches now; what shows through its shade is
+  // still seen, and kept for the banners' rule.
+  for (const AuditText& t : report.texts)
+    if (t.layer >= 0 && t.layer != layer) report.below.push_back(t);
   report.texts.erase(std::remove_if(report.texts.begin(), report.texts.end(),
                                     [&](const AuditText& t) { return t.layer != layer; }),
                      report.texts.end());
@@ -162,6 +165,10 @@ std::vector<std::string> AuditReport::Problems(float minTextPx, float minControl
     for (const eng::ScreenRect& b : banners)
       if (Overlap(b, t.bounds)) out.push_back("a banner " + Rect(b) + " covers " + t.path + " \"" + t.text + "\"" + at);
   }
+  for (const AuditText& t : below)
+    for (const eng::ScreenRect& b : banners)
+      if (Overlap(b, t.bounds))
+        out.push_back("a banner " + Rect(b) + " covers " + t.path + " \"" + t.text + "\" (seen through a screen over it)" + at);
   for (const AuditCard& c : cards)
     for (const eng::ScreenRect& b : banners)
       if (Overlap(b, c.rect, 2)) out.push_back("a banner " + Rect(b) + " covers " + c.path + " " + Rect(c.rect) + at);

@@ -2,7 +2,7 @@
 // Reads a world's UI as a player sees it at one screen size: every drawn text with the size it is
 // drawn at, its bounds and what lies behind it; every control a finger can press; the ad banners.
 // Checks for the rules every screen keeps: readable contrast, text and controls big enough, no
-// overlapping texts, no banner over a text, a control or a card.
+// overlapping texts, no banner over a text (also one seen through a screen's shade), a control or a card.
 #include <string>
 #include <vector>
 
@@ -36,6 +36,7 @@ struct AuditCard {
 struct AuditReport {
   int width = 0, height = 0;
   std::vector<AuditText> texts;
+  std::vector<AuditText> below;  // texts seen through the top layer's shade: no banner may cover them either
   std::vector<AuditCard> cards;  // the opaque panels of the top layer, smaller than the screen
   std::vector<eng::ButtonInfo> controls;
   std::vector<eng::ScreenRect> banners;

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioChannel.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/RewardedVideo.h"
@@ -495,6 +496,30 @@ TEST_F(GameOverWithAdsTest, AWatchedDoubleCoinsVideoPaysTheRunsCoinsAgainIntoThe
   EXPECT_EQ(gui.coinsCollected, 50);
   EXPECT_EQ(log.Count("Analytics: Revived"), 0) << "a coins video revives nothing";
   EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::GameOver);
+}
+
+// What the results show is what the HUD above them shows, and the controls close up where the
+// used double-coins control was.
+TEST_F(GameOverWithAdsTest, AfterTheDoubleCoinsVideoTheHudShowsTheResultsCoinsAndNoGapIsLeft) {
+  GamePlayGUI& gui = *GamePlayGUI::Instance();
+  for (int i = 0; i < 3; ++i) gui.OnCoinCollected();
+  Crash();
+  Seconds(5.1);
+  EXPECT_TRUE(net.CloseOverlay());
+  Seconds(0.1);
+  RunResults& results = *world.FindComponent<RunResults>();
+  auto top = [&](const char* name) {
+    const ScreenRect r = world.FindByName(name)->Get<RectTransform>()->WorldRect();
+    return r.y + r.h;
+  };
+  const float doubleTop = top("Coin2XBtn");
+  ASSERT_TRUE(Press("Coin2XBtn"));
+  WatchTheVideo();
+  Seconds(0.1);
+  EXPECT_FALSE(results.Coin2XBtn.activeInHierarchy());
+  EXPECT_EQ(gui.coinText->text(), "6");
+  for (const auto& shown : results.coinsNumber) EXPECT_EQ(shown->text(), gui.coinText->text());
+  EXPECT_FLOAT_EQ(top("ReStartButton"), doubleTop) << "play again moved up into the free place";
 }
 
 TEST_F(GameOverTest, AGameOverUnlocksTheEndOfRunMissionsItReached) {

@@ -33,11 +33,12 @@ using namespace platform;
 
 namespace {
 
-// The phones: CSS px, the game drawn at one device pixel per CSS px.
+// The phones (CSS px, the game drawn at one device pixel per CSS px) and the desktop's window as
+// it first opens.
 struct Phone {
   int width, height;
 };
-constexpr Phone kPhones[] = {{360, 640}, {390, 844}, {412, 915}};
+constexpr Phone kPhones[] = {{360, 640}, {390, 844}, {412, 915}, {450, 800}};
 // Readability floor: 4.5:1 contrast, 16 px text, 44 px controls (CSS px).
 constexpr float kMinContrast = 4.5f, kMinTextPx = 16, kMinControlPx = 44;
 
@@ -200,8 +201,10 @@ const ScreenCase kCases[] = {
     {"revive offer with too few coins",
      [](Game& g) {
        Crash(g, false);
+       g.Seconds(1.5);  // its banners come
        ASSERT_TRUE(g.Press("SaveButton"));
-     }},
+     },
+     true},
     {"results",
      [](Game& g) {
        Crash(g, false);

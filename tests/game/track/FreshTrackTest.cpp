@@ -40,7 +40,7 @@ TEST(FreshTrackTest, PlayingAgainLaysANewTrack) {
   ASSERT_TRUE(game.Press("PlayButtonClicked"));
   game.Seconds(0.5);
   ASSERT_TRUE(game.Press("NoButton"));
-  const std::vector<std::string> first = BlocksLaid(game, 8);
+  const std::vector<std::string> first = BlocksLaid(game, 3);  // paused before the first train ends the run
   ASSERT_GE(first.size(), 4u);
 
   ASSERT_TRUE(HudController::Instance()) << "the run started";

@@ -182,3 +182,27 @@ test("a reminder that comes due while the page is open is shown if allowed; a re
   assert.equal(await page.evaluate(() => window.asked), 0, "asked once, never again");
   assert.deepEqual(page.errors, []);
 });
+
+test("Privacy Policy, on the first start's gate and on the data-use question, opens the policy shipped beside the page", async () => {
+  await env.context.addInitScript(() => {
+    window.opened = [];
+    window.open = (url) => { window.opened.push(String(url)); return null; };
+  });
+  const page = await openPage(env, "?seed=3");
+  await waitForFirstFrame(page);
+  await tapButton(page, "PrivacyButton", 30000);
+  await tapButton(page, "AcceptButton");
+  await tapButton(page, "AfterOk");
+  await waitForState(page, (s) => s.screen === "MainMenu", null, 40000);
+  await tapButton(page, "ConsentPrivacyButton", 20000);
+  await page.waitForFunction(() => window.opened.length >= 2, null, { timeout: 5000 });
+  const opened = await page.evaluate(() => window.opened);
+  for (const url of opened) {
+    const resolved = new URL(url, env.server.url);
+    assert.equal(resolved.origin, new URL(env.server.url).origin, url);
+    assert.match(resolved.pathname, /\/privacy\.txt$/, url);
+  }
+  const policy = await page.evaluate(() => fetch("privacy.txt").then((r) => r.text()));
+  assert.match(policy, /Vantrel Dash and your data/);
+  assert.deepEqual(page.errors, []);
+});

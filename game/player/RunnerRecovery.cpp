@@ -28,6 +28,8 @@ void ClearTheWay() {
   c.toX = gm->lanePositions[static_cast<size_t>(lane)];
   c.fromZ = at.z - kBehind;
   c.toZ = at.z + std::max(0.0, Settings().reviveClearDistance);
+  c.feetY = at.y;
+  c.atZ = at.z;
   eng::Vec3 nearest;
   if (track::ClearAhead(c, &nearest) > 0)
     if (RunFeedback* fx = RunFeedback::Instance()) fx->Power({nearest.x, kBurstHeight, nearest.z}, kClearedColor);

@@ -19,6 +19,7 @@ struct Footprint {
 // Trains are rooted at their front and run forward; barricades are centred on their row.
 constexpr Footprint kTrain{kTrainWidth / 2, 0, kTrainLength};
 constexpr Footprint kBarricade{kBarricadeWidth / 2, kBarricadeDepth / 2, kBarricadeDepth / 2};
+constexpr double kStandingSlack = 0.3;  // units below a roof that still count as standing on it
 
 }  // namespace
 
@@ -39,6 +40,9 @@ int ClearAhead(const ClearCorridor& c, eng::Vec3* nearest) {
       const eng::Vec3 at = o->position();
       if (at.x + f.halfWidth < minX || at.x - f.halfWidth > maxX) continue;
       if (at.z + f.front < c.fromZ || at.z - f.back > c.toZ) continue;
+      const bool underHer = f.front == kTrain.front && c.feetY >= at.y + kTrainHeight - kStandingSlack &&
+                            c.atZ >= at.z && c.atZ <= at.z + f.front;
+      if (underHer) continue;
       o->SetActive(false);
       ++cleared;
       const double z = std::max(at.z - f.back, c.fromZ);

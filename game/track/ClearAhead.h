@@ -10,6 +10,8 @@ struct ClearCorridor {
   double fromX = 0, toX = 0;  // world x the runner covers: her place and the lane she is heading to
   double fromZ = 0;           // world z of her back: an obstacle still overlapping her counts
   double toZ = 0;             // world z where the cleared stretch ends
+  double feetY = 0;           // world y of her feet: a train she stands on stays, or she would fall through
+  double atZ = 0;             // world z of her feet
 };
 
 // Switches off every pooled train, ramp and barricade whose footprint overlaps the corridor.

@@ -12,6 +12,7 @@
 #include "game/flow/MyGame.h"
 #include "game/menus/GameOverPannel.h"
 #include "game/menus/GamePlayGUI.h"
+#include "game/menus/HudController.h"
 #include "game/menus/ReviveOffer.h"
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/player/PlayerScript.h"
@@ -104,6 +105,29 @@ TEST(RunnerRecoveryTest, EveryWayBackClearsHerLaneAndSheBlinksInOpenAir) {
     EXPECT_EQ(MyGame::gameState, MyGame::GameState::Playing);
     EXPECT_GT(runner.object().position().z, z + 40) << "running on";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A save on a train's roof keeps the roof under her; the train ahead in her lane still goes.
+TEST(RunnerRecoveryTest, ASaveOnARoofKeepsTheTrainUnderHer) {
+  testsupport::GameWorld game;
+  ASSERT_TRUE(game.StartRun());
+  PlayerScript& runner = *PlayerScript::instance();
+  const Vec3 at = runner.object().position();
+  ObjectPoolingManager& pools = *ObjectPoolingManager::instance();
+  SceneObject* under = pools.redTrainPool->GetObject();
+  under->SetPosition({at.x, 0, at.z - 10});
+  under->SetActive(true);
+  SceneObject* ahead = pools.greenTrainPool->GetObject();
+  ahead->SetPosition({at.x, 0, at.z + 40});
+  ahead->SetActive(true);
+  runner.object().SetPosition({at.x, track::kTrainHeight, at.z});
+  HudController::Instance()->DoubleTapSavePlayer();
+  EXPECT_TRUE(under->activeSelf()) << "the roof she stands on";
+  EXPECT_FALSE(ahead->activeSelf()) << "the train ahead of her";
 }
 
 }  // namespace

@@ -198,6 +198,13 @@ const ScreenCase kCases[] = {
        g.Seconds(0.5);
        ExpectClearOfTheBigBanner(g, "popup2xLoading");
      }},
+    {"revive offer with coins enough, its banners up",
+     [](Game& g) {
+       GameManager::Instance()->gameStats->SetCoinsCount(5000);
+       Crash(g, false);
+       g.Seconds(1.5);
+     },
+     true},
     {"revive offer with too few coins",
      [](Game& g) {
        Crash(g, false);

@@ -1,6 +1,7 @@
 #include "game/ads/AdsHandler.h"
 
 #include "game/ads/AdsManager.h"
+#include "game/ads/ConsentKeys.h"
 #include "game/ads/PrivacyChoice.h"
 #include "game/ads/RemoteValues.h"
 
@@ -30,7 +31,7 @@ void AdsHandler::Begin() {
   // Remote values are fetched at every start once the privacy popup was confirmed (its OK starts
   // the first fetch), so a failed fetch is tried again at the next start; reads are served from
   // the cache until it answers.
-  if (world().prefs().GetInt("GDRPEnable", 0) == 1)
+  if (world().prefs().GetInt(consent_keys::kGdprEnable, 0) == 1)
     if (RemoteValues* remote = RemoteValues::Instance()) remote->iniliaze();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/services/Reachability.h"
 #include "engine/services/TextDownload.h"
 #include "game/ads/AdsUtility.h"
+#include "game/ads/ConsentKeys.h"
 #include "game/ads/PrivacyChoice.h"
 #include "game/flow/GameStateId.h"
 #include "game/flow/RunCarryOver.h"
@@ -95,7 +96,7 @@ void Consent::ApplicationQuit() {
 }
 
 int Consent::getConsentValue() {
-  int value = world().prefs().GetInt("ConsentValue", 0);
+  int value = world().prefs().GetInt(consent_keys::kConsentValue, 0);
   AdsUtility::log("Consent Value is " + std::to_string(value));
   return value;
 }

@@ -1,6 +1,7 @@
 #include "game/ads/GDRPPopupCallbacks.h"
 
 #include "engine/services/LinkOpener.h"
+#include "game/ads/ConsentKeys.h"
 #include "game/settings/GameSettings.h"
 
 GDRPPopupCallbacks::GDRPPopupCallbacks() {
@@ -10,7 +11,7 @@ GDRPPopupCallbacks::GDRPPopupCallbacks() {
 }
 
 void GDRPPopupCallbacks::Begin() {
-  if (!world().prefs().HasKey("GDRPEnable")) world().prefs().SetInt("GDRPEnable", 0);
+  if (!world().prefs().HasKey(consent_keys::kGdprEnable)) world().prefs().SetInt(consent_keys::kGdprEnable, 0);
 }
 
 void GDRPPopupCallbacks::OnPrivacyButtonClicked() {
@@ -30,6 +31,6 @@ void GDRPPopupCallbacks::AcceptedButtonClicked() {
 
 void GDRPPopupCallbacks::OnOkButtonClicked() {
   object().SetActive(false);
-  world().prefs().SetInt("GDRPEnable", 1);
+  world().prefs().SetInt(consent_keys::kGdprEnable, 1);
   eng::Log::Info("GDRPPopupCallbacks: privacy popup confirmed");
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/services/AnalyticsService.h"
+#include "game/ads/ConsentKeys.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ bool PrivacyChoice::Deliver(const HeldEvent& e, std::string& error) {
 
 PrivacyChoice::Answer PrivacyChoice::Current() {
   eng::World* w = eng::World::CurrentOrNull();
-  const int stored = w ? w->prefs().GetInt("ConsentValue", 0) : 0;
+  const int stored = w ? w->prefs().GetInt(consent_keys::kConsentValue, 0) : 0;
   if (stored == 2) return Answer::Accepted;
   if (stored == 1) return Answer::Declined;
   return Answer::Unknown;
@@ -48,7 +49,7 @@ PrivacyChoice::Answer PrivacyChoice::Current() {
 void PrivacyChoice::Set(Answer answer) {
   eng::World* w = eng::World::CurrentOrNull();
   if (!w) return;
-  w->prefs().SetInt("ConsentValue", static_cast<int>(answer));
+  w->prefs().SetInt(consent_keys::kConsentValue, static_cast<int>(answer));
   Held& held = HeldNow();
   if (answer == Answer::Accepted) {
     // Taken out first: sending may raise events of its own.

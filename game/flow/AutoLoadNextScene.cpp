@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsHandler.h"
+#include "game/ads/ConsentKeys.h"
 #include "game/ads/CustomAnalytics.h"
 #include "game/ads/RemoteValues.h"
 #include "game/scenes/GameContent.h"
@@ -20,7 +21,7 @@ AutoLoadNextScene::AutoLoadNextScene() {
 }
 
 void AutoLoadNextScene::Begin() {
-  if (world().prefs().GetInt("GDRPEnable", 0) != 0) {
+  if (world().prefs().GetInt(consent_keys::kGdprEnable, 0) != 0) {
     GDPR_PopUp.SetActive(false);
     StartSequence(Loading());
   } else {
@@ -50,7 +51,7 @@ void AutoLoadNextScene::AcceptedButtonClicked() {
 void AutoLoadNextScene::OnOkButtonClicked() {
   if (loading_) return;  // a second tap must not start a second loading sequence
   GDPR_PopUp.SetActive(false);
-  world().prefs().SetInt("GDRPEnable", 1);
+  world().prefs().SetInt(consent_keys::kGdprEnable, 1);
   if (RemoteValues* remote = RemoteValues::Instance()) remote->iniliaze();
   StartSequence(Loading());
 }

@@ -4,6 +4,7 @@
 #include "engine/render/MaterialLibrary.h"
 #include "game/audio/SoundManager.h"
 #include "game/menus/MenuManager.h"
+#include "game/missions/MissionRules.h"
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/pickups/RunnerHud.h"
 #include "game/player/PlayerScript.h"
@@ -35,10 +36,8 @@ void GameManager::Init() {
 
 void GameManager::Begin() {
   eng::Prefs& prefs = world().prefs();
-  for (int i = 0; i < 10; ++i) {
-    std::string key = "Mission" + std::to_string(i);
-    if (!prefs.HasKey(key)) prefs.SetString(key, "locked");
-  }
+  for (std::string_view key : mission_rules::kKeys)
+    if (!prefs.HasKey(key)) prefs.SetString(key, mission_rules::kLocked);
 }
 
 void GameManager::Tick() {

@@ -7,6 +7,7 @@
 #include "game/menus/MenuManager.h"
 #include "game/missions/DailyChallengeManager.h"
 #include "game/missions/MenuMarks.h"
+#include "game/missions/MissionOps.h"
 #include "game/save/GameStats.h"
 
 eng::InstanceCache<DailyMissionPanelScript> DailyMissionPanelScript::instance_;
@@ -36,7 +37,7 @@ DailyMissionPanelScript::DailyMissionPanelScript() {
   RegisterOp("rewardBtnClick", [this] { rewardBtnClick(); });
   RegisterOp("CloseDailyChallengeBtn", [this] { CloseDailyChallengeBtn(); });
   RegisterOp("RewardGain", [this] { RewardGain(); });
-  RegisterOp("DisalbeParticle", [this] { DisalbeParticle(); });
+  RegisterOp(mission_ops::kDisableParticle, [this] { DisalbeParticle(); });
 }
 
 DailyMissionPanelScript* DailyMissionPanelScript::Instance() { return instance_.Find(); }
@@ -98,7 +99,7 @@ void DailyMissionPanelScript::rewardBtnClick() {
   menu_marks::RefreshDailyWordPulse();
   menu_marks::ShowDoneParticle();
   if (SoundManager* sound = SoundManager::Instance()) sound->Play_OneShot(sound->alphabetSound);
-  Invoke("DisalbeParticle", 1);
+  Invoke(mission_ops::kDisableParticle, 1);
 }
 
 void DailyMissionPanelScript::Disabled() { menu_marks::HideDoneParticle(); }

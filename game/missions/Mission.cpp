@@ -9,6 +9,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/RunCarryOver.h"
 #include "game/missions/MenuMarks.h"
+#include "game/missions/MissionOps.h"
 #include "game/missions/MissionProgress.h"
 #include "game/missions/MissionRules.h"
 #include "game/save/GameStats.h"
@@ -25,7 +26,7 @@ Mission::Mission() {
       "MissionClick5", "MissionClick6", "MissionClick7", "MissionClick8", "MissionClick9",
   };
   for (int i = 0; i < mission_rules::kMissionCount; ++i) RegisterOp(kOps[i], [this, i] { MissionClick(i); });
-  RegisterOp("DisalbeParticle", [this] { DisalbeParticle(); });
+  RegisterOp(mission_ops::kDisableParticle, [this] { DisalbeParticle(); });
 }
 
 void Mission::ShowFlag() {
@@ -86,7 +87,7 @@ void Mission::MissionClick(int i) {
     menu_marks::ClearMissionWaiting();
   }
   if (SoundManager* sound = SoundManager::Instance()) sound->Play_OneShot(sound->alphabetSound);
-  if (menu_marks::ShowDoneParticle()) Invoke("DisalbeParticle", kParticleSeconds);
+  if (menu_marks::ShowDoneParticle()) Invoke(mission_ops::kDisableParticle, kParticleSeconds);
 }
 
 void Mission::DisalbeParticle() { menu_marks::HideDoneParticle(); }

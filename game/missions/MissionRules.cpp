@@ -9,11 +9,6 @@
 namespace mission_rules {
 namespace {
 
-constexpr std::array<std::string_view, kMissionCount> kKeys = {
-    "Mission0", "Mission1", "Mission2", "Mission3", "Mission4",
-    "Mission5", "Mission6", "Mission7", "Mission8", "Mission9",
-};
-
 bool Reads(const eng::Prefs& prefs, int mission, std::string_view value) {
   const std::string_view key = Key(mission);
   return !key.empty() && prefs.StringIs(key, value);

@@ -22,6 +22,12 @@ inline constexpr std::array<int, kMissionCount> kTargets = {500, 1000, 3, 1000, 
 // can tell how near the coin missions are.
 inline constexpr std::string_view kBestRunCoinsKey = "bestRunCoins";
 
+// The saved string flags, by mission number.
+inline constexpr std::array<std::string_view, kMissionCount> kKeys = {
+    "Mission0", "Mission1", "Mission2", "Mission3", "Mission4",
+    "Mission5", "Mission6", "Mission7", "Mission8", "Mission9",
+};
+
 // "Mission" + i; i outside 0–9 (a bad row or a damaged layout) yields an empty key, which no rule touches.
 std::string_view Key(int mission);
 

@@ -6,10 +6,6 @@
 int TutorialManager::Setvalue = 0;
 eng::InstanceCache<TutorialManager> TutorialManager::instance_;
 
-namespace {
-const char* kCountKey = "SETCOUNT";
-}  // namespace
-
 TutorialManager::TutorialManager() {
   RegisterOp("JumpText", [this] { JumpText(); });
   RegisterOp("SlideText", [this] { SlideText(); });

@@ -11,7 +11,9 @@
 class TutorialManager : public eng::Component {
  public:
   static constexpr double kPromptSeconds = 2;
-  // Bits of "SETCOUNT": the prompts learned so far.
+  static constexpr const char* kCountKey = "SETCOUNT";     // saved int: the learned bits below
+  static constexpr const char* kTutorialKey = "Tutorial";  // saved int: the tutorial flag (0 or absent: on)
+  // Bits of kCountKey: the prompts learned so far.
   static constexpr int kLearnedJump = 1, kLearnedRoll = 2, kLearnedLanes = 4;
   static constexpr int kLearnedAll = kLearnedJump | kLearnedRoll | kLearnedLanes;
 
@@ -22,7 +24,7 @@ class TutorialManager : public eng::Component {
   eng::ObjRef DownArrow;            // roll prompt image; set with the scene
   eng::ObjRef LeftRight;            // lane-change prompt; set with the scene
   bool isTutorialPlay = true;       // prompts are shown
-  std::string value = "Tutorial";   // Prefs int key of the tutorial flag (0 or absent: on)
+  std::string value = kTutorialKey;  // Prefs int key of the tutorial flag (0 or absent: on)
   static int Setvalue;              // copy of the Prefs int "SETCOUNT" taken at Init; 0
 
   int countValue() const;           // Prefs int "SETCOUNT" (the learned bits), default 0

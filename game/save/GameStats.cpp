@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/Saturate.h"
+#include "game/save/SaveKeys.h"
 
 namespace {
 constexpr int kIntMax = std::numeric_limits<int>::max();
@@ -70,56 +71,74 @@ void GameStats::WriteFloat(const char* key, float v, float& copy) {
   copy = v;
 }
 
-int GameStats::CoinsCount() { return ReadInt("coins", coins, 0, kIntMax); }
-void GameStats::SetCoinsCount(int v) { WriteInt("coins", v, coins); }
-int GameStats::HighScore() { return ReadInt("highScore", highScore, 0, kIntMax); }
-void GameStats::SetHighScore(int v) { WriteInt("highScore", v, highScore); }
-float GameStats::Magnet_Value() { return ReadFloat("magnetValue", magnetValue); }
-void GameStats::SetMagnet_Value(float v) { WriteFloat("magnetValue", v, magnetValue); }
-float GameStats::JetFlying_Value() { return ReadFloat("jetValue", jetValue); }
-void GameStats::SetJetFlying_Value(float v) { WriteFloat("jetValue", v, jetValue); }
-float GameStats::DoubleCoins_Value() { return ReadFloat("doubleCoinValue", doubleCoinValue); }
-void GameStats::SetDoubleCoins_Value(float v) { WriteFloat("doubleCoinValue", v, doubleCoinValue); }
-int GameStats::VALIDBuyMagnetCoins() { return ReadInt("validBuyMagnetCoins", validBuyMagnetCoins, 0, kIntMax); }
-void GameStats::SetVALIDBuyMagnetCoins(int v) { WriteInt("validBuyMagnetCoins", v, validBuyMagnetCoins); }
-int GameStats::VALIDBuyFlyingJetCoins() { return ReadInt("validBuyFlyingJetCoins", validBuyFlyingJetCoins, 0, kIntMax); }
-void GameStats::SetVALIDBuyFlyingJetCoins(int v) { WriteInt("validBuyFlyingJetCoins", v, validBuyFlyingJetCoins); }
-int GameStats::VALIDBuyDoubleCoinsDis() { return ReadInt("validBuyDoubleCoinsDis", validBuyDoubleCoinsDis, 0, kIntMax); }
-void GameStats::SetVALIDBuyDoubleCoinsDis(int v) { WriteInt("validBuyDoubleCoinsDis", v, validBuyDoubleCoinsDis); }
-int GameStats::PlayerSelect() { return ReadInt("playerSelect", playerSelect, 0, kLastLook, kDefault); }
-void GameStats::SetPlayerSelect(int v) { WriteInt("playerSelect", v, playerSelect); }
-int GameStats::MagnetPowerUpClickCount() { return ReadInt("magnetpowerupclickCount", magnetpowerupclickCount, 0, kUpgradeSteps); }
-void GameStats::SetMagnetPowerUpClickCount(int v) { WriteInt("magnetpowerupclickCount", v, magnetpowerupclickCount); }
+int GameStats::CoinsCount() { return ReadInt(save_keys::kCoins, coins, 0, kIntMax); }
+void GameStats::SetCoinsCount(int v) { WriteInt(save_keys::kCoins, v, coins); }
+int GameStats::HighScore() { return ReadInt(save_keys::kHighScore, highScore, 0, kIntMax); }
+void GameStats::SetHighScore(int v) { WriteInt(save_keys::kHighScore, v, highScore); }
+float GameStats::Magnet_Value() { return ReadFloat(save_keys::kMagnetLevel, magnetValue); }
+void GameStats::SetMagnet_Value(float v) { WriteFloat(save_keys::kMagnetLevel, v, magnetValue); }
+float GameStats::JetFlying_Value() { return ReadFloat(save_keys::kJetpackLevel, jetValue); }
+void GameStats::SetJetFlying_Value(float v) { WriteFloat(save_keys::kJetpackLevel, v, jetValue); }
+float GameStats::DoubleCoins_Value() { return ReadFloat(save_keys::kDoubleCoinsLevel, doubleCoinValue); }
+void GameStats::SetDoubleCoins_Value(float v) { WriteFloat(save_keys::kDoubleCoinsLevel, v, doubleCoinValue); }
+int GameStats::VALIDBuyMagnetCoins() { return ReadInt(save_keys::kMagnetPrice, validBuyMagnetCoins, 0, kIntMax); }
+void GameStats::SetVALIDBuyMagnetCoins(int v) { WriteInt(save_keys::kMagnetPrice, v, validBuyMagnetCoins); }
+int GameStats::VALIDBuyFlyingJetCoins() {
+  return ReadInt(save_keys::kJetpackPrice, validBuyFlyingJetCoins, 0, kIntMax);
+}
+void GameStats::SetVALIDBuyFlyingJetCoins(int v) { WriteInt(save_keys::kJetpackPrice, v, validBuyFlyingJetCoins); }
+int GameStats::VALIDBuyDoubleCoinsDis() {
+  return ReadInt(save_keys::kDoubleCoinsPrice, validBuyDoubleCoinsDis, 0, kIntMax);
+}
+void GameStats::SetVALIDBuyDoubleCoinsDis(int v) { WriteInt(save_keys::kDoubleCoinsPrice, v, validBuyDoubleCoinsDis); }
+int GameStats::PlayerSelect() { return ReadInt(save_keys::kPlayerSelect, playerSelect, 0, kLastLook, kDefault); }
+void GameStats::SetPlayerSelect(int v) { WriteInt(save_keys::kPlayerSelect, v, playerSelect); }
+int GameStats::MagnetPowerUpClickCount() {
+  return ReadInt(save_keys::kMagnetUpgrades, magnetpowerupclickCount, 0, kUpgradeSteps);
+}
+void GameStats::SetMagnetPowerUpClickCount(int v) { WriteInt(save_keys::kMagnetUpgrades, v, magnetpowerupclickCount); }
 int GameStats::DoubleCoinPowerUpClickCount() {
-  return ReadInt("doublecoinpowerupclickcount", doublecoinpowerupclickcount, 0, kUpgradeSteps);
+  return ReadInt(save_keys::kDoubleCoinsUpgrades, doublecoinpowerupclickcount, 0, kUpgradeSteps);
 }
 void GameStats::SetDoubleCoinPowerUpClickCount(int v) {
-  WriteInt("doublecoinpowerupclickcount", v, doublecoinpowerupclickcount);
+  WriteInt(save_keys::kDoubleCoinsUpgrades, v, doublecoinpowerupclickcount);
 }
-int GameStats::JetPowerUpClickCount() { return ReadInt("jetpowerupclickcount", jetpowerupclickcount, 0, kUpgradeSteps); }
-void GameStats::SetJetPowerUpClickCount(int v) { WriteInt("jetpowerupclickcount", v, jetpowerupclickcount); }
-int GameStats::VantrelPurchase() { return ReadInt("vantrelpurchase", vantrelpurchase, 0, kIntMax); }
-void GameStats::SetVantrelPurchase(int v) { WriteInt("vantrelpurchase", v, vantrelpurchase); }
+int GameStats::JetPowerUpClickCount() {
+  return ReadInt(save_keys::kJetpackUpgrades, jetpowerupclickcount, 0, kUpgradeSteps);
+}
+void GameStats::SetJetPowerUpClickCount(int v) { WriteInt(save_keys::kJetpackUpgrades, v, jetpowerupclickcount); }
+int GameStats::VantrelPurchase() { return ReadInt(save_keys::kVantrelCharges, vantrelpurchase, 0, kIntMax); }
+void GameStats::SetVantrelPurchase(int v) { WriteInt(save_keys::kVantrelCharges, v, vantrelpurchase); }
 
 std::string GameStats::IsSoundOn() {
   eng::Prefs& p = world().prefs();
-  if (!p.HasKey("issoundon")) p.SetString("issoundon", "True");
-  return issoundon = p.GetString("issoundon", "True");
+  if (!p.HasKey(save_keys::kSoundOn)) p.SetString(save_keys::kSoundOn, "True");
+  return issoundon = p.GetString(save_keys::kSoundOn, "True");
 }
 void GameStats::SetIsSoundOn(const std::string& v) {
-  world().prefs().SetString("issoundon", v);
+  world().prefs().SetString(save_keys::kSoundOn, v);
   issoundon = v;
 }
 
-int GameStats::FirstTimeDoubleTapPower() { return ReadInt("firstTimedoubletapPower", firstTimedoubletapPower, kIntMin, kIntMax); }
-void GameStats::SetFirstTimeDoubleTapPower(int v) { WriteInt("firstTimedoubletapPower", v, firstTimedoubletapPower); }
+int GameStats::FirstTimeDoubleTapPower() {
+  return ReadInt(save_keys::kFirstTimeDoubleTapPower, firstTimedoubletapPower, kIntMin, kIntMax);
+}
+void GameStats::SetFirstTimeDoubleTapPower(int v) {
+  WriteInt(save_keys::kFirstTimeDoubleTapPower, v, firstTimedoubletapPower);
+}
 int GameStats::FirstTimeDoubleTapIconShow() {
-  return ReadInt("firsttimeDoubletapiconShow", firsttimeDoubletapiconShow, kIntMin, kIntMax);
+  return ReadInt(save_keys::kFirstTimeDoubleTapIconShow, firsttimeDoubletapiconShow, kIntMin, kIntMax);
 }
 void GameStats::SetFirstTimeDoubleTapIconShow(int v) {
-  WriteInt("firsttimeDoubletapiconShow", v, firsttimeDoubletapiconShow);
+  WriteInt(save_keys::kFirstTimeDoubleTapIconShow, v, firsttimeDoubletapiconShow);
 }
-int GameStats::RewardDailyChallenge() { return ReadInt("rewardDailyChallenge", rewardDailyChallenge, 0, kClaimed, kDefault); }
-void GameStats::SetRewardDailyChallenge(int v) { WriteInt("rewardDailyChallenge", v, rewardDailyChallenge); }
-int GameStats::GetRewardDailyChallenge() { return ReadInt("getRewardDailyChallenge", getRewardDailyChallenge, 0, kRewardCycle, kDefault); }
-void GameStats::SetGetRewardDailyChallenge(int v) { WriteInt("getRewardDailyChallenge", v, getRewardDailyChallenge); }
+int GameStats::RewardDailyChallenge() {
+  return ReadInt(save_keys::kRewardDailyChallenge, rewardDailyChallenge, 0, kClaimed, kDefault);
+}
+void GameStats::SetRewardDailyChallenge(int v) { WriteInt(save_keys::kRewardDailyChallenge, v, rewardDailyChallenge); }
+int GameStats::GetRewardDailyChallenge() {
+  return ReadInt(save_keys::kGetRewardDailyChallenge, getRewardDailyChallenge, 0, kRewardCycle, kDefault);
+}
+void GameStats::SetGetRewardDailyChallenge(int v) {
+  WriteInt(save_keys::kGetRewardDailyChallenge, v, getRewardDailyChallenge);
+}

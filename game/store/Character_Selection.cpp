@@ -14,6 +14,7 @@
 #include "game/store/CoinNotice.h"
 #include "game/store/PriceTag.h"
 #include "game/store/RunnerLook.h"
+#include "game/store/StoreKeys.h"
 #include "game/store/StorePrices.h"
 #include "game/track/PlatformManager.h"
 
@@ -134,7 +135,7 @@ void Character_Selection::OnButtonPress(std::string_view btn) {
     return;
   }
   // The goods first, then the charge: a crash in between never takes coins for nothing.
-  world().prefs().SetInt("Purchase" + std::to_string(k), 1);
+  world().prefs().SetInt(store_keys::kLookBoughtPrefix + std::to_string(k), 1);
   stats->SetPlayerSelect(k);
   stats->SetCoinsCount(balance - price);
   if (eng::Text* t = coinText.get()) t->SetNumber(stats->CoinsCount());

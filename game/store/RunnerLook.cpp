@@ -6,6 +6,7 @@
 #include "engine/render/MaterialLibrary.h"
 #include "game/flow/GameManager.h"
 #include "game/save/GameStats.h"
+#include "game/store/StoreKeys.h"
 
 namespace runner_look {
 
@@ -18,7 +19,7 @@ int Chosen(GameStats& stats) {
 
 bool Owned(const eng::Prefs& prefs, int look) {
   if (look == 0) return true;
-  return IsLook(look) && prefs.GetInt("Purchase" + std::to_string(look), 0) == 1;
+  return IsLook(look) && prefs.GetInt(store_keys::kLookBoughtPrefix + std::to_string(look), 0) == 1;
 }
 
 void Wear(GameManager& gm, int look) {

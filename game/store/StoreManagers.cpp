@@ -12,6 +12,7 @@
 #include "game/store/CoinNotice.h"
 #include "game/store/PowerExtraTime.h"
 #include "game/store/PriceTag.h"
+#include "game/store/StoreKeys.h"
 #include "game/store/StorePrices.h"
 
 namespace {
@@ -47,17 +48,18 @@ const StoreManagers::PowerKeys& StoreManagers::Keys(Power p) {
   static const PowerKeys kKeys[] = {
       {&GameStats::Magnet_Value, &GameStats::SetMagnet_Value, &GameStats::MagnetPowerUpClickCount,
        &GameStats::SetMagnetPowerUpClickCount, &GameStats::VALIDBuyMagnetCoins, &GameStats::SetVALIDBuyMagnetCoins,
-       PowerExtraTime::kMagnetKey, " SMT", "ValidCoinsToBuyMagnet", &StoreManagers::MagnetBar, &StoreManagers::magnetCoinText,
-       &StoreManagers::magnetBuy, &StoreManagers::magnetTime},
+       PowerExtraTime::kMagnetKey, store_keys::kMagnetLevelCopy, store_keys::kMagnetPriceCopy,
+       &StoreManagers::MagnetBar, &StoreManagers::magnetCoinText, &StoreManagers::magnetBuy,
+       &StoreManagers::magnetTime},
       {&GameStats::JetFlying_Value, &GameStats::SetJetFlying_Value, &GameStats::JetPowerUpClickCount,
        &GameStats::SetJetPowerUpClickCount, &GameStats::VALIDBuyFlyingJetCoins, &GameStats::SetVALIDBuyFlyingJetCoins,
-       PowerExtraTime::kJetpackKey, "SFET", "ValidcoinsToBuyFire", &StoreManagers::fireBar, &StoreManagers::jetCoinText,
-       &StoreManagers::jetBuy, &StoreManagers::jetTime},
+       PowerExtraTime::kJetpackKey, store_keys::kJetpackLevelCopy, store_keys::kJetpackPriceCopy,
+       &StoreManagers::fireBar, &StoreManagers::jetCoinText, &StoreManagers::jetBuy, &StoreManagers::jetTime},
       {&GameStats::DoubleCoins_Value, &GameStats::SetDoubleCoins_Value, &GameStats::DoubleCoinPowerUpClickCount,
        &GameStats::SetDoubleCoinPowerUpClickCount, &GameStats::VALIDBuyDoubleCoinsDis,
-       &GameStats::SetVALIDBuyDoubleCoinsDis, PowerExtraTime::kDoubleCoinsKey, "SDCD", "ValidCoinsToBuyDoubleCoins",
-       &StoreManagers::DoubleCoinsBar, &StoreManagers::doubleCoinText, &StoreManagers::doubleCoinsBuy,
-       &StoreManagers::doubleCoinsTime},
+       &GameStats::SetVALIDBuyDoubleCoinsDis, PowerExtraTime::kDoubleCoinsKey, store_keys::kDoubleCoinsLevelCopy,
+       store_keys::kDoubleCoinsPriceCopy, &StoreManagers::DoubleCoinsBar, &StoreManagers::doubleCoinText,
+       &StoreManagers::doubleCoinsBuy, &StoreManagers::doubleCoinsTime},
   };
   return kKeys[p];
 }

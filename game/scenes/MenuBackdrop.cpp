@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/content/MeshCatalog.h"
 #include "game/menus/MenuWorld.h"
+#include "game/track/SimpleTranslation.h"
 
 using namespace eng;
 
@@ -27,6 +28,18 @@ void BuildMenuBackdrop(World& w, ObjectId camera) {
   auto& idle = runner.Add<Animator>();
   idle.AddClip("Idle", 2.4f, true);
   idle.Play("Idle");
+
+  // A car drifting past the street's end, once a visit to the menu.
+  auto& car = w.Create("Traffic", set.id());
+  car.SetLocalPosition({-60, 0, 70});
+  car.SetLocalRotation(Quat::Euler(0, 90, 0));
+  car.SetLocalScale({0.35, 0.35, 0.35});
+  auto& body = car.Add<MeshRenderer>();
+  body.mesh = meshes::kTrainGreen;
+  body.material = materials->Get("TrainGreen");
+  auto& drift = car.Add<SimpleTranslation>();
+  drift.direction = {1, 0, 0};
+  drift.speed = 4;
 
   auto& menuWorld = root.Add<MenuWorld>();
   menuWorld.set = set;

@@ -22,9 +22,11 @@
 #include "game/track/ObjectPoolingManager.h"
 #include "game/track/PlatformManager.h"
 #include "game/track/PowerUpGenerator.h"
+#include "game/track/RotationScript.h"
 #include "game/track/SetShaderOffsets.h"
 #include "game/track/TrackLayout.h"
 #include "game/track/TrackTags.h"
+#include "game/track/TranslationScript.h"
 
 using namespace eng;
 
@@ -81,6 +83,37 @@ void Despawn(World& w, ObjectId parent, Vec3 at) {
 
 // ---- segments
 
+// A warning lamp beside the track, swinging on its arm. It never draws from the run's random
+// numbers, so the track a seed lays stays the same.
+void AddSwingingSignal(World& w, SceneObject& segment) {
+  auto& lamp = Model(w, segment.id(), meshes::kPickupGlow, "Pickup",
+                     {-(kSegmentWidth / 2 + 2), 7, track::kSegmentLength / 4}, {0.7, 0.7, 0.7});
+  lamp.SetName("Signal Lamp");
+  lamp.Add<SetShaderOffsets>();
+  auto& swing = lamp.Add<TranslationScript>();
+  swing.translate = true;
+  swing.randomDirection = false;
+  swing.distance = 1.5;
+  swing.speed = 5;  // 1 unit a second
+}
+
+// A tower crane behind the buildings, its jib turning about the mast.
+void AddTurningCrane(World& w, SceneObject& segment) {
+  constexpr double kMastHeight = 40;
+  const double x = kBuildingOffset + 14;
+  const double z = track::kSegmentLength * 0.7;
+  Model(w, segment.id(), meshes::kBuilding, "Building", {x, 0, z}, {0.08, kMastHeight / meshes::kBuildingHeight, 0.06})
+      .Add<SetShaderOffsets>();
+  // The jib's pivot has its z axis up, so turning about its own z turns the jib about the mast.
+  auto& pivot = w.Create("Crane", segment.id());
+  pivot.SetLocalPosition({x, kMastHeight, z});
+  pivot.SetLocalRotation(Quat::AngleAxis(-90, {1, 0, 0}));
+  auto& turn = pivot.Add<RotationScript>();
+  turn.rotate = true;
+  turn.speed = 0.2;  // degrees a physics step: a turn in half a minute
+  Model(w, pivot.id(), meshes::kBuilding, "Building", {-6, 0, 0}, {1.6, 0.04, 0.05}).Add<SetShaderOffsets>();
+}
+
 ObjectId BuildSegment(World& w, int variant) {
   auto& root = w.Create("Segment");
   auto& ground = w.Create("Ground", root.id());
@@ -113,6 +146,8 @@ ObjectId BuildSegment(World& w, int variant) {
     sign.SetTag(track::kGantryTag);
     sign.Add<SetShaderOffsets>();
   }
+  if (variant == 0) AddSwingingSignal(w, root);
+  if (variant == 1) AddTurningCrane(w, root);
   w.Create(track::kSpawnPointName, root.id()).SetLocalPosition({0, 0, track::kSegmentLength});
   // Passed once the camera is beyond the segment's far end: the runner is on the next one by then.
   w.Create("Destroy Point", root.id()).SetLocalPosition({0, 0, track::kSegmentLength});

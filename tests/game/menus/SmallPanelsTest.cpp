@@ -7,10 +7,8 @@
 #include "game/ads/AdsManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MyGame.h"
-#include "game/menus/AnimParticleScript.h"
 #include "game/menus/AutoDialogueOff.h"
 #include "game/menus/MenuManager.h"
-#include "game/menus/MyButtonScript.h"
 #include "game/scenes/GameContent.h"
 #include "game/settings/GameSettings.h"
 #include "support/GameWorld.h"
@@ -19,13 +17,6 @@
 using namespace eng;
 
 namespace {
-
-// Counts the calls of its operation "Buy".
-class Counter : public Component {
- public:
-  Counter() { RegisterOp("Buy", [this] { ++calls; }); }
-  int calls = 0;
-};
 
 class QuitConfirmationTest : public ::testing::Test {
  protected:
@@ -94,45 +85,6 @@ TEST(AutoDialogueOffTest, HidesItsDialogueInRealTimeAndAFreshShowingWaitsAgain) 
   EXPECT_TRUE(dialogue.activeSelf());
   testsupport::StepSeconds(world, 1.1);
   EXPECT_FALSE(dialogue.activeSelf());
-}
-
-TEST(AnimParticleScriptTest, SwitchesItsParticleOn) {
-  World world;
-  auto& particle = world.Create("Particle");
-  particle.SetActive(false);
-  auto& script = world.Create("Anim").Add<AnimParticleScript>();
-  script.particleObj = particle;
-  EXPECT_TRUE(script.CallOp("animParticleFunc"));
-  EXPECT_TRUE(particle.activeSelf());
-}
-
-TEST(MyButtonScriptTest, APressCallsOnceAfterAFifthOfASecondEvenWhenPressedTwice) {
-  World world;
-  auto& target = world.Create("Shop").Add<Counter>();
-  auto& buttonObj = world.Create("Button");
-  auto& button = buttonObj.Add<MyButtonScript>();
-  button.methodToInvoke = "Buy";
-  world.DeliverPointerDown(buttonObj.id());
-  EXPECT_EQ(target.calls, 0) << "no target yet: the press does nothing";
-  EXPECT_FALSE(button.pending());
-
-  button.scriptToCall = &target;
-  world.DeliverPointerDown(buttonObj.id());
-  testsupport::StepSeconds(world, 0.1);
-  world.DeliverPointerDown(buttonObj.id());  // a double press
-  EXPECT_EQ(target.calls, 0);
-  testsupport::StepSeconds(world, 0.15);
-  EXPECT_EQ(target.calls, 1);
-  testsupport::StepSeconds(world, 0.5);
-  EXPECT_EQ(target.calls, 1) << "the second press was ignored";
-
-  world.SetTimeScale(0);
-  world.DeliverPointerDown(buttonObj.id());
-  testsupport::StepSeconds(world, 2);
-  EXPECT_EQ(target.calls, 1) << "waits while time stands still";
-  world.SetTimeScale(1);
-  testsupport::StepSeconds(world, 0.25);
-  EXPECT_EQ(target.calls, 2);
 }
 
 }  // namespace

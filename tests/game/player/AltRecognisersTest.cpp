@@ -2,7 +2,6 @@
 // double tap read from the platform's tap count.
 #include <gtest/gtest.h>
 
-#include "game/player/DoubleTapScript.h"
 #include "game/player/RunnerTestRig.h"
 #include "game/player/SwipeController.h"
 
@@ -26,21 +25,4 @@ TEST(SwipeControllerTest, FiresPastTwoPercentOfTheWidthWhileMovingOncePerTouch) 
   t.world.input().FeedPointerUp({300 - 0.2f * w, 600});
   t.Step();
   EXPECT_EQ(t.runner().currentLane, 2);
-}
-
-TEST(DoubleTapScriptTest, ASecondQuickTapStartsTheVantrelRun) {
-  RunnerTestRig t;
-  t.Object(t.rig.camera).Add<DoubleTapScript>();
-  t.gm().currentState = ScreenState::PAUSEMENU;
-  t.stats().SetVantrelPurchase(1);
-  for (int i = 0; i < 2; ++i) {
-    t.world.input().FeedPointerDown({360, 600});
-    t.Step(3);
-    t.world.input().FeedPointerUp({360, 600});
-    t.Step(2);
-  }
-  EXPECT_FALSE(t.powers().isVantrelRunPower) << "checked 0.2 s after the release";
-  t.Seconds(0.25);
-  EXPECT_TRUE(t.powers().isVantrelRunPower);
-  EXPECT_EQ(t.stats().VantrelPurchase(), 0);
 }

@@ -102,12 +102,13 @@ void BuildResults(World& w, RunResults& screen, ObjectId root) {
   PlacedLabel(w, "CoinsLabel", results.id(), "Coins this run", 34, 0, 10, 560, 50, ui::palette::kSoftText, false);
   screen.coinsNumber[0] = &CoinAmount(w, "coinsNumber", results.id(), -30, -60, 60);
 
-  // The controls in a column: once the double-coins control has been used, the others close up.
+  // The controls in a column, centred in their part of the card: once the double-coins control has
+  // been used, the others close up and sit in the middle, leaving no hole.
   auto& controls = ui::Node(w, "Controls", results.id());
   Place(controls, 0, -317, 520, 390);
   auto& column = controls.Add<LayoutGroup>(LayoutKind::Vertical);
   column.spacing = {0, 28};
-  column.childAlignment = {HAlign::Center, VAlign::Top};
+  column.childAlignment = {HAlign::Center, VAlign::Middle};
   const ObjectId c = controls.id();
   Button& twice = ui::MakeButton(w, "Coin2XBtn", c, "Double your coins", &screen, "RewardedBtnClick1");
   twice.AddOnClick(screen, "RewardedBtnClick2xCoin");

@@ -512,14 +512,18 @@ TEST_F(GameOverWithAdsTest, AfterTheDoubleCoinsVideoTheHudShowsTheResultsCoinsAn
     const ScreenRect r = world.FindByName(name)->Get<RectTransform>()->WorldRect();
     return r.y + r.h;
   };
-  const float doubleTop = top("Coin2XBtn");
+  const float playAgainTop = top("ReStartButton"), homeTop = top("HomeButton");
   ASSERT_TRUE(Press("Coin2XBtn"));
   WatchTheVideo();
   Seconds(0.1);
   EXPECT_FALSE(results.Coin2XBtn.activeInHierarchy());
   EXPECT_EQ(gui.coinText->text(), "6");
   for (const auto& shown : results.coinsNumber) EXPECT_EQ(shown->text(), gui.coinText->text());
-  EXPECT_FLOAT_EQ(top("ReStartButton"), doubleTop) << "play again moved up into the free place";
+  // The two left close up in the middle of the controls' place: each moves up by half of what the
+  // used control and its spacing took.
+  const float shift = top("ReStartButton") - playAgainTop;
+  EXPECT_GT(shift, 40);
+  EXPECT_FLOAT_EQ(top("HomeButton") - homeTop, shift) << "play again and home stay together";
 }
 
 TEST_F(GameOverTest, AGameOverUnlocksTheEndOfRunMissionsItReached) {

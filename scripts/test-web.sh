@@ -32,6 +32,7 @@ WEB_TEST_FILES=(
   consent.test.mjs
   startup.test.mjs
   play.test.mjs
+  runend.test.mjs
 )
 
 failed=0

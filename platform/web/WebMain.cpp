@@ -18,6 +18,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UiSystem.h"
 #include "game/flow/GameSnapshot.h"
+#include "game/flow/RunEnd.h"
 #include "game/settings/GameSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/session/GameSession.h"
@@ -277,6 +278,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vantrel_turned(int turned) {
   if (!gApp || !gApp->session) return;
   gApp->turned = turned != 0;
   platform::web::ApplyPause(*gApp);
+}
+
+// The page calls this as it goes away (closed, reloaded or left): a run in progress counts.
+extern "C" EMSCRIPTEN_KEEPALIVE void vantrel_page_closing() {
+  if (gApp && gApp->session) run_end::Keep(gApp->session->world());
 }
 
 // The session so far as a replay file's text, ending at the frame reached.

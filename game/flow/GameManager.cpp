@@ -22,6 +22,11 @@ GameManager::GameManager() {
 
 GameManager* GameManager::Instance() { return instance_.Find(); }
 
+GameStats* GameManager::Stats() {
+  GameManager* gm = Instance();
+  return gm ? gm->gameStats.get() : nullptr;
+}
+
 void GameManager::Init() {
   currentState = initialState;
   if (world().CountWithTag(kTag) > 1) {

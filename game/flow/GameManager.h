@@ -22,6 +22,8 @@ class GameManager : public eng::Component {
 
   GameManager();
   static GameManager* Instance();
+  // The live manager's accessor of persisted statistics; null without a manager.
+  static GameStats* Stats();
 
   // ---- fields, in declaration order
   eng::Ref<GameStats> gameStats;         // accessor of persisted statistics; set with the scene

@@ -14,21 +14,12 @@
 #include "game/menus/RatePrompt.h"
 #include "game/menus/ReviveOffer.h"
 #include "game/menus/RunResults.h"
+#include "game/menus/TextNumber.h"
 #include "game/save/GameStats.h"
 #include "game/settings/GameSettings.h"
 
 namespace {
 const eng::Name kGameOverPannelFunc("gameOverPannelFunc");
-
-GameStats* Stats() {
-  GameManager* gm = GameManager::Instance();
-  return gm ? gm->gameStats.get() : nullptr;
-}
-
-void SetText(const eng::Ref<eng::Text>& ref, int value) {
-  if (eng::Text* t = ref.get()) t->SetNumber(value);
-}
-
 }  // namespace
 
 GameOverPannel::GameOverPannel() {
@@ -67,11 +58,11 @@ void GameOverPannel::Begin() {
   // During the run the balance got one per coin; the multipliers and the offer are paid now, so
   // the results show what the run paid. The best and the missions are kept with them.
   run_end::Keep(world());
-  SetText(scoreText, gui ? gui->score : 0);
+  ShowNumber(scoreText, gui ? gui->score : 0);
   const int coins = gui ? gui->coinsCollected : 0;
-  SetText(coinText, coins);
+  ShowNumber(coinText, coins);
   if (RunResults* r = results())
-    for (auto& t : r->coinsNumber) SetText(t, coins);
+    for (auto& t : r->coinsNumber) ShowNumber(t, coins);
   GameOverCallBack();
 }
 
@@ -97,7 +88,7 @@ void GameOverPannel::GameOverCallBack() {
 void GameOverPannel::OfferEnded() {
   AdsFuncationality();
   GamePlayGUI* gui = GamePlayGUI::Instance();
-  GameStats* stats = Stats();
+  GameStats* stats = GameManager::Stats();
   const int score = gui ? gui->score : 0;
   if (!stats || score < stats->HighScore()) {
     ShowResults();

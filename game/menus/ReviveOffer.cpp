@@ -13,6 +13,7 @@
 #include "game/flow/RunFeedback.h"
 #include "game/menus/GameOverPannel.h"
 #include "game/menus/MenuManager.h"
+#include "game/menus/TextNumber.h"
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/RunnerRecovery.h"
@@ -23,15 +24,6 @@ namespace {
 const eng::Name kPlayerSaveFunc("PlayerSaveFunc");
 const eng::Name kHidePopUp("HidePopUp");
 const eng::Name kRun("Run");
-
-GameStats* Stats() {
-  GameManager* gm = GameManager::Instance();
-  return gm ? gm->gameStats.get() : nullptr;
-}
-
-void SetText(const eng::Ref<eng::Text>& ref, int value) {
-  if (eng::Text* t = ref.get()) t->SetNumber(value);
-}
 }  // namespace
 
 ReviveOffer::ReviveOffer() {
@@ -43,23 +35,23 @@ ReviveOffer::ReviveOffer() {
 }
 
 void ReviveOffer::Open(int price) {
-  SetText(saveCoinText, price);
+  ShowNumber(saveCoinText, price);
   UpdateBalanceText();
-  if (GameStats* stats = Stats()) PriceTag::Mark(saveCoinText, price, stats->CoinsCount());
+  if (GameStats* stats = GameManager::Stats()) PriceTag::Mark(saveCoinText, price, stats->CoinsCount());
   saveMePanel.SetActive(true);
   stage_ = Stage::Counting;
   StartSequence(Countdown());
 }
 
 void ReviveOffer::UpdateBalanceText() {
-  GameStats* stats = Stats();
-  SetText(savemetotalCoinText, stats ? stats->CoinsCount() : 0);
+  GameStats* stats = GameManager::Stats();
+  ShowNumber(savemetotalCoinText, stats ? stats->CoinsCount() : 0);
 }
 
 eng::Sequence ReviveOffer::Countdown() {
   if (eng::Text* t = timerText.get()) t->object().SetActive(true);
   for (int d = kCountdownFrom; d >= 1; --d) {
-    SetText(timerText, d);
+    ShowNumber(timerText, d);
     co_await eng::WaitSeconds(1);
   }
   if (stage_ != Stage::Counting) co_return;
@@ -71,7 +63,7 @@ eng::Sequence ReviveOffer::Countdown() {
 void ReviveOffer::SaveCallBack() {
   // One charge per revive: a press while one is under way, or after the offer closed, does nothing.
   if (!open()) return;
-  GameStats* stats = Stats();
+  GameStats* stats = GameManager::Stats();
   RunCarryOver* keep = RunCarryOver::Instance();
   if (!stats || !keep) return;
   const int price = keep->revivePrice;

@@ -12,16 +12,12 @@
 #include "game/flow/RunEnd.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/menus/ReviveOffer.h"
+#include "game/menus/TextNumber.h"
 #include "game/save/GameStats.h"
 
 namespace {
 const eng::Name kAfterLoading("AfterLoadingCallbackEvents");
 const eng::Name kGotoHome("GotoHome");
-
-GameStats* Stats() {
-  GameManager* gm = GameManager::Instance();
-  return gm ? gm->gameStats.get() : nullptr;
-}
 }  // namespace
 
 RunResults::RunResults() {
@@ -56,14 +52,13 @@ void RunResults::RewardAfterVideoForSave() {
   if (!oneTime || leaving_ || !Coin2XBtn.activeInHierarchy()) return;
   Coin2XBtn.SetActive(false);
   GamePlayGUI* gui = GamePlayGUI::Instance();
-  GameStats* stats = Stats();
+  GameStats* stats = GameManager::Stats();
   if (!gui) return;
   gui->DoubleCoinsCollected();
   // The balance already holds the run's coins: the video pays the increase it shows.
   if (stats) stats->AddCoins(int64_t{gui->coinsCollected} - gui->coinsBanked);
   gui->coinsBanked = gui->coinsCollected;
-  for (auto& t : coinsNumber)
-    if (eng::Text* text = t.get()) text->SetNumber(gui->coinsCollected);
+  for (auto& t : coinsNumber) ShowNumber(t, gui->coinsCollected);
   if (ReviveOffer* offer = object().Get<ReviveOffer>()) offer->UpdateBalanceText();
   oneTime = false;
 }

@@ -5,21 +5,9 @@
 #include "game/ads/AdsHandler.h"
 #include "game/ads/RemoteValues.h"
 #include "platform/services/TestAdNetwork.h"
+#include "support/FixedRemoteConfig.h"
 
 namespace {
-
-// A remote configuration holding fixed values.
-class FixedRemote : public eng::RemoteConfig {
- public:
-  std::map<std::string, std::string> values;
-  void SetDefaults(const std::map<std::string, std::string>&) override {}
-  std::shared_ptr<eng::RemoteFetch> Fetch(int64_t) override { return nullptr; }
-  bool Activate() override { return false; }
-  eng::RemoteValue GetValue(std::string_view key) const override {
-    auto it = values.find(std::string(key));
-    return it == values.end() ? eng::RemoteValue{} : eng::RemoteValue{it->second, true};
-  }
-};
 
 class AdsHandlerTest : public ::testing::Test {
  protected:
@@ -39,7 +27,7 @@ class AdsHandlerTest : public ::testing::Test {
   const platform::TestAdNetwork::Ad* Ad(eng::AdHandle h) const { return net.Find(h); }
 
   platform::TestAdNetwork net;
-  FixedRemote remote;
+  testsupport::FixedRemoteConfig remote;
   eng::Services services;
   std::unique_ptr<eng::World> world;
   AdsHandler* ads = nullptr;

@@ -8,11 +8,12 @@
 #include "game/ads/RewardedVideo.h"
 #include "game/flow/GameManager.h"
 #include "game/menus/GameOverPannel.h"
-#include "game/menus/ReviveOffer.h"
-#include "game/menus/RunResults.h"
 #include "game/menus/HudController.h"
 #include "game/menus/MainMenuScreen.h"
+#include "game/menus/ReviveOffer.h"
+#include "game/menus/RunResults.h"
 #include "platform/services/TestAdNetwork.h"
+#include "support/FixedRemoteConfig.h"
 
 namespace {
 
@@ -21,19 +22,6 @@ struct Entry {
   eAdsType type;
   eGameStates at;
   int priority;
-};
-
-// A remote configuration holding fixed values.
-class FixedRemote : public eng::RemoteConfig {
- public:
-  std::map<std::string, std::string> values;
-  void SetDefaults(const std::map<std::string, std::string>&) override {}
-  std::shared_ptr<eng::RemoteFetch> Fetch(int64_t) override { return nullptr; }
-  bool Activate() override { return false; }
-  eng::RemoteValue GetValue(std::string_view key) const override {
-    auto it = values.find(std::string(key));
-    return it == values.end() ? eng::RemoteValue{} : eng::RemoteValue{it->second, true};
-  }
 };
 
 class AdsManagerTest : public ::testing::Test {
@@ -85,7 +73,7 @@ class AdsManagerTest : public ::testing::Test {
   }
 
   eng::ManualClock clock;
-  FixedRemote remote;
+  testsupport::FixedRemoteConfig remote;
   platform::TestAdNetwork net;
   eng::Services services;
   std::unique_ptr<eng::World> world;

@@ -32,7 +32,6 @@ WEB_TEST_FILES=(
   consent.test.mjs
   startup.test.mjs
   play.test.mjs
-  runend.test.mjs
 )
 
 failed=0

@@ -83,20 +83,6 @@ std::string_view KeyMap::Name(Control c) {
 
 std::string KeyMap::SaveKey(Control c) { return std::string(kSavePrefix) + std::string(Name(c)); }
 
-std::string KeyMap::Describe(Control c) const {
-  const Keys& k = Of(c);
-  std::string out;
-  for (int i = 0; i < k.count; ++i) {
-    std::string_view n = k.names[static_cast<size_t>(i)];
-    if (!out.empty()) out += " / ";
-    if (n.size() == 1)
-      out += static_cast<char>(std::toupper(static_cast<unsigned char>(n[0])));
-    else
-      out += n;
-  }
-  return out.empty() ? "none" : out;
-}
-
 std::string_view KeyMap::FirstKey(Control c) const {
   const Keys& k = Of(c);
   for (int i = 0; i < k.count; ++i)

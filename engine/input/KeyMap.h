@@ -30,8 +30,6 @@ class KeyMap {
   static std::string_view Name(Control c);
   // The saved-data key of a control's bindings: "KeysLeft" and so on.
   static std::string SaveKey(Control c);
-  // The control's keys as a player reads them: "ArrowLeft / A / Pad Left"; "none" when it has none.
-  std::string Describe(Control c) const;
   // The control's first keyboard key ("ArrowLeft", "Space"), or "" when it has only pad buttons.
   std::string_view FirstKey(Control c) const;
   // `key` now does `c` and nothing else; it replaces c's keyboard keys (its gamepad buttons stay).

@@ -53,6 +53,20 @@ SettingRow Toggle(std::string id, std::string label, std::function<bool()> read,
   return r;
 }
 
+// A choice among `count` values of the enumeration E, shown by `name`.
+template <class E>
+SettingRow Choice(std::string id, std::string label, int count, const char* (*name)(E), E (*read)(),
+                  void (*write)(E)) {
+  SettingRow r;
+  r.id = std::move(id);
+  r.label = std::move(label);
+  r.kind = Kind::Choice;
+  for (int i = 0; i < count; ++i) r.choices.emplace_back(name(static_cast<E>(i)));
+  r.read = [read] { return static_cast<int>(read()); };
+  r.write = [write](int i) { write(static_cast<E>(i)); };
+  return r;
+}
+
 eng::KeyMap* Keys() {
   eng::World* w = eng::World::CurrentOrNull();
   return w ? &w->input().keys() : nullptr;
@@ -68,16 +82,8 @@ void AddControlRows(std::vector<SettingRow>& rows) {
       if (eng::World* w = eng::World::CurrentOrNull()) w->prefs().DeleteKey(option_keys::kTapZonesShown);
     po::SetTapZones(on);
   }));
-  {
-    SettingRow r;
-    r.id = "SwipeSensitivity";
-    r.label = "Swipe sensitivity";
-    r.kind = Kind::Choice;
-    for (int i = 0; i < po::kSensitivities; ++i) r.choices.emplace_back(po::SensitivityName(static_cast<po::Sensitivity>(i)));
-    r.read = [] { return static_cast<int>(po::SwipeSensitivity()); };
-    r.write = [](int i) { po::SetSwipeSensitivity(static_cast<po::Sensitivity>(i)); };
-    rows.push_back(std::move(r));
-  }
+  rows.push_back(Choice<po::Sensitivity>("SwipeSensitivity", "Swipe sensitivity", po::kSensitivities,
+                                         po::SensitivityName, po::SwipeSensitivity, po::SetSwipeSensitivity));
   for (size_t i = first; i < rows.size(); ++i) rows[i].page = 1;
   first = rows.size();
   const struct {
@@ -136,16 +142,8 @@ std::vector<SettingRow> MakeRows() {
   }
   rows.push_back(Toggle("Haptics", "Vibration", po::Haptics, po::SetHaptics));
   rows.push_back(Toggle("ReducedMotion", "Reduced motion", po::ReducedMotion, po::SetReducedMotion));
-  {
-    SettingRow r;
-    r.id = "TextSize";
-    r.label = "Text size";
-    r.kind = Kind::Choice;
-    for (int i = 0; i < po::kTextSizes; ++i) r.choices.emplace_back(po::TextSizeName(static_cast<po::TextSize>(i)));
-    r.read = [] { return static_cast<int>(po::TextSizeChoice()); };
-    r.write = [](int i) { po::SetTextSize(static_cast<po::TextSize>(i)); };
-    rows.push_back(std::move(r));
-  }
+  rows.push_back(
+      Choice<po::TextSize>("TextSize", "Text size", po::kTextSizes, po::TextSizeName, po::TextSizeChoice, po::SetTextSize));
   rows.push_back(Toggle("Captions", "Sound captions", po::Captions, po::SetCaptions));
   rows.push_back(Toggle("RelaxedSpeed", "Relaxed speed", po::RelaxedSpeed, po::SetRelaxedSpeed));
   AddControlRows(rows);

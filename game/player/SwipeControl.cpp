@@ -96,9 +96,13 @@ void SwipeControl::Swiped(SwipeDirection swipedDirection) {
   TapCount = 0;
   eng::Log::Info(SwipeDirectionName(swipedDirection));
   if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->Gesture(swipedDirection);
+  MoveRunner(swipedDirection);
+}
+
+void SwipeControl::MoveRunner(SwipeDirection d) {
   PlayerScript* runner = PlayerScript::instance();
   if (!runner) return;
-  switch (swipedDirection) {
+  switch (d) {
     case SwipeDirection::Up: runner->UpSwiped(); break;
     case SwipeDirection::Left: runner->LeftSwiped(); break;
     case SwipeDirection::Right: runner->RightSwiped(); break;

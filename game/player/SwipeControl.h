@@ -19,6 +19,8 @@ class SwipeControl : public eng::Component {
   eng::Vec2 touchStartingPos;     // pixels, bottom-left origin, at the press
   eng::Vec2 touchEndingPos;       // pixels, bottom-left origin, at the release
 
+  // The runner's operation for a direction (UpSwiped, LeftSwiped, ...), without a recogniser's bookkeeping.
+  static void MoveRunner(SwipeDirection d);
   // The shortest stroke that swipes at the player's sensitivity: 40, 20 or 10 pixels.
   static float MinSwipePixels();
 

@@ -5,7 +5,6 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/MyGame.h"
 #include "game/options/PlayerOptions.h"
-#include "game/player/PlayerScript.h"
 #include "game/player/SwipeControl.h"
 
 namespace {
@@ -40,14 +39,7 @@ void SwipeController::Tick() {
       if (control && Chosen()) {
         control->Swiped(dir);
       } else if (!onlyWhenChosen) {
-        if (PlayerScript* runner = PlayerScript::instance()) {
-          switch (dir) {
-            case SwipeDirection::Down: runner->DownSwiped(); break;
-            case SwipeDirection::Up: runner->UpSwiped(); break;
-            case SwipeDirection::Left: runner->LeftSwiped(); break;
-            case SwipeDirection::Right: runner->RightSwiped(); break;
-          }
-        }
+        SwipeControl::MoveRunner(dir);
       }
       m_IsSwiping = false;
     }

@@ -5,7 +5,6 @@
 #include "game/flow/MyGame.h"
 #include "game/options/PlayerOptions.h"
 #include "game/pickups/PlayerPowerManager.h"
-#include "game/player/PlayerScript.h"
 #include "game/player/SwipeControl.h"
 
 namespace {
@@ -71,14 +70,7 @@ void TapZoneControl::Move(SwipeDirection d) {
     swipes->Swiped(d);
     return;
   }
-  PlayerScript* runner = PlayerScript::instance();
-  if (!runner) return;
-  switch (d) {
-    case SwipeDirection::Up: runner->UpSwiped(); break;
-    case SwipeDirection::Left: runner->LeftSwiped(); break;
-    case SwipeDirection::Right: runner->RightSwiped(); break;
-    case SwipeDirection::Down: runner->DownSwiped(); break;
-  }
+  SwipeControl::MoveRunner(d);
 }
 
 eng::Sequence TapZoneControl::ShowOverlay() {

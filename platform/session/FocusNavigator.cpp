@@ -1,6 +1,7 @@
 #include "platform/session/FocusNavigator.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 #include "engine/input/Input.h"
@@ -43,8 +44,10 @@ void FocusNavigator::Collect(eng::World& world) {
     eng::ScreenRect r;
     if (Reachable(world, b.button, r)) candidates_.push_back({b.button, r});
   }
-  std::stable_sort(candidates_.begin(), candidates_.end(),
-                   [](const Candidate& a, const Candidate& b) { return ReadsBefore(a.rect, b.rect); });
+  // A screen has a handful of controls: an insertion sort keeps equals in order, with little code.
+  for (size_t i = 1; i < candidates_.size(); ++i)
+    for (size_t j = i; j > 0 && ReadsBefore(candidates_[j].rect, candidates_[j - 1].rect); --j)
+      std::swap(candidates_[j], candidates_[j - 1]);
 }
 
 int FocusNavigator::IndexOf(eng::ComponentId id) const {

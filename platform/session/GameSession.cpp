@@ -362,7 +362,7 @@ bool GameSession::PressKey(std::string_view keyName) {
     }
     if (keys.Bind(remap, keyName)) {
       keys.Save(*prefs_);
-      eng::Log::Info("Keys: " + std::string(eng::KeyMap::Name(remap)) + " is now " + keys.Describe(remap));
+      eng::Log::Info("Keys: " + std::string(eng::KeyMap::Name(remap)) + " is now " + eng::quote::Quoted(keyName));
     }
     return true;
   }

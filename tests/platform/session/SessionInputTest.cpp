@@ -32,7 +32,7 @@ TEST(SessionInputTest, ARemappedKeyIsSavedAndTakenFromTheControlThatHadIt) {
   ASSERT_TRUE(keys.Bind(Control::Jump, "a"));
   EXPECT_EQ(keys.ControlFor("A"), Control::Jump);
   EXPECT_EQ(keys.ControlFor("Pad A"), Control::Jump) << "the gamepad's button stays";
-  EXPECT_EQ(keys.Describe(Control::Left), "ArrowLeft / Left / Pad Left");
+  EXPECT_EQ(keys.ControlFor("ArrowLeft"), Control::Left) << "the others stay";
   EXPECT_FALSE(keys.Bind(Control::Jump, "a,b"));
   EXPECT_FALSE(keys.Bind(Control::None, "j"));
   keys.Save(prefs);

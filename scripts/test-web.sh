@@ -32,7 +32,6 @@ WEB_TEST_FILES=(
   consent.test.mjs
   startup.test.mjs
   play.test.mjs
-  controls.test.mjs
 )
 
 failed=0

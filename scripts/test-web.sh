@@ -32,9 +32,20 @@ WEB_TEST_FILES=(
   consent.test.mjs
   startup.test.mjs
   play.test.mjs
+  runend.test.mjs
+  controls.test.mjs
 )
 
 failed=0
+# A test file on disk but not in the list would never run: say so and fail.
+for path in *.test.mjs; do
+  listed=0
+  for file in "${WEB_TEST_FILES[@]}"; do [ "$file" = "$path" ] && listed=1; done
+  if [ "$listed" -eq 0 ]; then
+    echo "test-web: $path is not in WEB_TEST_FILES" >&2
+    failed=1
+  fi
+done
 for file in "${WEB_TEST_FILES[@]}"; do
   if [ ! -f "$file" ]; then
     echo "test-web: $file is missing" >&2

@@ -24,3 +24,6 @@ inline constexpr std::array<std::string_view, 14> kLeaveControls{
 
 // The run screen's pause control, pressed by a pause key, a back key or a gamepad's Start in a run.
 inline constexpr std::string_view kPauseControl = "PauseCallBack";
+
+// The answers that take the focus first where they are shown: the harmless one of a question.
+inline constexpr std::array<std::string_view, 2> kSafeAnswers{"ExitNoBtnCallBack", "ResumeCallBack"};

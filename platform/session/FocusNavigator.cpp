@@ -42,7 +42,11 @@ void FocusNavigator::Collect(eng::World& world) {
   candidates_.clear();
   for (const eng::ButtonInfo& b : buttons_) {
     eng::ScreenRect r;
-    if (Reachable(world, b.button, r)) candidates_.push_back({b.button, r});
+    if (!Reachable(world, b.button, r)) continue;
+    bool preferred = false;
+    for (size_t i = 0; i < preferredCount_ && !preferred; ++i)
+      preferred = b.name == preferred_[i] || b.operation == preferred_[i];
+    candidates_.push_back({b.button, r, preferred});
   }
   // A screen has a handful of controls: an insertion sort keeps equals in order, with little code.
   for (size_t i = 1; i < candidates_.size(); ++i)
@@ -57,6 +61,8 @@ int FocusNavigator::IndexOf(eng::ComponentId id) const {
 }
 
 int FocusNavigator::DefaultIndex() const {
+  for (size_t i = 0; i < candidates_.size(); ++i)
+    if (candidates_[i].preferred) return static_cast<int>(i);
   int best = -1;
   float bestArea = 0;
   for (size_t i = 0; i < candidates_.size(); ++i) {

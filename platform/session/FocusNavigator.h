@@ -41,11 +41,15 @@ class FocusNavigator {
   // Where the ring goes (game pixels); false when hidden or its control cannot be reached.
   bool Ring(const eng::World& world, eng::ScreenRect& out) const;
   eng::ComponentId focused() const { return focused_; }
+  // Controls (object names or operations) that take the ring first on a screen that has one, over
+  // the biggest: the harmless answer of a question ("No" to quitting). Must outlive the navigator.
+  void SetPreferred(const std::string_view* names, size_t count) { preferred_ = names, preferredCount_ = count; }
 
  private:
   struct Candidate {
     eng::ComponentId id;
     eng::ScreenRect rect;
+    bool preferred = false;
   };
   void Collect(eng::World& world);
   bool Reachable(const eng::World& world, eng::ComponentId id, eng::ScreenRect& rect) const;
@@ -57,7 +61,9 @@ class FocusNavigator {
   eng::ComponentId focused_;
   bool shown_ = false;
   bool aside_ = false;
-  int retryIn_ = 0;  // frames before a screen with nothing to focus is looked at again
+  int retryIn_ = 0;
+  const std::string_view* preferred_ = nullptr;
+  size_t preferredCount_ = 0;  // frames before a screen with nothing to focus is looked at again
 };
 
 }  // namespace platform

@@ -149,6 +149,7 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& givenOptions,
   s->world_ = std::make_unique<eng::World>(config);
   s->world_->input().SetScreenSize(s->screenWidth_, s->screenHeight_);
   s->world_->input().keys().Load(*s->prefs_);
+  s->focus_.SetPreferred(kSafeAnswers.data(), kSafeAnswers.size());
   RegisterGame(*s->world_);
   autopilot::AddSessionObjects(*s->world_, options.autopilot);
   if (options.quickStart)

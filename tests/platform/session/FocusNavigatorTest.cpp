@@ -69,6 +69,15 @@ TEST_F(FocusNavigatorTest, APopupTakesTheRingAndCoveredControlsCannotHaveIt) {
   eng::Vec2 centre;
   ASSERT_TRUE(nav.Target(world, centre));
   EXPECT_FLOAT_EQ(centre.x, 360);
+  world.Step(1.0 / 60);
+
+  // A harmless answer takes the ring first, over a bigger control.
+  const eng::ComponentId no = MakeButton("No", 0, -200, 100, 60, shade.id()).id();
+  static constexpr std::string_view kSafe[] = {"No"};
+  nav.SetPreferred(kSafe, 1);
+  nav.Hide();
+  nav.Go(world, Move::Next);
+  EXPECT_EQ(At(), no);
 
   // In a run the ring is kept aside, and the pointer puts it away.
   nav.Follow(world, /*aside=*/true);

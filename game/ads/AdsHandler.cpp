@@ -32,7 +32,7 @@ void AdsHandler::Begin() {
   // the first fetch), so a failed fetch is tried again at the next start; reads are served from
   // the cache until it answers.
   if (world().prefs().GetInt(consent_keys::kGdprEnable, 0) == 1)
-    if (RemoteValues* remote = RemoteValues::Instance()) remote->iniliaze();
+    if (RemoteValues* remote = RemoteValues::Instance()) remote->Initialize();
 }
 
 void AdsHandler::Destroyed() {

@@ -34,7 +34,7 @@ RemoteValues* RemoteValues::Instance() {
   return instance.get();
 }
 
-void RemoteValues::iniliaze() {
+void RemoteValues::Initialize() {
   if (is_initialized) return;
   defaults = {{"ShowBanner", "1"}};
   if (eng::RemoteConfig* service = Service()) {

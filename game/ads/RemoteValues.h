@@ -23,7 +23,7 @@ class RemoteValues {
   static bool EnableRemoteAdDelay;  // carried only
 
   // Once per application run: defaults, then a fetch whose success activates the fetched values.
-  void iniliaze();
+  void Initialize();
   // The service's value for `key`; the empty value without a service.
   eng::RemoteValue getRemoteValue(const std::string& key);
   // The value as a whole number; this run's default for `key` when it is not one.

@@ -52,7 +52,7 @@ void AutoLoadNextScene::OnOkButtonClicked() {
   if (loading_) return;  // a second tap must not start a second loading sequence
   GDPR_PopUp.SetActive(false);
   world().prefs().SetInt(consent_keys::kGdprEnable, 1);
-  if (RemoteValues* remote = RemoteValues::Instance()) remote->iniliaze();
+  if (RemoteValues* remote = RemoteValues::Instance()) remote->Initialize();
   StartSequence(Loading());
 }
 

@@ -18,7 +18,7 @@ class GamePlayManager : public eng::Component {
   eng::ObjRef mainCanvas;          // the UI canvas; set with the scene
   eng::ObjRef mainCamera;          // the main camera, carrying the swipe recogniser
   eng::ObjRef player;              // the runner's root, carrying the character mover
-  eng::ObjRef playerSaveParticle;  // particle effect at pickups and saves
+  eng::ObjRef runnerSparkle;       // particle effect at pickups and revives
 
   void StartGame();         // run state Playing unless it already is
   void GameIsOver();        // run state GameOver; the game-over screen 1 s later

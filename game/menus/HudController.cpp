@@ -136,7 +136,7 @@ void HudController::DoubleTapSavePlayer() {
   GamePlayManager* gpm = GamePlayManager::Instance();
   if (gpm) gpm->StartGame();
   if (PlayerPowerManager* powers = PlayerPowerManager::instance()) powers->isVantrelRunPower = false;
-  if (gpm) gpm->playerSaveParticle.SetActive(true);
+  if (gpm) gpm->runnerSparkle.SetActive(true);
   runner_recovery::ClearTheWay();
 
   GameManager* gm = GameManager::Instance();
@@ -155,7 +155,7 @@ void HudController::PlayerCollider() {
   }
   if (eng::CharacterMover* mover = RunnerMover()) mover->detectCollisions = true;
   doubleTapSpriteAnim.SetActive(false);
-  if (GamePlayManager* gpm = GamePlayManager::Instance()) gpm->playerSaveParticle.SetActive(false);
+  if (GamePlayManager* gpm = GamePlayManager::Instance()) gpm->runnerSparkle.SetActive(false);
 }
 
 void HudController::DoubleTapBuyerPopUpActive() {

@@ -39,7 +39,7 @@ class HudController : public BaseMenu {
   std::array<eng::Ref<eng::Image>, kPowerIcons> fillBar;  // power fill bars by power index (1 unused)
   eng::Ref<eng::Image> doubleTapPowerBar;  // fill bar of the Vantrel run
   eng::ObjRef doubleTapPower;              // icon group of the Vantrel run bar
-  eng::ObjRef doubleTapSpriteAnim;         // save effect while the Vantrel save protects the runner
+  eng::ObjRef doubleTapSpriteAnim;         // shield effect while the Vantrel run protects the runner
   eng::ObjRef text2x;                      // double-coins label
   eng::ObjRef magnetText;                  // magnet label
   eng::ObjRef pausePanel;                  // the HUD's pause panel

@@ -30,22 +30,22 @@ ReviveOffer::ReviveOffer() {
   RegisterOp(kSaveCallBack, [this] { SaveCallBack(); });
   RegisterOp("RewardedBtnClick0", [this] { RewardedBtnClick(); });
   RegisterOp(kContinioueInGameCallBack, [this] { ContinioueInGameCallBack(); });
-  RegisterOp(kPlayerSaveFunc, [this] { PlayerSaveFunc(); });
+  RegisterOp(kPlayerSaveFunc, [this] { BackToRun(); });
   RegisterOp(kHidePopUp, [this] { HidePopUp(); });
 }
 
 void ReviveOffer::Open(int price) {
-  ShowNumber(saveCoinText, price);
+  ShowNumber(revivePriceText, price);
   UpdateBalanceText();
-  if (GameStats* stats = GameManager::Stats()) PriceTag::Mark(saveCoinText, price, stats->CoinsCount());
-  saveMePanel.SetActive(true);
+  if (GameStats* stats = GameManager::Stats()) PriceTag::Mark(revivePriceText, price, stats->CoinsCount());
+  offerPanel.SetActive(true);
   stage_ = Stage::Counting;
   StartSequence(Countdown());
 }
 
 void ReviveOffer::UpdateBalanceText() {
   GameStats* stats = GameManager::Stats();
-  ShowNumber(savemetotalCoinText, stats ? stats->CoinsCount() : 0);
+  ShowNumber(balanceText, stats ? stats->CoinsCount() : 0);
 }
 
 eng::Sequence ReviveOffer::Countdown() {
@@ -115,10 +115,10 @@ void ReviveOffer::ReviveStart() {
   Invoke(kPlayerSaveFunc, kReviveDelay);
 }
 
-void ReviveOffer::PlayerSaveFunc() {
+void ReviveOffer::BackToRun() {
   GamePlayManager* gpm = GamePlayManager::Instance();
   if (gpm) {
-    gpm->playerSaveParticle.SetActive(true);
+    gpm->runnerSparkle.SetActive(true);
     gpm->StartGame();
   }
   if (MenuManager* m = MenuManager::Instance()) {

@@ -22,10 +22,10 @@ class ReviveOffer : public eng::Component {
   ReviveOffer();
 
   // ---- set with the screen's layout
-  eng::ObjRef saveMePanel;                  // the offer: countdown, price, balance, controls
+  eng::ObjRef offerPanel;                   // the offer: countdown, price, balance, controls
   eng::ObjRef notEnoughCoin;                // shown when the balance is below the revive price
-  eng::Ref<eng::Text> saveCoinText;         // the revive price
-  eng::Ref<eng::Text> savemetotalCoinText;  // the coin balance
+  eng::Ref<eng::Text> revivePriceText;      // the revive price
+  eng::Ref<eng::Text> balanceText;          // the coin balance
   eng::Ref<eng::Text> timerText;            // the countdown digit
 
   // Shows the offer at the run's revive price and starts the countdown.
@@ -34,7 +34,7 @@ class ReviveOffer : public eng::Component {
   // The countdown runs and no revive is under way: the offer takes an answer.
   bool open() const { return stage_ == Stage::Counting; }
   bool reviving() const { return stage_ == Stage::Reviving; }
-  void Hide() { saveMePanel.SetActive(false); }
+  void Hide() { offerPanel.SetActive(false); }
   void UpdateBalanceText();
 
   // ---- operations
@@ -42,7 +42,7 @@ class ReviveOffer : public eng::Component {
   void RewardedBtnClick();          // the video control: banners off, reward mode revive
   void ContinioueInGameCallBack();  // a revive video was watched to the end
   // ---- scheduled by name
-  void PlayerSaveFunc();  // 0.4 s after a revive: back to the run
+  void BackToRun();       // 0.4 s after a revive: back to the run
   void HidePopUp();       // hides the "not enough coins" notice
 
  private:

@@ -38,11 +38,11 @@ void Timer::UpdateTimer() {
   if (left == shownLeft_) return;
   shownLeft_ = left;
   hours = left / 3600;
-  mints = left / 60 % 60;
+  minutes = left / 60 % 60;
   seconds = left % 60;
   eng::Text* text = timerText.get();
   if (!text) return;
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%d : %02d : %02d", hours, mints, seconds);
+  std::snprintf(buffer, sizeof buffer, "%d : %02d : %02d", hours, minutes, seconds);
   text->SetText(buffer);
 }

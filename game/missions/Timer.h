@@ -13,7 +13,7 @@ class Timer : public eng::Component {
 
   // ---- fields, in declaration order
   int hours = 0;                  // hours left, 0-23
-  int mints = 0;                  // minutes left past the hours, 0-59
+  int minutes = 0;                // minutes left past the hours, 0-59
   int seconds = 0;                // seconds left past the minutes, 0-59
   eng::Ref<eng::Text> timerText;  // where the countdown is drawn; set with the scene
 

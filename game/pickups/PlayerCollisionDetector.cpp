@@ -34,12 +34,12 @@ const Tags& T() {
   return t;
 }
 
-void ShowSaveParticle() {
+void ShowSparkle() {
   GamePlayManager* gp = GamePlayManager::Instance();
   if (!gp) return;
-  gp->playerSaveParticle.SetActive(true);
+  gp->runnerSparkle.SetActive(true);
   // Already on after an earlier pickup: replay it so every pickup shows.
-  if (auto* fx = gp->playerSaveParticle.Get<eng::ParticleEffect>()) fx->Play();
+  if (auto* fx = gp->runnerSparkle.Get<eng::ParticleEffect>()) fx->Play();
 }
 
 // A taken pickup or letter is switched off, which gives it back to its pool.
@@ -121,7 +121,7 @@ void PlayerCollisionDetector::CoinCollected(eng::ObjectId coin) {
 
 void PlayerCollisionDetector::MagnetPicked(eng::ObjectId pickup) {
   if (PlayerPowerManager* powers = PlayerPowerManager::instance()) powers->EnableMagnet();
-  ShowSaveParticle();
+  ShowSparkle();
   PowerBurst(kMagnetColor);
   PlayOneShot(&SoundManager::Slide);
   if (GameManager* gm = GameManager::Instance()) mission_rules::Advance(world().prefs(), 2, gm->missionThreeCounter, 3, 2);
@@ -130,7 +130,7 @@ void PlayerCollisionDetector::MagnetPicked(eng::ObjectId pickup) {
 
 void PlayerCollisionDetector::DoubleCoinPicked(eng::ObjectId pickup) {
   if (PlayerPowerManager* powers = PlayerPowerManager::instance()) powers->EnableDoubleCoin();
-  ShowSaveParticle();
+  ShowSparkle();
   PowerBurst(kDoubleCoinsColor);
   PlayOneShot(&SoundManager::Slide);
   if (GameManager* gm = GameManager::Instance()) mission_rules::Advance(world().prefs(), 6, gm->missionSevenCounter, 3, 2);
@@ -138,7 +138,7 @@ void PlayerCollisionDetector::DoubleCoinPicked(eng::ObjectId pickup) {
 }
 
 void PlayerCollisionDetector::JetPackPicked(eng::ObjectId pickup) {
-  ShowSaveParticle();
+  ShowSparkle();
   // It stays until it falls behind the camera, but taken it is no longer drawn: left in sight it
   // reads as missed, and the rising camera passes right over it.
   if (eng::SceneObject* o = world().Get(pickup))
@@ -170,7 +170,7 @@ void PlayerCollisionDetector::LetterPicked(eng::ObjectId letter) {
     eng::Log::Warning("Letter without an index name: " + name);
   Invoke("waitLetter", kLetterRefreshSeconds);
   PlayOneShot(&SoundManager::alphabetSound);
-  ShowSaveParticle();
+  ShowSparkle();
   runner_hud::ShowWordPanel();
   Invoke("DisableDailyChallengePopUp", kLetterPopupSeconds);
   PutBack(world(), letter);

@@ -33,9 +33,9 @@ void DataManager::SetisChallengeComplete(bool v) {
   BoolPrefs::SetBool(KeysOf(completeKeys_, isChallengeCompletePrefs), v);
 }
 int DataManager::GetTodaysChallengedIndex() const {
-  return ReadInt(GetCurrentChallenge, -1, -1, std::numeric_limits<int>::max());
+  return ReadInt(currentWordIndexKey, -1, -1, std::numeric_limits<int>::max());
 }
-void DataManager::SetGetTodaysChallengedIndex(int v) { world().prefs().SetInt(GetCurrentChallenge, v); }
+void DataManager::SetGetTodaysChallengedIndex(int v) { world().prefs().SetInt(currentWordIndexKey, v); }
 std::vector<bool> DataManager::IsAlphabetPick() const {
   std::vector<bool> out;
   IsAlphabetPick(out);

@@ -17,7 +17,7 @@ class DataManager : public eng::Component {
   std::string isChallengeCompletePrefs = "isChallengeCompletePrefs";
   std::string _currentAlphabetIndex = "_currentAlphabetIndex";
   std::string _IsAlphabetPick = "IsAlphabetPick";
-  std::string GetCurrentChallenge = "GetCurrentDayChellengedPrefs";
+  std::string currentWordIndexKey = "GetCurrentDayChellengedPrefs";
 
   int LastDayPlay() const;                   // day of the year (1-366) the word was chosen; 0
   void SetLastDayPlay(int v);

@@ -58,7 +58,7 @@ void BindVideo(Button& b, const char* videoOp) {
 void BuildReviveOffer(World& w, ReviveOffer& screen, ObjectId root) {
   auto& offer = ui::Node(w, "saveMePanel", root);
   Place(offer, 0, kContentShift, kContentWidth, kContentHeight);
-  screen.saveMePanel = offer;
+  screen.offerPanel = offer;
   Place(ui::Panel(w, "Card", offer.id(), ui::palette::kPanel, "card"), 0, -250, 600, 620);
   PlacedLabel(w, "Question", offer.id(), "Keep running?", 48, 0, 10, 560, 70);
 
@@ -73,10 +73,10 @@ void BuildReviveOffer(World& w, ReviveOffer& screen, ObjectId root) {
   CoinIcon(w, save.object().id(), 60, 0, 56);
   Text& price = PlacedLabel(w, "saveCoinText", save.object().id(), "200", 48, 175, 0, 150, 80, ui::ReadableOn(ui::palette::kAccent));
   price.alignment.h = HAlign::Left;
-  screen.saveCoinText = &price;
+  screen.revivePriceText = &price;
 
   PlacedLabel(w, "BalanceLabel", offer.id(), "You have", 34, -110, -375, 200, 50, ui::palette::kSoftText, false);
-  screen.savemetotalCoinText = &CoinAmount(w, "savemetotalCoinText", offer.id(), 40, -375, 34);
+  screen.balanceText = &CoinAmount(w, "savemetotalCoinText", offer.id(), 40, -375, 34);
 
   Button& video = ui::MakeButton(w, "ReviveVideoButton", offer.id(), "Revive with a video", &screen, "RewardedBtnClick0",
                                  ui::palette::kGo);

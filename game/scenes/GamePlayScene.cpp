@@ -2,9 +2,9 @@
 #include "game/scenes/GamePlayScene.h"
 
 #include "engine/ui/Canvas.h"
-#include "game/flow/DoNotDistroy.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
+#include "game/flow/KeepAcrossScenes.h"
 #include "game/flow/RunCarryOver.h"
 #include "game/menus/BaseMenu.h"
 #include "game/menus/MenuManager.h"
@@ -16,8 +16,8 @@
 #include "game/scenes/MenuBackdrop.h"
 #include "game/scenes/RunnerSetup.h"
 #include "game/scenes/ScreenTemplates.h"
-#include "game/scenes/TrackSetup.h"
 #include "game/scenes/SteeringSetup.h"
+#include "game/scenes/TrackSetup.h"
 #include "game/scenes/TutorialSetup.h"
 #include "game/scenes/UiKit.h"
 
@@ -39,7 +39,7 @@ void BuildGamePlayScene(World& w) {
   gm.platformCurveAmount = {0.0f, -0.0012f, 0.0f, 0.0f};
   gm.Colors = {"runner0", "runner1", "runner2", "runner3", "runner4", "runnerVantrel"};
   gm.CurrentPlayerActive = "RunnerMaterial";
-  gmObj.Add<DoNotDistroy>();
+  gmObj.Add<KeepAcrossScenes>();
 
   auto& keep = w.Create("RunCarryOver");
   keep.SetTag(RunCarryOver::kTag);
@@ -76,5 +76,5 @@ void BuildGamePlayScene(World& w) {
   gp.mainCanvas = canvas;
   gp.mainCamera = rig.camera;
   gp.player = rig.player;
-  gp.playerSaveParticle = rig.saveParticle;
+  gp.runnerSparkle = rig.sparkle;
 }

@@ -145,7 +145,7 @@ RunnerRig BuildRunner(World& w) {
   fx.duration = 1.2;
   fx.playOnEnable = true;
   particle.SetActive(false);
-  rig.saveParticle = particle.id();
+  rig.sparkle = particle.id();
 
   auto& cam = w.Create("Main Camera");
   cam.SetTag("MainCamera");

@@ -9,7 +9,7 @@ class World;
 struct RunnerRig {
   eng::ObjectId player;        // the runner's root (character mover, contact handler, powers)
   eng::ObjectId camera;        // the main camera (swipe recogniser, follow script)
-  eng::ObjectId saveParticle;  // effect shown at pickups and saves
+  eng::ObjectId sparkle;       // effect shown at pickups and revives
 };
 
 RunnerRig BuildRunner(eng::World& w);

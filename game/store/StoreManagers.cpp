@@ -65,12 +65,7 @@ const StoreManagers::PowerKeys& StoreManagers::Keys(Power p) {
 }
 
 StoreManagers::StoreManagers() {
-  firstpowerClick = store_prices::PowerStep(1);
-  secondPowerClick = store_prices::PowerStep(2);
-  thirdPowerClick = store_prices::PowerStep(3);
-  FourthPowerClick = store_prices::PowerStep(4);
-  fivethPowerClick = store_prices::PowerStep(5);
-  sixthPowerClick = store_prices::PowerStep(6);
+  for (size_t i = 0; i < stepPrices.size(); ++i) stepPrices[i] = store_prices::PowerStep(static_cast<int>(i) + 1);
   RegisterOp("BuyMagnet", [this] { BuyMagnet(); });
   RegisterOp("BuyFlyingJet", [this] { BuyFlyingJet(); });
   RegisterOp("BuyDoubleCoins", [this] { BuyDoubleCoins(); });
@@ -87,9 +82,7 @@ void StoreManagers::Tick() {
 }
 
 int StoreManagers::LadderPrice(int step) const {
-  const int ladder[kSteps] = {firstpowerClick,  secondPowerClick, thirdPowerClick,
-                              FourthPowerClick, fivethPowerClick, sixthPowerClick};
-  return step >= 1 && step <= kSteps ? ladder[step - 1] : 0;
+  return step >= 1 && step <= kSteps ? stepPrices[static_cast<size_t>(step - 1)] : 0;
 }
 
 void StoreManagers::UpdatePowerUps() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/menus/BaseMenu.h"
+#include "game/store/PowerExtraTime.h"
 
 namespace eng {
 class Button;
@@ -18,8 +19,7 @@ class StoreManagers : public BaseMenu {
   StoreManagers();
 
   // ---- the price ladder: coins for step 1 to 6, one ladder for all three powers; from the settings
-  int firstpowerClick = 0, secondPowerClick = 0, thirdPowerClick = 0, FourthPowerClick = 0, fivethPowerClick = 0,
-      sixthPowerClick = 0;
+  std::array<int, PowerExtraTime::kSteps> stepPrices{};  // coins for step 1 at index 0, ..., step 6 at 5
 
   // ---- widgets, set with the layout
   eng::Ref<eng::Image> fireBar, MagnetBar, DoubleCoinsBar;           // upgrade bars (fill = level)

@@ -103,17 +103,17 @@ TEST_F(GameOverTest, TheOfferCountsDownFromFiveWithItsPriceThenTheResultsShow) {
   CrashAt(150);
   GameOverPannel& s = *screen();
   EXPECT_EQ(s.object().tag(), Name("GameOverPanel"));
-  EXPECT_TRUE(Shown(offer().saveMePanel));
+  EXPECT_TRUE(Shown(offer().offerPanel));
   EXPECT_FALSE(Shown(results().gameOverPanel));
-  EXPECT_EQ(TextOf(offer().saveCoinText), "200");
-  EXPECT_EQ(TextOf(offer().savemetotalCoinText), "75");
+  EXPECT_EQ(TextOf(offer().revivePriceText), "200");
+  EXPECT_EQ(TextOf(offer().balanceText), "75");
   EXPECT_EQ(TextOf(s.scoreText), "150");
   EXPECT_EQ(TextOf(offer().timerText), "5");
   EXPECT_EQ(log.Count("Analytics: Above_Meter_300"), 1);
   Seconds(2);
   EXPECT_EQ(TextOf(offer().timerText), "3");
   Seconds(3.1);
-  EXPECT_FALSE(Shown(offer().saveMePanel));
+  EXPECT_FALSE(Shown(offer().offerPanel));
   EXPECT_TRUE(Shown(results().gameOverPanel));
   EXPECT_TRUE(Shown(results().Coin2XBtn));
   EXPECT_FALSE(s.reviveOfferOpen());
@@ -141,7 +141,7 @@ TEST_F(GameOverTest, ACoinReviveChargesOnceAndTheNextGameOverAsksDouble) {
   EXPECT_TRUE(mover().detectCollisions);
 
   CrashAt(120);
-  EXPECT_EQ(TextOf(offer().saveCoinText), "400");
+  EXPECT_EQ(TextOf(offer().revivePriceText), "400");
 }
 
 TEST_F(GameOverTest, TooFewCoinsShowsTheNoticeAndChangesNothingElse) {
@@ -169,7 +169,7 @@ TEST_F(GameOverTest, ThePriceDoublesUpToItsCapAndNeverWraps) {
     screen()->GameOverCallBack();  // a later game over of the same run
     EXPECT_EQ(keep().revivePrice, c.after) << c.before;
   }
-  EXPECT_EQ(TextOf(offer().saveCoinText), "12800");
+  EXPECT_EQ(TextOf(offer().revivePriceText), "12800");
 }
 
 TEST_F(GameOverTest, ANewBestShowsTheHighScoreScreenThenTheRatePromptOnce) {
@@ -223,7 +223,7 @@ TEST_F(GameOverTest, TheFifthGameOverAsksForARatingAfterTheCountdownNotOverTheOf
   stats().SetHighScore(5000);
   keep().rateUsCounter = 4;
   CrashAt(100);
-  EXPECT_TRUE(Shown(offer().saveMePanel));
+  EXPECT_TRUE(Shown(offer().offerPanel));
   EXPECT_FALSE(Shown(rating().rateUsPop));
   EXPECT_EQ(world.timeScale(), 1);
   Seconds(5.1);

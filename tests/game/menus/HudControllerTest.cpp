@@ -278,7 +278,7 @@ TEST_F(HudTest, TheVantrelSaveProtectsTheRunnerForOneSecond) {
   MyGame::gameState = MyGame::GameState::GameOver;
   s.hud().DoubleTapSavePlayer();
   EXPECT_TRUE(Shown(s.hud().doubleTapSpriteAnim));
-  EXPECT_TRUE(s.gpm().playerSaveParticle.activeSelf());
+  EXPECT_TRUE(s.gpm().runnerSparkle.activeSelf());
   EXPECT_FALSE(s.mover().detectCollisions);
   EXPECT_EQ(MyGame::gameState, MyGame::GameState::Playing);
   EXPECT_FALSE(PlayerPowerManager::instance()->isVantrelRunPower);
@@ -287,7 +287,7 @@ TEST_F(HudTest, TheVantrelSaveProtectsTheRunnerForOneSecond) {
   s.Seconds(0.2);
   EXPECT_TRUE(s.mover().detectCollisions);
   EXPECT_FALSE(Shown(s.hud().doubleTapSpriteAnim));
-  EXPECT_FALSE(s.gpm().playerSaveParticle.activeSelf());
+  EXPECT_FALSE(s.gpm().runnerSparkle.activeSelf());
 }
 
 TEST(HudLayoutTest, EveryWidgetFitsAPortraitPhoneAndTheControlsArePressable) {

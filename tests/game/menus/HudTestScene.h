@@ -10,9 +10,9 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "game/flow/DoNotDistroy.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
+#include "game/flow/KeepAcrossScenes.h"
 #include "game/flow/MyGame.h"
 #include "game/flow/RunCarryOver.h"
 #include "game/menus/GamePlayGUI.h"
@@ -80,7 +80,7 @@ class HudTestScene {
     auto& gm = gmObj.Add<GameManager>();
     gm.gameStats = &stats;
     gm.initialState = ScreenState::HUDController;
-    gmObj.Add<DoNotDistroy>();
+    gmObj.Add<KeepAcrossScenes>();
     auto& keep = w.Create("RunCarryOver");
     keep.SetTag("ObjectDontDestory");
     keep.Add<RunCarryOver>();
@@ -101,8 +101,8 @@ class HudTestScene {
     auto& gpm = w.Create("GamePlayManager").Add<GamePlayManager>();
     gpm.mainCamera = cam;
     gpm.player = body;
-    gpm.playerSaveParticle = w.Create("SaveParticle");
-    gpm.playerSaveParticle.SetActive(false);
+    gpm.runnerSparkle = w.Create("SaveParticle");
+    gpm.runnerSparkle.SetActive(false);
 
     auto& gen = w.Create("PowerUpGenerator").Add<PowerUpGenerator>();
     gen.powerUps = {w.templates().Find("Pickup")};

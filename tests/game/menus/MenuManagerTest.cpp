@@ -5,9 +5,9 @@
 #include <map>
 
 #include "engine/Engine.h"
-#include "game/flow/DoNotDistroy.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
+#include "game/flow/KeepAcrossScenes.h"
 #include "game/flow/MyGame.h"
 #include "game/flow/RunCarryOver.h"
 #include "game/menus/BaseMenu.h"
@@ -51,7 +51,7 @@ class MenuFlowTest : public ::testing::Test {
       auto& gmObj = w.Create("GameManager");
       gmObj.SetTag("GameManager");
       gmObj.Add<GameManager>();
-      gmObj.Add<DoNotDistroy>();
+      gmObj.Add<KeepAcrossScenes>();
       auto& keep = w.Create("RunCarryOver");
       keep.SetTag("ObjectDontDestory");
       keep.Add<RunCarryOver>();

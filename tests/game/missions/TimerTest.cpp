@@ -68,7 +68,7 @@ TEST_F(TimerTest, CountsDownOnceASecondAndRollsOverAtMidnight) {
   EXPECT_EQ(Shown(), "23 : 59 : 59");
   auto* timer = world.FindComponent<Timer>();
   EXPECT_EQ(timer->hours, 23);
-  EXPECT_EQ(timer->mints, 59);
+  EXPECT_EQ(timer->minutes, 59);
   EXPECT_EQ(timer->seconds, 59);
 }
 

@@ -130,7 +130,7 @@ TEST(PlayerCollisionDetectorTest, PickupsStartTheirPowerAndGo) {
   EXPECT_TRUE(t.powers().isMagnetEnabled);
   EXPECT_TRUE(t.powers().isDoubleCoinsEnabled);
   EXPECT_TRUE(t.powers().isJetpackEnabled);
-  EXPECT_TRUE(t.Object(t.rig.saveParticle).activeSelf());
+  EXPECT_TRUE(t.Object(t.rig.sparkle).activeSelf());
   // Taken pickups are switched off, back to their pool, not destroyed.
   t.Step();
   EXPECT_FALSE(magnet.activeSelf());

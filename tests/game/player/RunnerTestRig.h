@@ -46,7 +46,7 @@ class RunnerTestRig {
       auto& gp = world.Create("GamePlayManager").Add<GamePlayManager>();
       gp.mainCamera = rig.camera;
       gp.player = rig.player;
-      gp.playerSaveParticle = rig.saveParticle;
+      gp.runnerSparkle = rig.sparkle;
     }
     Step();  // Begin of everything; the coordinator hides the runner and sets Start
     Object(rig.player).SetActive(true);

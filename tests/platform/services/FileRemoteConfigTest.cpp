@@ -28,7 +28,7 @@ class FileRemoteConfigTest : public ::testing::Test {
     services.remoteConfig = config.get();
     eng::WorldConfig wc{.clock = &clock, .services = &services};
     world = std::make_unique<eng::World>(wc);
-    RemoteValues::Instance()->iniliaze();
+    RemoteValues::Instance()->Initialize();
   }
 
   static int64_t ShowBanner() { return RemoteValues::Instance()->getRemoteValue("ShowBanner").AsLong(); }

@@ -2,7 +2,7 @@
 #include "engine/Engine.h"
 
 // Marks its object to survive scene loads.
-class DoNotDistroy : public eng::Component {
+class KeepAcrossScenes : public eng::Component {
  public:
   void Begin() override { world().KeepAlive(objectId()); }
 };

@@ -34,6 +34,7 @@ WEB_TEST_FILES=(
   play.test.mjs
   runend.test.mjs
   controls.test.mjs
+  share.test.mjs
 )
 
 failed=0

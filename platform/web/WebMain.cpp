@@ -27,6 +27,7 @@
 #include "platform/sound/OpenAlAudioBackend.h"
 #include "platform/web/QueryOptions.h"
 #include "platform/web/WebPlatform.h"
+#include "platform/web/WebSharedRun.h"
 
 namespace platform::web {
 namespace {
@@ -53,6 +54,7 @@ struct App {
   render::Renderer renderer;
   std::unique_ptr<sound::OpenAlAudioBackend> audio;
   render::Viewport vp;
+  WebSharedRun shared;  // a shared run being watched, and links to share this one
   PointerMap pointer;
   TouchSlots fingers;
   int drawableW = 0, drawableH = 0;
@@ -66,6 +68,7 @@ struct App {
   bool prepared = false;  // the renderer has made everything the first frame left
   std::string state;  // the last state() answer, kept so its storage is reused
   std::string replay;  // the last replay() answer, likewise
+  std::string link;    // the last shareLink() or digest() answer, likewise
   std::vector<eng::ButtonInfo> buttons;
   std::array<Pad, 4> pads;
 };
@@ -152,6 +155,7 @@ void Unlock(App& a) {
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void*) {
   App& a = *gApp;
   Unlock(a);
+  if (a.shared.watching()) return EM_TRUE;  // the run plays from its link alone
   eng::Input& input = a.session->world().input();
   for (int i = 0; i < e->numTouches; ++i) {
     const EmscriptenTouchPoint& t = e->touches[i];
@@ -172,6 +176,7 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void*) {
   App& a = *gApp;
   if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
   Unlock(a);
+  if (a.shared.watching()) return EM_TRUE;
   eng::Input& input = a.session->world().input();
   const eng::Vec2 p = a.pointer.ToGame(e->targetX, e->targetY);
   if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) input.FeedPointerDown(p);
@@ -184,6 +189,7 @@ EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void*) {
   App& a = *gApp;
   if (e->repeat) return EM_TRUE;
   Unlock(a);
+  if (a.shared.watching()) return EM_FALSE;
   const bool backTab = e->shiftKey && std::strcmp(e->key, "Tab") == 0;
   return a.session->PressKey(backTab ? "Shift+Tab" : e->key) ? EM_TRUE : EM_FALSE;  // other keys stay the browser's
 }
@@ -191,6 +197,7 @@ EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void*) {
 // The browser has no events for a gamepad's buttons: each frame reads every pad and presses what
 // went down since the last.
 void PollGamepads(App& a) {
+  if (a.shared.watching()) return;  // the run plays from its link alone
   if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return;
   const int count = std::min(emscripten_get_num_gamepads(), static_cast<int>(a.pads.size()));
   for (int i = 0; i < count; ++i) {
@@ -260,7 +267,7 @@ void Frame() {
   Resize(a);
   PollGamepads(a);
   const double now = emscripten_get_now();
-  a.session->Advance((now - a.lastMs) / 1000.0);
+  a.session->Advance((now - a.lastMs) / 1000.0 * a.shared.speed());
   a.lastMs = now;
   eng::ScreenRect ring;
   a.renderer.Render(a.session->world(), a.vp, a.drawableW, a.drawableH, a.session->FocusRing(ring) ? &ring : nullptr);
@@ -292,14 +299,36 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* vantrel_replay() {
   return gApp->replay.c_str();
 }
 
-// {screen, runState, lane, height, score, coins, summary, frame, buttons:[{name,label,x,y,w,h,focused}]},
-// button rects in CSS pixels from the canvas's top-left; `focused` is true for the one in the focus ring.
+// "state=<16 hex digits>": the world's digest now, as the command line prints it after a replay.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* vantrel_digest() {
+  if (!gApp || !gApp->session) return "";
+  gApp->link = gApp->session->StateField();
+  return gApp->link.c_str();
+}
+
+// The watching bar's speed control: 1, 2 or 4 times real time.
+extern "C" EMSCRIPTEN_KEEPALIVE void vantrel_watch_speed(int speed) {
+  if (gApp) gApp->shared.SetSpeed(speed);
+}
+
+// The link that shares the session so far, to the page at `pageUrl` (empty when there is none).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* vantrel_share_link(const char* pageUrl) {
+  if (!gApp || !gApp->session) return "";
+  gApp->link = platform::web::WebSharedRun::LinkOf(*gApp->session, pageUrl);
+  return gApp->link.c_str();
+}
+
+// {screen, runState, lane, height, score, coins, summary, frame, watching, speed,
+// buttons:[{name,label,x,y,w,h,focused}]}, button rects in CSS pixels from the canvas's top-left;
+// `focused` is true for the one in the focus ring.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* vantrel_state() {
   App& a = *gApp;
   std::string& s = a.state;
   s = "{";
   GameSnapshot::Take().AppendJsonFields(s);
-  s += ",\"frame\":" + std::to_string(a.session->frame()) + ",\"buttons\":[";
+  s += ",\"frame\":" + std::to_string(a.session->frame());
+  a.shared.AppendJsonFields(s);
+  s += ",\"buttons\":[";
   a.buttons.clear();
   a.session->world().ui().CollectVisibleButtons(a.buttons);
   bool first = true;
@@ -331,10 +360,17 @@ int main() {
   (void)sink;
   gApp = new App();  // lives as long as the page
   App& a = *gApp;
-  const QueryOptions query = OptionsFromQuery();
+  QueryOptions query = OptionsFromQuery();
   std::string err;
   UseWebSettings(Settings());
+  a.shared.FromPage(query.shell);
   a.session = platform::GameSession::Open(query.shell, err, /*echoLog=*/false, WebPlatform(), /*consoleLog=*/false);
+  if (!a.session && !query.shell.replayLink.empty()) {
+    a.shared.Refused(err, query.shell);
+    err.clear();
+    a.session = platform::GameSession::Open(query.shell, err, /*echoLog=*/false, WebPlatform(), /*consoleLog=*/false);
+  }
+  if (a.session) a.shared.Opened(*a.session);
   if (!a.session) {
     eng::Log::Error("The game cannot start: " + err);
     return 1;

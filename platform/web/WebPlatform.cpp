@@ -20,8 +20,8 @@ SessionPlatform WebPlatform() {
     where = "localStorage";
     return std::make_unique<WebPrefsBackend>();
   };
-  p.makeServices = [](const ShellOptions&, eng::Prefs& prefs, const eng::Clock& clock) -> std::unique_ptr<ServiceSet> {
-    return std::make_unique<WebServices>(prefs, clock);
+  p.makeServices = [](const ShellOptions& options, eng::Prefs& prefs, const eng::Clock& clock) -> std::unique_ptr<ServiceSet> {
+    return std::make_unique<WebServices>(prefs, clock, /*watching=*/!options.replayLink.empty());
   };
   return p;
 }

@@ -13,12 +13,34 @@
 #include "platform/web/WebTextDownloader.h"
 
 namespace platform::web {
+namespace {
 
-WebServices::WebServices(eng::Prefs& prefs, const eng::Clock& clock) {
+// While a shared run is watched its events and reminders are the other player's: taken as sent,
+// kept nowhere, so the game plays as it did and the player's storage stays as it was.
+class WatchedAnalytics : public eng::AnalyticsService {
+ public:
+  bool Event(std::string_view, std::string&) override { return true; }
+  bool Event(std::string_view, std::string_view, std::string_view, std::string&) override { return true; }
+  bool Event(std::string_view, std::string_view, int64_t, std::string&) override { return true; }
+};
+class WatchedNotifications : public eng::LocalNotifications {
+ public:
+  bool Schedule(const eng::LocalNotification&, std::string&) override { return true; }
+  bool Cancel(int, std::string&) override { return true; }
+};
+
+}  // namespace
+
+WebServices::WebServices(eng::Prefs& prefs, const eng::Clock& clock, bool watching) {
   const GameSettings& s = Settings();
   ads_ = TestAdNetwork::Named(s.testAdFill, s.testAdLoadSeconds, s.testAdVideoSeconds);
-  analytics_ = std::make_unique<WebAnalytics>(clock, static_cast<size_t>(s.analyticsKeptEvents), s.analyticsBeaconUrl);
-  notifications_ = std::make_unique<WebNotifications>(clock);
+  if (watching) {
+    watchedAnalytics_ = std::make_unique<WatchedAnalytics>();
+    watchedNotifications_ = std::make_unique<WatchedNotifications>();
+  } else {
+    analytics_ = std::make_unique<WebAnalytics>(clock, static_cast<size_t>(s.analyticsKeptEvents), s.analyticsBeaconUrl);
+    notifications_ = std::make_unique<WebNotifications>(clock);
+  }
   links_ = std::make_unique<WebLinkOpener>();
   downloads_ = std::make_unique<WebTextDownloader>();
   const size_t maxBytes = static_cast<size_t>(s.downloadMaxBytes > 0 ? s.downloadMaxBytes : 0);
@@ -30,16 +52,17 @@ WebServices::WebServices(eng::Prefs& prefs, const eng::Clock& clock) {
   haptics_ = std::make_unique<WebHaptics>();
 
   services_.links = links_.get();
-  services_.analytics = analytics_.get();
+  services_.analytics = watching ? watchedAnalytics_.get() : static_cast<eng::AnalyticsService*>(analytics_.get());
   services_.ads = ads_.get();
   services_.remoteConfig = remoteConfig_.get();
-  services_.notifications = notifications_.get();
+  services_.notifications =
+      watching ? watchedNotifications_.get() : static_cast<eng::LocalNotifications*>(notifications_.get());
   services_.downloads = downloads_.get();
   services_.reachability = reachability_.get();
   services_.app = app_.get();
   services_.android = android_.get();
   services_.haptics = haptics_.get();
-  eng::Log::Info("Services: analytics in localStorage" +
+  eng::Log::Info(std::string(watching ? "Services: a shared run, analytics kept nowhere" : "Services: analytics in localStorage") +
                  (s.analyticsBeaconUrl.empty() ? std::string() : " and to " + s.analyticsBeaconUrl) +
                  ", remote config from " + s.remoteConfigSource + ", test ads " + TestAdNetwork::FillName(ads_->fill()));
 }

@@ -3,6 +3,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/services/AnalyticsService.h"
+#include "engine/services/LocalNotifications.h"
 #include "engine/services/Services.h"
 #include "platform/session/ServiceSet.h"
 
@@ -29,7 +31,8 @@ class WebTextDownloader;
 // motor.
 class WebServices : public ServiceSet {
  public:
-  WebServices(eng::Prefs& prefs, const eng::Clock& clock);
+  // `watching`: a shared run plays back, and analytics and reminders are kept nowhere.
+  WebServices(eng::Prefs& prefs, const eng::Clock& clock, bool watching = false);
   ~WebServices() override;
   WebServices(const WebServices&) = delete;
   WebServices& operator=(const WebServices&) = delete;
@@ -41,6 +44,8 @@ class WebServices : public ServiceSet {
   std::unique_ptr<TestAdNetwork> ads_;
   std::unique_ptr<WebAnalytics> analytics_;
   std::unique_ptr<WebNotifications> notifications_;
+  std::unique_ptr<eng::AnalyticsService> watchedAnalytics_;
+  std::unique_ptr<eng::LocalNotifications> watchedNotifications_;
   std::unique_ptr<WebLinkOpener> links_;
   std::unique_ptr<WebTextDownloader> downloads_;
   std::unique_ptr<FileRemoteConfig> remoteConfig_;

@@ -1,0 +1,77 @@
+#include "platform/web/WebSharedRun.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "platform/session/GameSession.h"
+#include "platform/session/ReplayLink.h"
+
+namespace platform::web {
+namespace {
+
+EM_JS(char*, vd_fragment, (), {
+  var s = window.location.hash || "";
+  var n = lengthBytesUTF8(s) + 1;
+  var buf = _malloc(n);
+  stringToUTF8(s, buf, n);
+  return buf;
+});
+
+// The page's cards (index.html); the seed as text, empty when unknown.
+EM_JS(void, vd_show_watching, (const char* seed), {
+  if (window["vdWatching"]) window["vdWatching"](UTF8ToString(seed));
+});
+EM_JS(void, vd_show_refused, (const char* sentence, const char* seed), {
+  if (window["vdRefused"]) window["vdRefused"](UTF8ToString(sentence), UTF8ToString(seed));
+});
+
+}  // namespace
+
+void WebSharedRun::FromPage(ShellOptions& options) {
+  char* raw = vd_fragment();
+  const std::string fragment(raw);
+  std::free(raw);
+  if (fragment.rfind("#" + std::string(ReplayLink::kFragmentKey), 0) != 0) return;
+  options.replayLink = fragment;
+  std::string error;
+  if (const std::optional<Replay> r = ReplayLink::Parse(fragment, error)) seed_ = r->seed;
+}
+
+void WebSharedRun::Refused(const std::string& why, ShellOptions& options) {
+  options.replayLink.clear();
+  // "--replay-link: SENTENCE\n": the sentence is for the player.
+  std::string sentence = why.substr(0, why.find('\n'));
+  if (const size_t colon = sentence.find(": "); colon != std::string::npos) sentence.erase(0, colon + 2);
+  eng::Log::Warning("Shared run refused: " + sentence);
+  vd_show_refused(sentence.c_str(), seed_ ? std::to_string(*seed_).c_str() : "");
+}
+
+void WebSharedRun::Opened(const GameSession& session) {
+  watching_ = session.replaying();
+  if (watching_) vd_show_watching(seed_ ? std::to_string(*seed_).c_str() : "");
+}
+
+void WebSharedRun::SetSpeed(int speed) {
+  if (speed == 1 || speed == 2 || speed == 4) speed_ = speed;
+}
+
+void WebSharedRun::AppendJsonFields(std::string& out) const {
+  out += watching_ ? ",\"watching\":true" : ",\"watching\":false";
+  out += ",\"speed\":" + std::to_string(static_cast<int>(speed_));
+}
+
+std::string WebSharedRun::LinkOf(const GameSession& session, const std::string& pageUrl) {
+  const std::string text = session.ReplayText();
+  if (text.empty()) return {};
+  std::string error;
+  const std::optional<Replay> replay = Replay::Parse(text, error);
+  if (!replay) {
+    eng::Log::Warning("This session cannot be shared: " + error);
+    return {};
+  }
+  return ReplayLink::Link(pageUrl, *replay);
+}
+
+}  // namespace platform::web

@@ -12,6 +12,7 @@ class Reachability;
 class AppInfo;
 class AndroidBridge;
 class Haptics;
+class RunSharing;
 
 // The platform services a world is given. Any pointer may be empty: a call to a missing service is
 // logged and skipped. Interfaces are declared beside this file; stand-ins live in platform/services.
@@ -26,6 +27,7 @@ struct Services {
   AppInfo* app = nullptr;
   AndroidBridge* android = nullptr;
   Haptics* haptics = nullptr;
+  RunSharing* sharing = nullptr;
 };
 
 }  // namespace eng

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/services/RunSharing.h"
+
 #include "game/ads/AdsHandler.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/CustomAnalytics.h"
@@ -28,6 +30,7 @@ RunResults::RunResults() {
   RegisterOp(kOnNoButtonClicked, [this] { OnNoButtonClicked(); });
   RegisterOp("OnRewarded2xLoadingCallback", [this] { OnRewarded2xLoadingCallback(); });
   RegisterOp(kHomeCallBack, [this] { HomeCallBack(); });
+  RegisterOp(kShareRun, [this] { ShareRun(); });
   RegisterOp(kAfterLoading, [this] { AfterLoadingCallbackEvents(); });
   RegisterOp(kGotoHome, [this] { GotoHome(); });
 }
@@ -104,6 +107,17 @@ void RunResults::AfterLoadingCallbackEvents() {
   run_end::Keep(world());  // kept at the game over already; this finds nothing new
   world().ReloadScene();
   MyGame::gameState = MyGame::GameState::Playing;
+}
+
+void RunResults::ShareRun() {
+  if (Busy()) return;
+  eng::RunSharing* sharing = world().services().sharing;
+  if (!sharing) {
+    eng::Log::Info("Share: this platform has no way to share a run");
+    return;
+  }
+  std::string error;
+  if (!sharing->ShareRun(error)) eng::Log::Warning("Share: " + error);
 }
 
 void RunResults::HomeCallBack() {

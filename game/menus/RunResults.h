@@ -14,6 +14,7 @@ class RunResults : public eng::Component {
   static constexpr const char* kReStart = "ReStart";
   static constexpr const char* kOnNoButtonClicked = "OnNoButtonClicked";
   static constexpr const char* kHomeCallBack = "HomeCallBack";
+  static constexpr const char* kShareRun = "ShareRun";
 
   RunResults();
 
@@ -24,6 +25,7 @@ class RunResults : public eng::Component {
   bool oneTime = true;                             // the double coins may still be paid here
   eng::ObjRef Loading;                             // loading overlay
   eng::ObjRef popup2xLoading;                      // double-reward offer over the loading overlay
+  eng::ObjRef shareButton;                         // shares the run as a link, where the platform can
 
   void Show();
   void Hide() { gameOverPanel.SetActive(false); }
@@ -38,6 +40,7 @@ class RunResults : public eng::Component {
   void OnNoButtonClicked();            // the offer declined, or its video watched: play again
   void OnRewarded2xLoadingCallback();  // the offer taken: the double-reward video
   void HomeCallBack();
+  void ShareRun();  // the run as a link, to the share sheet or the clipboard
   // ---- scheduled by name
   void AfterLoadingCallbackEvents();  // the play-again reload
   void GotoHome();                    // the home reload

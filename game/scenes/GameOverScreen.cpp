@@ -125,6 +125,12 @@ void BuildResults(World& w, RunResults& screen, ObjectId root) {
         520, 120);
   Place(ui::MakeButton(w, "HomeButton", c, "Home", &screen, RunResults::kHomeCallBack, ui::palette::kMuted).object(), 0, 0,
         520, 100);
+
+  // Beside the run's coins, outside the column, so the controls below keep their places.
+  Button& share = ui::MakeButton(w, "ShareButton", results.id(), "Share", &screen, RunResults::kShareRun, ui::palette::kMuted);
+  Place(share.object(), 200, -60, 170, 90);
+  share.object().FindChild("Label")->Get<Text>()->fontSize = 36;
+  screen.shareButton = share.object();
   results.SetActive(false);
 }
 

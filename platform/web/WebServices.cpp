@@ -7,6 +7,7 @@
 #include "platform/services/TestAdNetwork.h"
 #include "platform/web/WebAnalytics.h"
 #include "platform/web/WebHaptics.h"
+#include "platform/web/WebRunSharing.h"
 #include "platform/web/WebLinkOpener.h"
 #include "platform/web/WebNotifications.h"
 #include "platform/web/WebReachability.h"
@@ -50,6 +51,7 @@ WebServices::WebServices(eng::Prefs& prefs, const eng::Clock& clock, bool watchi
   app_ = std::make_unique<SettingsAppInfo>("WebPlayer");
   android_ = std::make_unique<NoAndroidBridge>();
   haptics_ = std::make_unique<WebHaptics>();
+  sharing_ = std::make_unique<WebRunSharing>();
 
   services_.links = links_.get();
   services_.analytics = watching ? watchedAnalytics_.get() : static_cast<eng::AnalyticsService*>(analytics_.get());
@@ -62,6 +64,7 @@ WebServices::WebServices(eng::Prefs& prefs, const eng::Clock& clock, bool watchi
   services_.app = app_.get();
   services_.android = android_.get();
   services_.haptics = haptics_.get();
+  services_.sharing = sharing_.get();
   eng::Log::Info(std::string(watching ? "Services: a shared run, analytics kept nowhere" : "Services: analytics in localStorage") +
                  (s.analyticsBeaconUrl.empty() ? std::string() : " and to " + s.analyticsBeaconUrl) +
                  ", remote config from " + s.remoteConfigSource + ", test ads " + TestAdNetwork::FillName(ads_->fill()));

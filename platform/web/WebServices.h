@@ -19,6 +19,7 @@ namespace platform::web {
 
 class WebAnalytics;
 class WebHaptics;
+class WebRunSharing;
 class WebLinkOpener;
 class WebNotifications;
 class WebReachability;
@@ -53,6 +54,7 @@ class WebServices : public ServiceSet {
   std::unique_ptr<SettingsAppInfo> app_;
   std::unique_ptr<NoAndroidBridge> android_;
   std::unique_ptr<WebHaptics> haptics_;
+  std::unique_ptr<WebRunSharing> sharing_;
 };
 
 }  // namespace platform::web

@@ -121,3 +121,40 @@ test("a link that cannot be played is refused on a card that offers the track an
     await other.close();
   }
 });
+
+// The results' Share control: the share sheet where the browser has one on a phone, else the
+// clipboard; either way the link watches the same run, and the page says what it did.
+test("Share on the results hands the run's link to the share sheet, or copies it", async () => {
+  for (const sheet of [true, false]) {
+    const page = await env.context.newPage();
+    page.errors = [];
+    page.on("pageerror", (e) => page.errors.push(String(e)));
+    await page.addInitScript((withSheet) => {
+      // A best far above this run's, so the results come straight after the revive offer.
+      if (!localStorage.getItem("vantrel-dash/highScore")) localStorage.setItem("vantrel-dash/highScore", "i99999");
+      window.__handed = [];
+      Object.defineProperty(navigator, "share", {
+        configurable: true,
+        value: withSheet ? (data) => { window.__handed.push(["share", data.url]); return Promise.resolve(); } : undefined,
+      });
+      Object.defineProperty(navigator, "clipboard", {
+        configurable: true,
+        value: { writeText: (text) => { window.__handed.push(["clipboard", text]); return Promise.resolve(); } },
+      });
+    }, sheet);
+    await page.goto(env.server.url + "?seed=4&quick-start&ads=nofill");
+    await waitForState(page, (s) => s.runState === "GameOver", null, 90000);
+    await tapButton(page, "ShareButton", 30000);
+    await page.waitForFunction(() => window.__handed.length > 0, null, { timeout: 5000 });
+    const [[how, link]] = await page.evaluate(() => window.__handed);
+    assert.equal(how, sheet ? "share" : "clipboard");
+    assert.match(link, /#replay=[A-Za-z0-9_-]+$/);
+    assert.match(await page.textContent("#notice"), sheet ? /shared/ : /Link copied/);
+    if (!sheet) {
+      await page.setViewportSize({ width: 360, height: 640 });
+      await screenshot(page, "share-results-360x640.png");
+    }
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  }
+});

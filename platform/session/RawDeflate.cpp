@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <queue>
 #include <vector>
 
 namespace platform {
@@ -69,28 +68,37 @@ std::vector<uint8_t> CodeLengths(std::vector<uint32_t> freq, int limit) {
   for (size_t i = 0; used < 2 && i < freq.size(); ++i)
     if (freq[i] == 0) freq[i] = 1, ++used;
   std::vector<uint8_t> lengths(freq.size(), 0);
+  const size_t n = freq.size();
+  std::vector<uint64_t> weight(n * 2);
+  std::vector<int> parent(n * 2);
+  std::vector<bool> done(n * 2);
   for (;;) {
-    // Nodes 0..n-1 are symbols; parents follow.
-    struct Node {
-      uint64_t weight;
-      int id;
-      bool operator>(const Node& o) const { return weight != o.weight ? weight > o.weight : id > o.id; }
+    // Nodes 0..n-1 are symbols, parents follow; the two lightest open nodes join each time (a
+    // few hundred symbols at most, so a plain search does).
+    size_t nodes = n, open = 0;
+    for (size_t i = 0; i < n; ++i) {
+      weight[i] = freq[i];
+      parent[i] = -1;
+      done[i] = freq[i] == 0;
+      open += freq[i] > 0;
+    }
+    auto lightest = [&]() {
+      size_t best = nodes;
+      for (size_t i = 0; i < nodes; ++i)
+        if (!done[i] && (best == nodes || weight[i] < weight[best])) best = i;
+      done[best] = true;
+      return best;
     };
-    std::priority_queue<Node, std::vector<Node>, std::greater<Node>> queue;
-    std::vector<int> parent(freq.size() * 2, -1);
-    int next = static_cast<int>(freq.size());
-    for (size_t i = 0; i < freq.size(); ++i)
-      if (freq[i] > 0) queue.push({freq[i], static_cast<int>(i)});
-    while (queue.size() > 1) {
-      const Node a = queue.top();
-      queue.pop();
-      const Node b = queue.top();
-      queue.pop();
-      parent[static_cast<size_t>(a.id)] = parent[static_cast<size_t>(b.id)] = next;
-      queue.push({a.weight + b.weight, next++});
+    for (; open > 1; --open) {
+      const size_t a = lightest(), b = lightest();
+      weight[nodes] = weight[a] + weight[b];
+      parent[nodes] = -1;
+      done[nodes] = false;
+      parent[a] = parent[b] = static_cast<int>(nodes);
+      ++nodes;
     }
     int longest = 0;
-    for (size_t i = 0; i < freq.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
       if (freq[i] == 0) continue;
       int depth = 0;
       for (int p = parent[i]; p >= 0; p = parent[static_cast<size_t>(p)]) ++depth;
@@ -266,6 +274,7 @@ class BitReader {
 };
 
 const char* kCut = "the data is cut short";
+const char* kTooLong = "it unpacks to more than its bound";
 
 bool Codes(BitReader& in, const Huffman& lit, const Huffman& dist, size_t maxBytes, std::string& out, std::string& error) {
   for (;;) {
@@ -273,7 +282,7 @@ bool Codes(BitReader& in, const Huffman& lit, const Huffman& dist, size_t maxByt
     if (symbol < 0) return error = in.failed() ? kCut : "a code that means nothing", false;
     if (symbol == 256) return true;
     if (symbol < 256) {
-      if (out.size() >= maxBytes) return error = "it unpacks to more than " + std::to_string(maxBytes) + " bytes", false;
+      if (out.size() >= maxBytes) return error = kTooLong, false;
       out += static_cast<char>(symbol);
       continue;
     }
@@ -285,7 +294,7 @@ bool Codes(BitReader& in, const Huffman& lit, const Huffman& dist, size_t maxByt
     const size_t distance = kDistBase[static_cast<size_t>(d)] + in.Bits(kDistExtra[static_cast<size_t>(d)]);
     if (in.failed()) return error = kCut, false;
     if (distance > out.size()) return error = "a repeat reaches before the start", false;
-    if (len > maxBytes - out.size()) return error = "it unpacks to more than " + std::to_string(maxBytes) + " bytes", false;
+    if (len > maxBytes - out.size()) return error = kTooLong, false;
     const size_t from = out.size() - distance;
     for (size_t k = 0; k < len; ++k) out += out[from + k];
   }
@@ -389,7 +398,7 @@ bool RawDeflate::Inflate(std::string_view stream, size_t maxBytes, std::string& 
       if (len != (~nlen & 0xffff)) return error = "a stored block's length does not check", false;
       if (!in.Take(len, body)) return error = kCut, false;
       if (body.size() > maxBytes - out.size())
-        return error = "it unpacks to more than " + std::to_string(maxBytes) + " bytes", false;
+        return error = kTooLong, false;
       out += body;
       continue;
     }

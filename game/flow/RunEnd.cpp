@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Saturate.h"
 #include "game/ads/CustomAnalytics.h"
+#include "game/flow/DailyRun.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MyGame.h"
 #include "game/menus/GamePlayGUI.h"
@@ -51,6 +52,7 @@ void Store(eng::World& world, GamePlayGUI& gui) {
     }
     if (gui.score > stats->HighScore()) stats->SetHighScore(gui.score);
   }
+  DailyRun::RunOver(world, gui.score);
   mission_rules::CheckRunEnd(world.prefs(), gui.score, gui.coinsCollected, gm ? gm->missionEightCounter : 0);
 }
 

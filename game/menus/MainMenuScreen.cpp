@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
+#include "game/flow/DailyRun.h"
 #include "game/ads/AdsHandler.h"
 #include "game/ads/RewardedVideo.h"
 #include "game/ads/AdsManager.h"
@@ -133,6 +134,7 @@ void MainMenuScreen::PulseMissions() {
 }
 
 void MainMenuScreen::PlayButtonClicked() {
+  DailyRun::Choose(world(), false);  // PLAY is the endless run; the daily run chooses itself after
   if (AdsHandler* ads = AdsHandler::Instance()) {
     ads->HideBannerAds();
     ads->ShowBannerBottomLeft();

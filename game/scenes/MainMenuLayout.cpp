@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Tween.h"
 #include "game/ads/MoreGames.h"
+#include "game/flow/DailyRun.h"
 #include "game/menus/MainMenuScreen.h"
 #include "game/menus/PingPongTween.h"
 #include "game/menus/RewardFlight.h"
@@ -262,6 +263,13 @@ ObjectId BuildMainMenuScreen(World& w) {
   BuildTopBar(w, menu, items.id());
   BuildTitle(w, menu, items.id());
   BuildTiles(w, menu, items.id());
+  // Today's track, between the best score and the tiles.
+  auto& daily = root.Add<DailyRun>();
+  Button& dailyButton = ui::MakeButton(w, "DailyRunButton", items.id(), "Daily run", &daily, DailyRun::kDailyRunClicked);
+  Place(dailyButton.object(), 0, 187, 460, 96);
+  Text* dailyLabel = dailyButton.object().FindChild("Label")->Get<Text>();
+  dailyLabel->fontSize = 34;
+  daily.bestText = dailyLabel;
   Place(ui::MakeButton(w, "PlayButtonClicked", items.id(), "PLAY", &menu, MainMenuScreen::kPlayButtonClicked, ui::palette::kGo).object(),
         0, -250, 460, 140);
   auto& hint = ui::Panel(w, "Hint", items.id(), ui::palette::kShade, "button");

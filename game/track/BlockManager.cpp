@@ -1,5 +1,7 @@
 #include "game/track/BlockManager.h"
 
+#include "game/flow/DailyRun.h"
+
 eng::InstanceCache<BlockManager> BlockManager::instance_;
 
 BlockManager::BlockManager() = default;
@@ -8,6 +10,7 @@ BlockManager* BlockManager::instance() { return instance_.Find(); }
 
 void BlockManager::Init() {
   instance_ = this;
+  DailyRun::SeedTrack(world());  // today's track is drawn from the day's seed, for every player alike
   blockContainer = world().Create("All Blocks");
   built_.Reserve(32);
 }

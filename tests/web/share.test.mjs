@@ -158,3 +158,20 @@ test("Share on the results hands the run's link to the share sheet, or copies it
     await page.close();
   }
 });
+
+// Today's track from the menu: its control shows between the best and the tiles on a small phone
+// and starts a run (that every player gets the same track is checked natively).
+test("the menu's Daily run starts a run on today's track", async () => {
+  const page = await openPage(env, "?seed=5");
+  await page.setViewportSize(SMALL_PHONE);
+  await tapButton(page, "AcceptButton", 30000);
+  await tapButton(page, "AfterOk", 15000);
+  await tapButton(page, "ConsentAcceptButton", 30000);  // the menu's own data-use question
+  const menu = await waitForState(page, (st) => st.buttons.some((b) => b.name === "DailyRunButton"), null, 30000);
+  assert.match(menu.buttons.find((b) => b.name === "DailyRunButton").label, /^Daily run/);
+  await screenshot(page, "share-menu-daily-360x640.png");
+  await tapButton(page, "DailyRunButton");
+  await tapButton(page, "NoButton", 15000);
+  await waitForState(page, (st) => st.runState === "Playing", null, 30000);
+  assert.deepEqual(page.errors, []);
+});

@@ -15,6 +15,7 @@ class ParticleEffect : public Component {
   double duration = 1;       // scaled seconds; default 1
   bool playOnEnable = false; // default false
   Color tint;                // colours the effects that take one; default white
+  float density = 1;         // share of the look's particles drawn, 0..1 (evenly spread); default 1
 
   void Play();
   void Stop() { playing_ = false; }

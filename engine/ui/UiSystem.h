@@ -61,10 +61,18 @@ class UiSystem {
   ComponentId ButtonAt(Vec2 pos) const;
   // The button the pointer holds down, or empty.
   ComponentId pressedButton() const { return pressed_; }
-  // Every text is drawn this much larger than its fontSize (the player's text size), shrinking
-  // back toward its own size where its rect cannot hold it. Default 1; kept across scene loads.
+  // Texts are drawn this much larger than their fontSize (the player's text size), shrinking back
+  // toward their own size where their rect cannot hold them. Default 1; kept across scene loads.
   float textScale() const { return textScale_; }
   void SetTextScale(float scale) { textScale_ = scale > 0 ? scale : 1; }
+  // Reference px a grown text reaches at most: the small texts grow, headings and big numbers
+  // are large enough already and keep their place.
+  static constexpr float kGrownTextLimit = 52;
+  // The size (reference px) a text of `fontSize` is drawn at with the player's text size.
+  float GrownTextSize(float fontSize) const {
+    const float grown = fontSize * textScale_;
+    return grown <= fontSize ? fontSize : grown < kGrownTextLimit ? grown : (fontSize > kGrownTextLimit ? fontSize : kGrownTextLimit);
+  }
 
   // Active canvases in draw order.
   void CollectCanvases(std::vector<Canvas*>& out) const;

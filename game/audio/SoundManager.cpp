@@ -1,6 +1,7 @@
 #include "game/audio/SoundManager.h"
 
 #include "game/flow/GameManager.h"
+#include "game/audio/SoundCaptions.h"
 #include "game/options/PlayerOptions.h"
 #include "game/save/GameStats.h"
 
@@ -38,6 +39,14 @@ void SoundManager::Play_OneShot(eng::Name clip) {
   }
 }
 
+void SoundManager::PlayCue(eng::Name clip, const char* caption) {
+  if (eng::AudioChannel* ch = cue.get()) {
+    ch->Stop();
+    ch->PlayOneShot(clip);
+  }
+  SoundCaptions::Say(caption);
+}
+
 void SoundManager::SetMusicVolume(float volume) {
   musicLevel_ = volume;
   if (eng::AudioChannel* ch = BGM.get()) ch->volume = volume * player_options::MusicVolume();
@@ -46,7 +55,7 @@ void SoundManager::SetMusicVolume(float volume) {
 void SoundManager::ApplyVolumes() {
   SetMusicVolume(musicLevel_);
   const float effects = player_options::EffectsVolume();
-  for (const auto* ref : {&oneshot, &otherLoop})
+  for (const auto* ref : {&oneshot, &otherLoop, &cue})
     if (eng::AudioChannel* ch = ref->get()) ch->volume = effects;
 }
 
@@ -64,6 +73,6 @@ bool SoundManager::OtherLoopPlaying() const {
 }
 
 void SoundManager::MuteAll(bool mute) {
-  for (const auto* ref : {&oneshot, &otherLoop, &BGM})
+  for (const auto* ref : {&oneshot, &otherLoop, &BGM, &cue})
     if (eng::AudioChannel* ch = ref->get()) ch->mute = mute;
 }

@@ -12,6 +12,7 @@ class SoundManager : public eng::Component {
   eng::Ref<eng::AudioChannel> BGM;        // music; set with the scene
   eng::Ref<eng::AudioChannel> oneshot;    // effects, one at a time; set with the scene
   eng::Ref<eng::AudioChannel> otherLoop;  // running footsteps loop; set with the scene
+  eng::Ref<eng::AudioChannel> cue;        // warnings (a train ahead, a power running out); set with the scene
 
   // Clip names; set with the scene.
   eng::Name bgm;                  // music of menus and runs
@@ -28,10 +29,15 @@ class SoundManager : public eng::Component {
   eng::Name horseFootSound;       // running footsteps
   eng::Name vantrelPowerUpSound;  // jetpack pickup fanfare
   eng::Name alphabetSound;        // letter collected, reward or upgrade confirmed
+  eng::Name trainHorn;            // a train ahead in the runner's lane
+  eng::Name powerRunningOut;      // a power has two seconds left
 
   void Play_BGM(eng::Name clip);        // the clip on BGM, from the start
   void Play_OtherLoop(eng::Name clip);  // the clip on otherLoop, played
   void Play_OneShot(eng::Name clip);    // cuts whatever oneshot sounds, then plays the clip once
+  // A warning on the cue channel, beside the effects (it neither cuts them nor is cut by them),
+  // with its caption for players who read their sound.
+  void PlayCue(eng::Name clip, const char* caption);
 
   // Helpers for the callers' direct channel use; each does nothing without the channel.
   // The music's level for the moment (0.4 on the menu, 1 in a run, lower under a fanfare), heard
@@ -43,7 +49,7 @@ class SoundManager : public eng::Component {
   void StopOneShot();
   void StopOtherLoop();
   bool OtherLoopPlaying() const;
-  void MuteAll(bool mute);  // the three channels
+  void MuteAll(bool mute);  // every channel
 
   void Init() override;
   // The stored sound choice and volumes hold from the first frame of every scene load, however it

@@ -171,7 +171,7 @@ void Autopilot::Play() {
   r.rolling = runner->isRolling;
   PlayerPowerManager* powers = PlayerPowerManager::instance();
   r.flying = runner->isJetPackActive != 0 || (powers && powers->isJetpackEnabled);
-  r.speed = runner->speed * runner->speedBoostDueToJetPack;
+  r.speed = runner->ForwardSpeed();
   // The way search first: the gesture it finds a way with, or none while its way needs none now.
   if (!r.flying && way_.Prepare(world())) {
     bool found = false;

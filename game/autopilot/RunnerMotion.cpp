@@ -95,6 +95,7 @@ Motion ReadMotion(eng::World& w) {
     m.stepOffset = mover->stepOffset;
   }
   m.speeds = {Settings().startSpeed, GamePlayGUI::kStep1Speed, GamePlayGUI::kStep2Speed, GamePlayGUI::kStep3Speed};
+  for (auto& speed : m.speeds) speed *= runner->paceScale;  // a relaxed run's pace
   m.shapes[static_cast<size_t>(Kind::Train)] = VolumesOf(w, pools->redTrainPool);
   m.shapes[static_cast<size_t>(Kind::Slant)] = VolumesOf(w, pools->slantTrainPool);
   m.shapes[static_cast<size_t>(Kind::SmallBar)] = VolumesOf(w, pools->smallBarigadePool);

@@ -21,7 +21,8 @@ struct ClipDef {
 };
 constexpr ClipDef kSpecs[] = {{"bgm", kBgmSeconds}, {"coin", 0.16},  {"jump", 0.2},       {"slide", 0.35},
                            {"power", 0.5},       {"highscore", 1.3}, {"letter", 0.5},  {"click", 0.06},
-                           {"footsteps", 2 * kBeat}, {"death", 0.9}, {"hit", 0.3}};
+                           {"footsteps", 2 * kBeat}, {"death", 0.9}, {"hit", 0.3}, {"horn", 0.9},
+                           {"power_low", 0.5}};
 
 // A deterministic noise source in -1..1.
 struct Noise {
@@ -154,6 +155,20 @@ void Effect(std::string_view name, Mixer& m) {
   } else if (name == "death") {
     m.Add(0, len, [](double t) { return 0.5 * Square(440 * t - 180 * t * t) * Env(t, 0.005, 0.35); });
     m.Add(0, 0.3, [&](double t) { return 0.5 * noise.Next() * Env(t, 0.002, 0.08); });
+  } else if (name == "horn") {
+    // Two reedy tones a minor third apart, swelling in and held: a train's horn.
+    for (double f : {311.1, 370.0})
+      m.Add(0, len, [=](double t) {
+        const double swell = std::min(1.0, t / 0.06) * std::min(1.0, (len - t) / 0.12);
+        return 0.22 * (Square(f * t) * 0.6 + Triangle(f * 2 * t) * 0.4) * swell;
+      });
+  } else if (name == "power_low") {
+    // Three falling beeps: a power is about to run out.
+    const int notes[3] = {84, 81, 77};
+    for (int i = 0; i < 3; ++i) {
+      const double f = Midi(notes[i]);
+      m.Add(i * 0.15, 0.12, [=](double t) { return 0.35 * Square(f * t) * Env(t, 0.003, 0.05); });
+    }
   } else if (name == "hit") {
     double low = 0;
     m.Add(0, len, [&](double t) {

@@ -10,8 +10,9 @@ class AudioLibrary;
 namespace content {
 
 // The game's sounds, synthesised at start-up: the music loop and every effect.
-inline constexpr const char* kSoundNames[] = {"bgm",   "coin",   "jump",  "slide",     "power", "highscore",
-                                              "letter", "click", "footsteps", "death", "hit"};
+inline constexpr const char* kSoundNames[] = {"bgm",    "coin",  "jump",      "slide", "power", "highscore",
+                                              "letter", "click", "footsteps", "death", "hit",   "horn",
+                                              "power_low"};
 inline constexpr int kSoundSampleRate = 22050;  // Hz, mono
 
 // One clip as 16-bit mono samples.

@@ -69,7 +69,7 @@ bool GamePlayManager::RunnerIsClear() {
   eng::Aabb region = mover->WorldBox();
   region.min.y += mover->stepOffset + 0.05;
   double speed = 0;
-  if (PlayerScript* runner = PlayerScript::instance()) speed = runner->speed * runner->speedBoostDueToJetPack;
+  if (PlayerScript* runner = PlayerScript::instance()) speed = runner->ForwardSpeed();
   region.max.z += std::max(0.0, speed) * kClearLookAhead;
   solids_.clear();
   world().physics().CollectSolids(region, player.id(), solids_);

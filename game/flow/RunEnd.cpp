@@ -10,6 +10,7 @@
 #include "game/flow/MyGame.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/missions/MissionRules.h"
+#include "game/options/RunBest.h"
 #include "game/save/GameStats.h"
 
 namespace run_end {
@@ -50,7 +51,7 @@ void Store(eng::World& world, GamePlayGUI& gui) {
       stats->AddCoins(int64_t{gui.coinsCollected} - gui.coinsBanked);
       gui.coinsBanked = gui.coinsCollected;
     }
-    if (gui.score > stats->HighScore()) stats->SetHighScore(gui.score);
+    run_best::Keep(*stats, gui.score);  // relaxed runs keep a best of their own
   }
   DailyRun::RunOver(world, gui.score);
   mission_rules::CheckRunEnd(world.prefs(), gui.score, gui.coinsCollected, gm ? gm->missionEightCounter : 0);

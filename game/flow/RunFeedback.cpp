@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/menus/HudController.h"
+#include "game/options/HapticCue.h"
+#include "game/options/PlayerOptions.h"
 #include "game/player/PlayerScript.h"
 
 eng::InstanceCache<RunFeedback> RunFeedback::instance_;
@@ -54,6 +56,7 @@ void RunFeedback::PlayAt(const eng::ObjRef& fx, eng::Vec3 at, eng::Color tint) {
   o->SetPosition(at);
   if (auto* effect = o->Get<eng::ParticleEffect>()) {
     effect->tint = tint;
+    effect->density = player_options::ParticleShare();
     effect->Play();
   }
 }
@@ -77,6 +80,8 @@ void RunFeedback::Power(eng::Vec3 at, eng::Color color) {
 
 void RunFeedback::Crash() {
   PlayAt(crash_, RunnerChest());
+  haptic_cue::Crash();
+  if (player_options::ReducedMotion()) return;  // no shake, no flash
   shakeLeft_ = shakeSeconds;
   StartFlash(eng::Color{1, 1, 1, 0.75f});
 }
@@ -89,6 +94,7 @@ void RunFeedback::Revive() {
 void RunFeedback::NewBest() { PlayAt(confetti_, RunnerChest() + eng::Vec3{0, 2, 6}); }
 
 void RunFeedback::StartFlash(eng::Color color) {
+  if (player_options::ReducedMotion()) return;  // the screen never flashes
   flashColor_ = color;
   flashLeft_ = flashSeconds;
 }

@@ -90,7 +90,7 @@ void GameOverPannel::OfferEnded() {
   GamePlayGUI* gui = GamePlayGUI::Instance();
   GameStats* stats = GameManager::Stats();
   const int score = gui ? gui->score : 0;
-  if (!stats || score < stats->HighScore()) {
+  if (!stats || score < run_best::Best(*stats)) {
     ShowResults();
     RunCarryOver* keep = RunCarryOver::Instance();
     if (keep && keep->rateUsCounter >= kRateEvery) AskRating();

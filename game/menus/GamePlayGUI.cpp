@@ -11,6 +11,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
 #include "game/menus/MenuManager.h"
+#include "game/options/RunBest.h"
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/player/PlayerScript.h"
 #include "game/save/GameStats.h"
@@ -52,9 +53,9 @@ void GamePlayGUI::Tick() {
   GameStats* stats = Stats();
   // One pending hide is enough: more would only hide the label again, or cut short the label a
   // later game over allows.
-  if (stats && score > stats->HighScore() && !oneTimeShowHighScoreText && !IsInvoking(kHighScoreShow)) {
+  if (stats && score > run_best::Best(*stats) && !oneTimeShowHighScoreText && !IsInvoking(kHighScoreShow)) {
     // Confetti only for beating a best there was: a first run passes 0 at once.
-    if (!highScoreText.activeSelf() && stats->HighScore() > 0)
+    if (!highScoreText.activeSelf() && run_best::Best(*stats) > 0)
       if (RunFeedback* fx = RunFeedback::Instance()) fx->NewBest();
     highScoreText.SetActive(true);
     Invoke(kHighScoreShow, kHighScoreLabelSeconds);

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
+#include "game/options/RunBest.h"
 #include "game/save/GameStats.h"
 
 namespace {
@@ -15,7 +16,7 @@ eng::Camera* MainCamera() {
 void HighScorePanelScript::Begin() {
   GameManager* gm = GameManager::Instance();
   GameStats* stats = gm ? gm->gameStats.get() : nullptr;
-  if (eng::Text* t = bestScoreShow.get()) t->SetNumber(stats ? stats->HighScore() : 0);
+  if (eng::Text* t = bestScoreShow.get()) t->SetNumber(stats ? run_best::Best(*stats) : 0);
   // The engine draws canvases as a screen overlay in any case; only the camera changes.
   if (eng::Camera* cam = MainCamera()) cam->cullingMask = 1u << kUiLayer;
 }

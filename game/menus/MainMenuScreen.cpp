@@ -23,6 +23,7 @@
 #include "game/menus/PingPongTween.h"
 #include "game/missions/MenuMarks.h"
 #include "game/missions/MissionRules.h"
+#include "game/options/RunBest.h"
 #include "game/save/GameStats.h"
 #include "game/settings/GameSettings.h"
 #include "game/store/RunnerLook.h"
@@ -123,8 +124,10 @@ void MainMenuScreen::RefreshLabels() {
   GameStats* stats = Stats();
   if (!stats) return;
   SetNumber(lifeTimecoins[0], stats->CoinsCount());
-  SetNumber(lifeTimecoins[1], stats->HighScore());
-  SetNumber(highScoretext, stats->HighScore());
+  // Relaxed runs keep a best of their own, shown while the player runs relaxed.
+  SetNumber(lifeTimecoins[1], run_best::Best(*stats));
+  SetNumber(highScoretext, run_best::Best(*stats));
+  if (eng::Text* caption = bestCaption.get()) caption->SetText(run_best::Relaxed() ? "RELAXED" : "BEST");
   SetNumber(vantrelPurchaseNo, stats->VantrelPurchase());
 }
 

@@ -38,6 +38,7 @@ class MainMenuScreen : public BaseMenu {
   bool isOn = false;                                 // the slide-out buttons are out; false
   eng::ObjRef mainitmes;                             // the menu's own items, hidden when a run starts
   eng::Ref<eng::Text> highScoretext;                 // the best score
+  eng::Ref<eng::Text> bestCaption;                   // "BEST", or "RELAXED" while runs are relaxed
   eng::ObjRef videoAdsPopUp;                         // "video not available" notice
   eng::ObjRef doulbeTapClick;                        // the Vantrel offer panel
   eng::ObjRef doulbeBuyerBtn;                        // the offer's buy-with-coins control
@@ -77,7 +78,8 @@ class MainMenuScreen : public BaseMenu {
   void OnSettingsNoClicked();        // declined from the next ad request and event on; closes the popup
   void disableAdsPopUp();            // hides videoAdsPopUp
 
-  // Refreshes both balance labels and the charge count (after a purchase elsewhere).
+  // Refreshes both balance labels, the best (of the kind of run the player chose) and the charge
+  // count (after a purchase or a change of settings elsewhere).
   void RefreshLabels();
   // Pulses the missions button and shows its mark (a mission waits to be claimed).
   void PulseMissions();

@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MyGame.h"
+#include "game/options/PlayerOptions.h"
 
 void MenuWorld::Begin() {
   if (eng::SceneObject* cam = camera.get()) {
@@ -40,7 +41,8 @@ void MenuWorld::LateTick() {
   Show(MenuTime());
   eng::SceneObject* cam = camera.get();
   if (!showing_ || !cam) return;
-  age_ += world().time().unscaledDelta;
+  // With reduced motion the camera holds still where the drift starts.
+  if (!player_options::ReducedMotion()) age_ += world().time().unscaledDelta;
   constexpr double kTau = 6.283185307179586, kDeg = 57.29577951308232;
   const double a = (yaw + sway * std::sin(kTau * age_ / swaySeconds)) / kDeg;
   const eng::Vec3 at = focus + eng::Vec3{radius * std::sin(a), height, radius * std::cos(a)};

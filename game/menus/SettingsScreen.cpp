@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/menus/MainMenuScreen.h"
 #include "game/menus/MenuManager.h"
 #include "game/options/SettingRows.h"
 #include "game/scenes/UiKit.h"
@@ -22,6 +23,8 @@ SettingsScreen::SettingsScreen() {
   RegisterOp("CloseNow", [this] {
     closing_ = false;
     if (MenuManager* menus = MenuManager::Instance()) menus->PopMenu();
+    // The menu shows the best of the kind of run now chosen.
+    if (MainMenuScreen* menu = MainMenuScreen::Instance()) menu->RefreshLabels();
   });
   const std::vector<SettingRow>& all = SettingRows();
   for (size_t i = 0; i < all.size(); ++i) {

@@ -8,6 +8,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/audio/SoundManager.h"
 #include "game/options/OptionKeys.h"
+#include "game/player/PlayerScript.h"
 
 namespace player_options {
 namespace {
@@ -79,6 +80,7 @@ bool Haptics() {
 void SetHaptics(bool on) { WriteFlag(option_keys::kHaptics, on); }
 
 bool ReducedMotion() { return ReadFlag(option_keys::kReducedMotion, false); }
+float ParticleShare() { return ReducedMotion() ? kReducedParticleShare : 1; }
 void SetReducedMotion(bool on) { WriteFlag(option_keys::kReducedMotion, on); }
 
 TextSize TextSizeChoice() {
@@ -97,7 +99,10 @@ bool Captions() { return ReadFlag(option_keys::kCaptions, false); }
 void SetCaptions(bool on) { WriteFlag(option_keys::kCaptions, on); }
 
 bool RelaxedSpeed() { return ReadFlag(option_keys::kRelaxedSpeed, false); }
-void SetRelaxedSpeed(bool on) { WriteFlag(option_keys::kRelaxedSpeed, on); }
+void SetRelaxedSpeed(bool on) {
+  WriteFlag(option_keys::kRelaxedSpeed, on);
+  if (PlayerScript* runner = PlayerScript::instance()) runner->paceScale = on ? kRelaxedPace : 1;
+}
 
 bool InstantSwipes() { return ReadFlag(option_keys::kInstantSwipes, false); }
 void SetInstantSwipes(bool on) { WriteFlag(option_keys::kInstantSwipes, on); }

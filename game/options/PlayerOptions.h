@@ -16,6 +16,11 @@ float TextScaleOf(TextSize size);
 // "Normal", "Large", "Largest".
 const char* TextSizeName(TextSize size);
 
+// The share of an effect's particles drawn with reduced motion.
+inline constexpr float kReducedParticleShare = 1.0f / 3;
+// The share drawn now.
+float ParticleShare();
+
 // A relaxed run's speed, as a fraction of the normal one.
 inline constexpr float kRelaxedPace = 0.8f;
 

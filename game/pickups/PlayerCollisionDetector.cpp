@@ -1,3 +1,5 @@
+#include "game/options/PlayerOptions.h"
+#include "game/options/HapticCue.h"
 #include "game/pickups/PlayerCollisionDetector.h"
 
 #include <charconv>
@@ -39,7 +41,10 @@ void ShowSparkle() {
   if (!gp) return;
   gp->runnerSparkle.SetActive(true);
   // Already on after an earlier pickup: replay it so every pickup shows.
-  if (auto* fx = gp->runnerSparkle.Get<eng::ParticleEffect>()) fx->Play();
+  if (auto* fx = gp->runnerSparkle.Get<eng::ParticleEffect>()) {
+    fx->density = player_options::ParticleShare();
+    fx->Play();
+  }
 }
 
 // A taken pickup or letter is switched off, which gives it back to its pool.
@@ -56,6 +61,7 @@ void PlayOneShot(eng::Name SoundManager::*clip) {
 // towards the camera, or her body hides it.
 void PlayerCollisionDetector::PowerBurst(eng::Color color) {
   if (RunFeedback* fx = RunFeedback::Instance()) fx->Power(object().position() + kPowerBurstAt, color);
+  haptic_cue::Pickup();
 }
 
 PlayerCollisionDetector::PlayerCollisionDetector() {
@@ -102,6 +108,7 @@ void PlayerCollisionDetector::Crash(bool protectedByRoll) {
 }
 
 void PlayerCollisionDetector::SavePlayer() {
+  haptic_cue::VantrelSave();
   runner_hud::ShowSaveAnimation(true);
   Invoke("DeactiveDoulbeTapSpriteAnim", kSaveAnimSeconds);
   runner_hud::SaveRunner();
@@ -170,6 +177,7 @@ void PlayerCollisionDetector::LetterPicked(eng::ObjectId letter) {
     eng::Log::Warning("Letter without an index name: " + name);
   Invoke("waitLetter", kLetterRefreshSeconds);
   PlayOneShot(&SoundManager::alphabetSound);
+  haptic_cue::Pickup();
   ShowSparkle();
   runner_hud::ShowWordPanel();
   Invoke("DisableDailyChallengePopUp", kLetterPopupSeconds);

@@ -18,6 +18,20 @@ namespace {
 const eng::Name& DisableMagnetOp() { static const eng::Name n("DisableMagnet"); return n; }
 const eng::Name& DisableDoubleCoinOp() { static const eng::Name n("DisableDoubleCoin"); return n; }
 const eng::Name& DisableJetPackOp() { static const eng::Name n("DisableJetPack"); return n; }
+const eng::Name& MagnetLowOp() { static const eng::Name n("MagnetRunningOut"); return n; }
+const eng::Name& DoubleCoinLowOp() { static const eng::Name n("DoubleCoinRunningOut"); return n; }
+const eng::Name& JetPackLowOp() { static const eng::Name n("JetPackRunningOut"); return n; }
+
+// A power's warning, kLowSeconds before it ends; a second pickup re-arms it with the power.
+void ArmWarning(eng::Component& c, const eng::Name& op, float duration) {
+  c.CancelInvoke(op);
+  if (duration > PlayerPowerManager::kLowSeconds) c.Invoke(op, duration - PlayerPowerManager::kLowSeconds);
+}
+
+void Warn(bool stillOn, const char* caption) {
+  if (!stillOn) return;
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayCue(sound->powerRunningOut, caption);
+}
 
 float BaseDuration() {
   GameManager* gm = GameManager::Instance();
@@ -56,6 +70,9 @@ PlayerPowerManager::PlayerPowerManager() {
   RegisterOp("DisableMagnetText", [this] { DisableMagnetText(); });
   RegisterOp("Disable2xText", [this] { Disable2xText(); });
   RegisterOp("VantrelHide", [this] { VantrelHide(); });
+  RegisterOp(MagnetLowOp(), [this] { Warn(isMagnetEnabled, "Magnet running out"); });
+  RegisterOp(DoubleCoinLowOp(), [this] { Warn(isDoubleCoinsEnabled, "2x coins running out"); });
+  RegisterOp(JetPackLowOp(), [this] { Warn(isJetpackEnabled, "Jetpack running out"); });
 }
 
 PlayerPowerManager* PlayerPowerManager::instance() { return instance_.Find(); }
@@ -108,6 +125,7 @@ void PlayerPowerManager::EnableMagnet() {
   Invoke("DisableMagnetText", kPowerTextSeconds);
   CancelInvoke(DisableMagnetOp());
   Invoke(DisableMagnetOp(), MagnetDuration());
+  ArmWarning(*this, MagnetLowOp(), MagnetDuration());
 }
 
 void PlayerPowerManager::DisableMagnet() {
@@ -122,6 +140,7 @@ void PlayerPowerManager::EnableDoubleCoin() {
   Invoke("Disable2xText", kPowerTextSeconds);
   CancelInvoke(DisableDoubleCoinOp());
   Invoke(DisableDoubleCoinOp(), DoubleCoinsDuration());
+  ArmWarning(*this, DoubleCoinLowOp(), DoubleCoinsDuration());
 }
 
 void PlayerPowerManager::DisableDoubleCoin() { isDoubleCoinsEnabled = false; }
@@ -144,6 +163,7 @@ void PlayerPowerManager::EnableJetPack() {
   isJetpackEnabled = true;
   CancelInvoke(DisableJetPackOp());
   Invoke(DisableJetPackOp(), JetPackDuration());
+  ArmWarning(*this, JetPackLowOp(), JetPackDuration());
   if (UpperCoinsScript* trail = UpperCoinsScript::instance()) StartSequence(trail->CreateJetpackCoins());
 }
 

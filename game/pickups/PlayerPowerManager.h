@@ -11,6 +11,7 @@ class PlayerPowerManager : public eng::Component {
   static constexpr double kJetPackFarClip = 160;      // units
   static constexpr double kJetPackFogStart = 100.6;   // units
   static constexpr double kJetPackFogEnd = 145.6;     // units
+  static constexpr float kLowSeconds = 2;             // a power's warning cue comes this long before its end
 
   PlayerPowerManager();
   // The live component: set at Init, found in the scene when empty.

@@ -6,6 +6,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MyGame.h"
+#include "game/options/PlayerOptions.h"
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/player/PlayerAnimationController.h"
 #include "game/settings/GameSettings.h"
@@ -44,6 +45,7 @@ void PlayerScript::Begin() {
   previousLane = currentLane;
   gravity = Settings().runnerGravity;
   speed = Settings().startSpeed;
+  paceScale = player_options::RelaxedSpeed() ? player_options::kRelaxedPace : 1;
   FitMoverToPose();
 }
 
@@ -65,7 +67,7 @@ void PlayerScript::Tick() {
   if (mover->isGrounded() && !jumpJustPressed) {
     const double b = speedBoostDueToJetPack;
     eng::Vec3 local{0, b * isJetPackActive * kJetpackRise, b};
-    moveDirection = object().rotation().Rotate(local) * static_cast<double>(speed);
+    moveDirection = object().rotation().Rotate(local) * (static_cast<double>(speed) * paceScale);
   }
   jumpJustPressed = false;
   if (!jetpack) moveDirection.y -= gravity * dt;

@@ -18,6 +18,8 @@ class PlayerScript : public eng::Component {
   PlayerScript();
   // The live runner: set at Init, found in the scene when empty.
   static PlayerScript* instance();
+  // Units/s forward now: the run's speed with the jetpack's boost and the player's pace.
+  double ForwardSpeed() const { return static_cast<double>(speed) * speedBoostDueToJetPack * paceScale; }
 
   // ---- fields, in declaration order
   eng::ObjRef myTransform;                 // the runner's root (own object), at Init
@@ -31,6 +33,7 @@ class PlayerScript : public eng::Component {
   int previousLane = 1;                    // lane before the last lane change; currentLane at Begin
   int isJetPackActive = 0;                 // 1 while the jetpack is on
   float speedBoostDueToJetPack = 1;        // forward factor: 1, or the jetpackSpeedFactor setting while flying
+  float paceScale = 1;                     // forward factor: 1, or the relaxed pace (0.8) the player chose
   bool isRolling = false;                  // a roll is in progress
   float gravity = 0;                       // units/s² now; the runnerGravity setting at Begin, 1000 in a slam
   eng::Vec3 moveDirection;                 // units/s, the velocity handed to the mover

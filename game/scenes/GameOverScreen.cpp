@@ -172,7 +172,7 @@ ObjectId BuildGameOverScreen(World& w) {
   ui::Place(ui::Styled(w, "Title", c, "Game Over", ui::style::kTitle).object(), 0, 330 + kContentShift, 680, 110);
   auto& scoreCard = ui::Panel(w, "ScoreCard", c, ui::palette::kPanel, "card");
   Place(scoreCard, 0, 160 + kContentShift, 600, 200);
-  PlacedLabel(w, "ScoreLabel", scoreCard.id(), "SCORE", 34, 0, 65, 300, 46, ui::palette::kSoftText);
+  PlacedLabel(w, "ScoreLabel", scoreCard.id(), "SCORE", 34, 0, 70, 300, 46, ui::palette::kSoftText);
   screen.scoreText = &PlacedLabel(w, "scoreText", scoreCard.id(), "0", 80, 0, 5, 560, 90);
   screen.coinText = &CoinAmount(w, "coinText", scoreCard.id(), -20, -62, 38);
   results.coinsNumber[1] = screen.coinText;

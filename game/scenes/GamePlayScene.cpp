@@ -1,4 +1,3 @@
-#include "game/options/PlayerOptions.h"
 #include "game/scenes/GamePlayScene.h"
 
 #include "engine/ui/Canvas.h"
@@ -8,6 +7,7 @@
 #include "game/flow/RunCarryOver.h"
 #include "game/menus/BaseMenu.h"
 #include "game/menus/MenuManager.h"
+#include "game/options/PlayerOptions.h"
 #include "game/save/DataManager.h"
 #include "game/save/GameStats.h"
 #include "game/scenes/AdsSetup.h"

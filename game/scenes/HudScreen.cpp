@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Tween.h"
+#include "game/audio/SoundCaptions.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/menus/HudController.h"
 #include "game/menus/HudTopBar.h"
@@ -23,6 +24,7 @@ constexpr eng::Color kToastPlate = eng::Color::Rgb(0x1F3A68);
 // between about 55 % and 78 % of the screen's height.
 constexpr float kTopBarY = -70;
 constexpr float kToastY = -300;
+constexpr float kCaptionY = -400;
 constexpr float kPromptY = 130;  // from the bottom
 
 RectTransform& Place(SceneObject& o, float x, float y, float w, float h, Vec2 anchor = {0.5f, 0.5f}) {
@@ -142,6 +144,19 @@ ObjectId BuildHudScreen(World& w) {
   hud.magnetText = Toast(w, "magnetText", toasts.id(), "Magnet!", ui::palette::kAccent);
   hud.text2x = Toast(w, "text2x", toasts.id(), "2x coins!", kCoinGold);
   hud.dailyChallengePopUp = Toast(w, "dailyChallengePopUp", toasts.id(), "Letter found!", ui::palette::kGo);
+
+  // ---- sound captions, under the toasts: as narrow, and clear of the power icons
+  auto& captions = ui::Node(w, "Captions", r);
+  Place(captions, 0, kCaptionY, 380, 88, kTop);
+  auto& said = captions.Add<SoundCaptions>();
+  auto& plate = ui::Panel(w, "CaptionPlate", captions.id(), ui::palette::kNight, "button");
+  plate.Get<Image>()->raycastTarget = false;  // the run's taps pass through
+  said.plate = plate;
+  said.label = &ui::Styled(w, "Caption", plate.id(), "", ui::style::kCaption);
+  said.label->color = ui::palette::kText;
+  plate.Get<RectTransform>()->Stretch(0, 0, 0, 0);
+  said.label->object().Get<RectTransform>()->Stretch(12, 4, 12, 4);
+  plate.SetActive(false);
 
   // ---- power icons down the left edge, by power index (1 is not used)
   const PowerIcon magnet = MakePowerIcon(w, "powerUp0", r, "magnet", 260, ui::palette::kAccent);

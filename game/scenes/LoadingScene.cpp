@@ -1,9 +1,9 @@
-#include "game/options/PlayerOptions.h"
 #include "game/scenes/LoadingScene.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "game/flow/AutoLoadNextScene.h"
+#include "game/options/PlayerOptions.h"
 #include "game/scenes/AdsSetup.h"
 #include "game/scenes/UiKit.h"
 #include "game/menus/MenuManager.h"
@@ -25,7 +25,7 @@ void BuildConsentPopup(World& w, ObjectId canvas, AutoLoadNextScene& loader) {
                      "We use your device's data to show ads that fit you and to make the game better. "
                      "Tap Accept, then OK, to agree and start playing.",
                      34, palette::kSoftText);
-  body.object().Get<RectTransform>()->SetRect(0, 110, 540, 280);
+  body.object().Get<RectTransform>()->SetRect(0, 120, 540, 260);  // clear of the policy link below
 
   auto& privacy = MakeButton(w, "PrivacyButton", card.id(), "Privacy Policy", &loader, "OnPrivacyButtonClicked",
                              palette::kPanel);

@@ -74,6 +74,7 @@ void BuildTitle(World& w, MainMenuScreen& menu, ObjectId items) {
   Text& caption = ui::Styled(w, "Caption", best.id(), "BEST", captionLook);
   caption.alignment.h = HAlign::Right;
   caption.object().Get<RectTransform>()->Stretch(0, 0, 196, 0);
+  menu.bestCaption = &caption;
   ui::TextStyle scoreLook = ui::style::kOverWorld;
   scoreLook.size = 48;
   Text& score = ui::Styled(w, "highScoretext", best.id(), "0", scoreLook);
@@ -174,13 +175,13 @@ void BuildOffer(World& w, MainMenuScreen& menu, ObjectId root) {
   // What is owned and what there is to spend.
   auto& owned = ui::Node(w, "Owned", card.id());
   Place(owned, -140, -20, 240, 80);
-  Place(ui::Styled(w, "Caption", owned.id(), "You have", ui::style::kCaption).object(), 0, 26, 240, 40);
+  Place(ui::Styled(w, "Caption", owned.id(), "You have", ui::style::kCaption).object(), 0, 30, 240, 36);
   Text& chargeCount = ui::Label(w, "doublePowerText", owned.id(), "0", 48, store_ui::kVantrelText, true);
   Place(chargeCount.object(), 0, -14, 240, 56);
   offer.doublePowerText = &chargeCount;
   auto& balance = ui::Node(w, "Balance", card.id());
   Place(balance, 140, -20, 240, 80);
-  Place(ui::Styled(w, "Caption", balance.id(), "Coins", ui::style::kCaption).object(), 0, 26, 240, 40);
+  Place(ui::Styled(w, "Caption", balance.id(), "Coins", ui::style::kCaption).object(), 0, 30, 240, 36);
   Text& coinCount = ui::Label(w, "coinsText", balance.id(), "0", 48, kCoinGold, true);
   Place(coinCount.object(), 0, -14, 240, 56);
   offer.coinsText = &coinCount;

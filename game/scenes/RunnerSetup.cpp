@@ -12,6 +12,8 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/RenderSettings.h"
 #include "game/audio/SoundManager.h"
+#include "game/audio/TrainHorn.h"
+#include "game/content/SoundLibrary.h"
 #include "game/flow/RunFeedback.h"
 #include "game/pickups/PlayerCollisionDetector.h"
 #include "game/pickups/PlayerPowerManager.h"
@@ -62,32 +64,34 @@ void BuildSound(World& w) {
   sound.BGM = channel("BGM", true);
   sound.oneshot = channel("OneShot", false);
   sound.otherLoop = channel("OtherLoop", true);
+  sound.cue = channel("Cue", false);
 
+  // Each field names one of the synthesised clips (content/SoundLibrary): a name the sound makers
+  // do not know is silent.
   struct ClipDef {
     Name SoundManager::*field;
     const char* name;
-    float seconds;
   };
   static const ClipDef kClips[] = {
-      {&SoundManager::bgm, "bgm", 96},
-      {&SoundManager::_buttonClickSound, "button_click", 0.15f},
-      {&SoundManager::_deathSound, "death", 1.2f},
-      {&SoundManager::_objectPickUp, "object_pickup", 0.4f},
-      {&SoundManager::_coinsPickIp, "coin_pickup", 0.25f},
-      {&SoundManager::SlideSound, "slide_sound", 0.5f},
-      {&SoundManager::_jumpSound, "jump", 0.3f},
-      {&SoundManager::_highScoreSound, "high_score", 2.5f},
-      {&SoundManager::_hitCar, "hit_car", 0.8f},
-      {&SoundManager::Running, "running", 1.0f},
-      {&SoundManager::Slide, "power_pickup", 0.6f},
-      {&SoundManager::horseFootSound, "footsteps", 0.5f},
-      {&SoundManager::vantrelPowerUpSound, "jetpack_fanfare", 1.8f},
-      {&SoundManager::alphabetSound, "letter_pickup", 0.7f},
+      {&SoundManager::bgm, "bgm"},
+      {&SoundManager::_buttonClickSound, "click"},
+      {&SoundManager::_deathSound, "death"},
+      {&SoundManager::_objectPickUp, "power"},
+      {&SoundManager::_coinsPickIp, "coin"},
+      {&SoundManager::SlideSound, "slide"},
+      {&SoundManager::_jumpSound, "jump"},
+      {&SoundManager::_highScoreSound, "highscore"},
+      {&SoundManager::_hitCar, "hit"},
+      {&SoundManager::Running, "footsteps"},
+      {&SoundManager::Slide, "power"},
+      {&SoundManager::horseFootSound, "footsteps"},
+      {&SoundManager::vantrelPowerUpSound, "power"},
+      {&SoundManager::alphabetSound, "letter"},
+      {&SoundManager::trainHorn, "horn"},
+      {&SoundManager::powerRunningOut, "power_low"},
   };
-  for (const ClipDef& c : kClips) {
-    sound.*(c.field) = c.name;
-    lib.Add(c.name, c.seconds);
-  }
+  for (const ClipDef& c : kClips) sound.*(c.field) = c.name;
+  content::RegisterSounds(lib);  // every clip, at its exact length
 }
 
 }  // namespace
@@ -128,6 +132,7 @@ RunnerRig BuildRunner(World& w) {
   runner.jetPackObject = jetpack;
   runner.standingHeight = static_cast<float>(kRunnerHeight);
   player.Add<PlayerCollisionDetector>();
+  player.Add<TrainHorn>();
   player.Add<PlayerPowerManager>();
   player.Add<UpperCoinsScript>();
   player.Add<RunnerBlink>().model = model;

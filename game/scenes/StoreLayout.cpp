@@ -124,7 +124,7 @@ ObjectId BuildStoreScreen(World& w) {
   star.Get<Image>()->raycastTarget = false;
   star.SetActive(false);
   store->doneStarParticle = star;
-  store->notEnoughCoin = store_ui::CoinNoticeBox(w, root, 0, 0, 540, 160);
+  store->notEnoughCoin = store_ui::CoinNoticeBox(w, root, 0, 0, 600, 160);  // over the whole buy button it answers
   BuildCoinsPanel(w, *store, root);
   return root;
 }

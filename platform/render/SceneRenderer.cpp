@@ -302,7 +302,9 @@ void SceneRenderer::CollectParticles(eng::World& world, const eng::Vec3& camPos,
     const float duration = static_cast<float>(fx->duration);
     const uint32_t tint = (static_cast<uint32_t>(fx->tint.r * 255) << 16) | (static_cast<uint32_t>(fx->tint.g * 255) << 8) |
                           static_cast<uint32_t>(fx->tint.b * 255);
-    for (int i = 0; i < n; ++i) {
+    // A thinned effect draws every stride-th particle, so what is left still spreads all round.
+    const int stride = fx->density >= 1 ? 1 : fx->density <= 0 ? n : static_cast<int>(std::lround(1 / fx->density));
+    for (int i = 0; i < n; i += std::max(1, stride)) {
       const content::Particle p = content::ParticleAt(look, i, fx->loop ? std::fmod(t, duration) : t, duration, tint);
       if (p.size <= 0 || p.alpha <= 0) continue;
       Item item;

@@ -289,7 +289,7 @@ void UiBatch::AddFocusRing(const eng::ScreenRect& rect, float thickness) {
 
 void UiBatch::Build(eng::World& world) {
   vertices_.clear();
-  const float textScale = world.ui().textScale();
+  const eng::UiSystem& ui = world.ui();
   world.ui().ForEachDrawn([&](eng::SceneObject& o, const eng::UiPlacement& p) {
     const eng::ScreenRect rect = p.Rect();
     const float scale = std::fabs(p.scale.y);
@@ -305,7 +305,8 @@ void UiBatch::Build(eng::World& world) {
       const eng::Button* owner = button ? button : (parent ? parent->Get<eng::Button>() : nullptr);
       if (owner && owner->state() == eng::ButtonState::Disabled) c.a *= 0.7f;
       const float own = text->fontSize * scale;
-      AddText(text->text(), rect, own * textScale, text->alignment, c, text->bold, text->outlineWidth * scale * textScale,
+      const float grown = ui.GrownTextSize(text->fontSize) * scale;
+      AddText(text->text(), rect, grown, text->alignment, c, text->bold, text->outlineWidth * scale * (grown / own),
               text->outlineColor, own);
     }
   });

@@ -99,8 +99,8 @@ AuditReport AuditUi(eng::World& world, const platform::render::UiAtlas& atlas, i
     t.layer = layer;
     batch.Clear();
     const float own = text->fontSize * scale;  // drawn larger by the player's text size, as the renderer does
-    t.sizePx = batch.AddText(text->text(), rect, own * world.ui().textScale(), text->alignment, text->color, text->bold,
-                             0, {0, 0, 0, 0}, own);
+    t.sizePx = batch.AddText(text->text(), rect, world.ui().GrownTextSize(text->fontSize) * scale, text->alignment,
+                             text->color, text->bold, 0, {0, 0, 0, 0}, own);
     t.bounds = batch.lastTextBounds();
     if (text->outlineWidth * scale >= 1 && text->outlineColor.a >= 0.9f) {
       t.contrast = ContrastRatio(text->color, text->outlineColor);

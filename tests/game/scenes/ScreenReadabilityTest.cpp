@@ -10,7 +10,9 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ads/AdsHandler.h"
+#include "game/audio/SoundCaptions.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
 #include "game/save/GameStats.h"
@@ -18,6 +20,7 @@
 #include "game/menus/HudController.h"
 #include "game/menus/MenuManager.h"
 #include "game/missions/MissionRules.h"
+#include "game/options/OptionKeys.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/ScreenTemplates.h"
 #include "platform/render/Renderer.h"
@@ -25,7 +28,6 @@
 #include "support/GameWorld.h"
 #include "support/OffscreenFrame.h"
 #include "support/UiAudit.h"
-#include "support/WorldDriver.h"
 #include "support/WorldDriver.h"
 
 using namespace eng;
@@ -281,6 +283,21 @@ const ScreenCase kCases[] = {
        ASSERT_TRUE(g.Press("OnWithdrawButtonClicked"));
        g.Seconds(0.5);
      }},
+    {"the settings",
+     [](Game& g) {
+       ASSERT_TRUE(g.Press("MenuBtnCallBack"));
+       g.Seconds(1);
+       ASSERT_TRUE(g.Press("SettingsBtnCallBack"));
+       g.Seconds(0.5);
+     }},
+    {"run with a sound caption and every power",
+     [](Game& g) {
+       StartRun(g);
+       for (const char* n : {"powerUp0", "powerUp2", "powerUp3", "doubleTapPower", "vantrelIcon", "magnetText"}) Show(g, n);
+       g.prefs().SetInt(option_keys::kCaptions, 1);
+       SoundCaptions::Say("Jetpack running out");
+       g.Seconds(0.1);
+     }},
     {"the quit confirmation",
      [](Game& g) {
        g.world().input().FeedBackKey();
@@ -301,8 +318,15 @@ class ScreenReadabilityTest : public ::testing::TestWithParam<size_t> {
 };
 platform::render::UiAtlas* ScreenReadabilityTest::atlas_ = nullptr;
 
-void ExpectReadable(World& world, const platform::render::UiAtlas& atlas, const std::string& what, bool banners = false) {
+// The player's text sizes: normal, large and largest.
+constexpr float kTextScales[] = {1.0f, 1.25f, 1.5f};
+
+void ExpectReadable(World& world, const platform::render::UiAtlas& atlas, const std::string& shown, bool banners = false) {
+  const float chosen = world.ui().textScale();
+  for (float scale : kTextScales)
   for (const Phone& p : kPhones) {
+    world.ui().SetTextScale(scale);
+    const std::string what = shown + (scale > 1 ? " (text x" + std::to_string(scale).substr(0, 4) + ")" : "");
     // One frame at the phone's size first: banners and the areas kept clear of them refit as they
     // would on that phone.
     world.input().SetScreenSize(p.width, p.height);
@@ -315,6 +339,7 @@ void ExpectReadable(World& world, const platform::render::UiAtlas& atlas, const 
     for (const std::string& problem : r.Problems(kMinTextPx, kMinControlPx, kMinContrast))
       ADD_FAILURE() << what << ": " << problem;
   }
+  world.ui().SetTextScale(chosen);
 }
 
 TEST_P(ScreenReadabilityTest, EveryTextReadsAndEveryControlTakesAFinger) {

@@ -3,6 +3,7 @@
 #include "game/settings/GameSettings.h"
 #include "platform/web/WebPrefsBackend.h"
 #include "platform/web/WebServices.h"
+#include "platform/web/WebSystemSettings.h"
 
 namespace platform::web {
 
@@ -21,6 +22,7 @@ SessionPlatform WebPlatform() {
     return std::make_unique<WebPrefsBackend>();
   };
   p.makeServices = [](const ShellOptions& options, eng::Prefs& prefs, const eng::Clock& clock) -> std::unique_ptr<ServiceSet> {
+    SeedFromSystemSettings(prefs);
     return std::make_unique<WebServices>(prefs, clock, /*watching=*/!options.replayLink.empty());
   };
   return p;

@@ -35,6 +35,7 @@ WEB_TEST_FILES=(
   runend.test.mjs
   controls.test.mjs
   share.test.mjs
+  settings.test.mjs
 )
 
 failed=0

@@ -15,6 +15,7 @@
 #include "game/menus/ReviveOffer.h"
 #include "game/menus/RunResults.h"
 #include "game/menus/TextNumber.h"
+#include "game/options/RunBest.h"
 #include "game/save/GameStats.h"
 #include "game/settings/GameSettings.h"
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/MeshRenderer.h"
+#include "game/options/PlayerOptions.h"
 
 eng::InstanceCache<RunnerBlink> RunnerBlink::instance_;
 
@@ -10,7 +11,10 @@ RunnerBlink* RunnerBlink::Instance() { return instance_.Find(); }
 
 void RunnerBlink::Init() { instance_ = this; }
 
-void RunnerBlink::Start() { left_ = seconds; }
+void RunnerBlink::Start() {
+  if (player_options::ReducedMotion()) return;  // a flicker is what reduced motion leaves out
+  left_ = seconds;
+}
 
 void RunnerBlink::Tick() {
   if (left_ <= 0) return;

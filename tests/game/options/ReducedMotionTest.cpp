@@ -1,5 +1,5 @@
-// Reduced motion: no camera shake and no screen flashes, a third of the particles, and the menu's
-// camera holding still.
+// Reduced motion: no camera shake, no screen flashes and no flicker, a third of the particles, and
+// the menu's camera holding still.
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
@@ -9,6 +9,7 @@
 #include "game/menus/HudController.h"
 #include "game/options/OptionKeys.h"
 #include "game/options/PlayerOptions.h"
+#include "game/player/RunnerBlink.h"
 #include "game/scenes/GameContent.h"
 #include "support/GameWorld.h"
 
@@ -38,6 +39,10 @@ TEST(ReducedMotionTest, ACrashNeitherShakesNorFlashesAndItsEffectIsThinner) {
   SceneObject* flash = g.Below(HudController::Instance()->object(), HudController::kCrashFlashName);
   ASSERT_NE(flash, nullptr);
   EXPECT_FALSE(flash->activeSelf());
+  // Nor does the runner flicker through a revive's grace.
+  ASSERT_NE(RunnerBlink::Instance(), nullptr);
+  RunnerBlink::Instance()->Start();
+  EXPECT_FALSE(RunnerBlink::Instance()->blinking());
 }
 
 TEST(ReducedMotionTest, TheMenuCameraHoldsStill) {

@@ -5,15 +5,6 @@
 
 eng::InstanceCache<SoundCaptions> SoundCaptions::instance_;
 
-namespace {
-const eng::Name& HideOp() {
-  static const eng::Name n("HideCaption");
-  return n;
-}
-}  // namespace
-
-SoundCaptions::SoundCaptions() { RegisterOp(HideOp(), [this] { Hide(); }); }
-
 SoundCaptions* SoundCaptions::Instance() { return instance_.Find(); }
 
 void SoundCaptions::Init() { instance_ = this; }
@@ -26,8 +17,16 @@ void SoundCaptions::Say(const char* caption) {
 void SoundCaptions::Show(const char* caption) {
   if (eng::Text* t = label.get()) t->SetText(caption);
   plate.SetActive(true);
-  CancelInvoke(HideOp());
-  Invoke(HideOp(), kShowSeconds);
+  left_ = kShowSeconds;
 }
 
-void SoundCaptions::Hide() { plate.SetActive(false); }
+void SoundCaptions::Hide() {
+  left_ = 0;
+  plate.SetActive(false);
+}
+
+void SoundCaptions::Tick() {
+  if (left_ <= 0) return;
+  left_ -= world().time().delta;
+  if (left_ <= 0) Hide();
+}

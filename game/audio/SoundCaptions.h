@@ -11,7 +11,6 @@ class SoundCaptions : public eng::Component {
  public:
   static constexpr double kShowSeconds = 2.5;  // scaled seconds a caption stays up
 
-  SoundCaptions();
   static SoundCaptions* Instance();
 
   eng::ObjRef plate;          // what is shown and hidden; set with the layout
@@ -24,7 +23,9 @@ class SoundCaptions : public eng::Component {
 
   void Init() override;
   void Begin() override { Hide(); }
+  void Tick() override;  // counts a shown caption down, in scaled time
 
  private:
   static eng::InstanceCache<SoundCaptions> instance_;
+  double left_ = 0;  // scaled seconds the caption stays up
 };

@@ -11,8 +11,6 @@
 #include "game/options/SettingRows.h"
 #include "game/scenes/UiKit.h"
 
-eng::InstanceCache<SettingsScreen> SettingsScreen::instance_;
-
 namespace {
 constexpr eng::Color kOn = ui::palette::kGo;
 constexpr eng::Color kOff = ui::palette::kMuted;
@@ -26,36 +24,19 @@ SettingsScreen::SettingsScreen() {
     // The menu shows the best of the kind of run now chosen.
     if (MainMenuScreen* menu = MainMenuScreen::Instance()) menu->RefreshLabels();
   });
-  const std::vector<SettingRow>& all = SettingRows();
-  for (size_t i = 0; i < all.size(); ++i) {
-    const SettingRow& r = all[i];
-    switch (r.kind) {
-      case SettingRow::Kind::Toggle:
-        RegisterOp(r.Op(), [this, i] {
-          const SettingRow& row = SettingRows()[i];
-          row.write(row.read() ? 0 : 1);
-          Refresh();
-        });
-        break;
-      case SettingRow::Kind::Action:
-        RegisterOp(r.Op(), [i] {
-          if (const SettingRow& row = SettingRows()[i]; row.act) row.act();
-        });
-        break;
-      case SettingRow::Kind::Level:
-      case SettingRow::Kind::Choice:
-        RegisterOp(r.LessOp(), [this, i] { Step(i, -1); });
-        RegisterOp(r.MoreOp(), [this, i] { Step(i, +1); });
-        break;
+  // One operation kind for every control: which row, and what its control does to it.
+  for (size_t i = 0; i < SettingRowCount(); ++i) {
+    const SettingRow& r = SettingRowAt(i);
+    const bool steps = r.kind == SettingRow::Kind::Level || r.kind == SettingRow::Kind::Choice;
+    for (int d : {-1, 0, 1}) {
+      if (steps == (d == 0)) continue;
+      RegisterOp(d < 0 ? r.LessOp() : d > 0 ? r.MoreOp() : r.Op(), [this, i, d] { Use(i, d); });
     }
   }
-  for (size_t p = 0; p < SettingPages().size(); ++p)
-    RegisterOp("Page" + std::to_string(p), [this, p] { ShowPage(static_cast<int>(p)); });
+  // The tabs: the same kind of operation, a row number past the last meaning a page.
+  for (size_t p = 0; p < 3; ++p)
+    RegisterOp("Page" + std::to_string(p), [this, i = SettingRowCount() + p, d = 0] { Use(i, d); });
 }
-
-SettingsScreen* SettingsScreen::Instance() { return instance_.Find(); }
-
-void SettingsScreen::Init() { instance_ = this; }
 
 void SettingsScreen::Begin() {
   ShowPage(page);
@@ -91,27 +72,39 @@ void SettingsScreen::ShowPage(int p) {
   }
 }
 
-void SettingsScreen::Step(size_t i, int delta) {
-  const SettingRow& row = SettingRows()[i];
-  const int v = row.read() + delta;
+void SettingsScreen::Use(size_t i, int delta) {
+  if (i >= SettingRowCount()) {
+    ShowPage(static_cast<int>(i - SettingRowCount()));
+    return;
+  }
+  const SettingRow& row = SettingRowAt(i);
+  if (row.kind == SettingRow::Kind::Action) {
+    row.Act();
+    return;
+  }
+  if (row.kind == SettingRow::Kind::Toggle) {
+    row.Write(row.Read() ? 0 : 1);
+    Refresh();
+    return;
+  }
+  const int v = row.Read() + delta;
   if (row.kind == SettingRow::Kind::Level) {
-    row.write(std::clamp(v, 0, SettingRow::kLevelSteps));
+    row.Write(std::clamp(v, 0, SettingRow::kLevelSteps));
   } else {
-    const int n = static_cast<int>(row.choices.size());
-    if (n > 0) row.write((v % n + n) % n);  // the choices go round
+    const int n = row.choiceCount;
+    if (n > 0) row.Write((v % n + n) % n);  // the choices go round
   }
   Refresh();
 }
 
 void SettingsScreen::Refresh() {
-  const std::vector<SettingRow>& all = SettingRows();
-  for (size_t i = 0; i < all.size() && i < rows.size(); ++i) {
-    const SettingRow& r = all[i];
+  for (size_t i = 0; i < SettingRowCount() && i < rows.size(); ++i) {
+    const SettingRow& r = SettingRowAt(i);
     RowWidgets& w = rows[i];
     eng::Text* value = w.value.get();
     switch (r.kind) {
       case SettingRow::Kind::Toggle: {
-        const bool on = r.read() != 0;
+        const bool on = r.Read() != 0;
         if (value) {
           value->SetText(on ? "On" : "Off");
           value->color = ui::ReadableOn(on ? kOn : kOff);
@@ -120,19 +113,19 @@ void SettingsScreen::Refresh() {
         break;
       }
       case SettingRow::Kind::Level: {
-        const int steps = std::clamp(r.read(), 0, SettingRow::kLevelSteps);
+        const int steps = std::clamp(r.Read(), 0, SettingRow::kLevelSteps);
         if (value) value->SetText(std::to_string(steps * 100 / SettingRow::kLevelSteps) + "%");
         if (eng::Slider* bar = w.bar.get()) bar->SetValue(static_cast<float>(steps) / SettingRow::kLevelSteps);
         break;
       }
       case SettingRow::Kind::Choice: {
-        const int n = static_cast<int>(r.choices.size());
-        const int c = n > 0 ? std::clamp(r.read(), 0, n - 1) : 0;
-        if (value && n > 0) value->SetText(r.choices[static_cast<size_t>(c)]);
+        const int n = r.choiceCount;
+        const int c = n > 0 ? std::clamp(r.Read(), 0, n - 1) : 0;
+        if (value && n > 0) value->SetText(r.choices[c]);
         break;
       }
       case SettingRow::Kind::Action:
-        if (value && r.text) value->SetText(r.text());
+        if (value && r.text) value->SetText(r.Text());
         break;
     }
   }

@@ -27,20 +27,19 @@ class SettingsScreen : public BaseMenu {
   int page = 0;                              // the page shown; 0
 
   SettingsScreen();
-  static SettingsScreen* Instance();
 
   void SettingsBackBtnCallBack();  // closes the screen
   void ShowPage(int p);
   // Every row's shown value, from what is saved.
   void Refresh();
 
-  void Init() override;
   void Begin() override;
   void Tick() override;
 
  private:
-  void Step(size_t row, int delta);  // a level or choice, one step
-  static eng::InstanceCache<SettingsScreen> instance_;
+  // A row's control pressed: a toggle flips, an action acts, a level or choice moves `delta` steps;
+  // a row number past the last is a tab, of page (row - SettingRowCount()).
+  void Use(size_t row, int delta);
   bool closing_ = false;
   int keyChanges_ = -1;  // the key map's changes last shown
 };

@@ -52,14 +52,6 @@ float TextScaleOf(TextSize size) {
   }
 }
 
-const char* TextSizeName(TextSize size) {
-  switch (size) {
-    case TextSize::Large: return "Large";
-    case TextSize::Largest: return "Largest";
-    default: return "Normal";
-  }
-}
-
 float MusicVolume() { return ReadLevel(option_keys::kMusicVolume); }
 void SetMusicVolume(float volume) {
   WriteLevel(option_keys::kMusicVolume, volume);
@@ -110,14 +102,6 @@ bool TapZones() { return ReadFlag(option_keys::kTapZones, false); }
 void SetTapZones(bool on) { WriteFlag(option_keys::kTapZones, on); }
 bool TapZonesShown() { return ReadFlag(option_keys::kTapZonesShown, false); }
 void SetTapZonesShown() { WriteFlag(option_keys::kTapZonesShown, true); }
-
-const char* SensitivityName(Sensitivity s) {
-  switch (s) {
-    case Sensitivity::Low: return "Low";
-    case Sensitivity::High: return "High";
-    default: return "Normal";
-  }
-}
 
 Sensitivity SwipeSensitivity() {
   eng::Prefs* p = SavedPrefs();

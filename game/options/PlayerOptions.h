@@ -13,8 +13,8 @@ enum class TextSize : int { Normal = 0, Large = 1, Largest = 2 };
 inline constexpr int kTextSizes = 3;
 // The factor texts are drawn at: 1, 1.25, 1.5.
 float TextScaleOf(TextSize size);
-// "Normal", "Large", "Largest".
-const char* TextSizeName(TextSize size);
+// The names shown, by TextSize.
+inline constexpr const char* kTextSizeNames[kTextSizes] = {"Normal", "Large", "Largest"};
 
 // The share of an effect's particles drawn with reduced motion.
 inline constexpr float kReducedParticleShare = 1.0f / 3;
@@ -49,8 +49,8 @@ void SetTapZonesShown();
 
 enum class Sensitivity : int { Low = 0, Normal = 1, High = 2 };
 inline constexpr int kSensitivities = 3;
-// "Low", "Normal", "High".
-const char* SensitivityName(Sensitivity s);
+// The names shown, by Sensitivity.
+inline constexpr const char* kSensitivityNames[kSensitivities] = {"Low", "Normal", "High"};
 Sensitivity SwipeSensitivity();
 void SetSwipeSensitivity(Sensitivity s);
 // What the minimum travel of a swipe is multiplied by: 2 (low: a longer stroke), 1, 0.5 (high).

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <iterator>
 
 #include "game/flow/GameManager.h"
 #include "game/audio/SoundManager.h"
@@ -36,35 +37,22 @@ void SetSoundOn(bool on) {
   }
 }
 
-// Turning a volume up means the player wants to hear it.
-void Level(bool music, int steps) {
+// Turning a volume up means the player wants to hear it. `music`: 1 music, 0 effects.
+void WriteLevel(int music, int steps) {
   if (steps > 0) SetSoundOn(true);
   if (music) po::SetMusicVolume(FromSteps(steps));
   else po::SetEffectsVolume(FromSteps(steps));
 }
+int ReadLevel(int music) { return ToSteps(music ? po::MusicVolume() : po::EffectsVolume()); }
 
-SettingRow Toggle(std::string id, std::string label, std::function<bool()> read, std::function<void(bool)> write) {
-  SettingRow r;
-  r.id = std::move(id);
-  r.label = std::move(label);
-  r.kind = Kind::Toggle;
-  r.read = [read = std::move(read)] { return read() ? 1 : 0; };
-  r.write = [write = std::move(write)](int v) { write(v != 0); };
-  return r;
+// A toggle's pair of functions, from a bool getter and setter.
+template <bool (*Get)()>
+int ReadFlag(int) {
+  return Get() ? 1 : 0;
 }
-
-// A choice among `count` values of the enumeration E, shown by `name`.
-template <class E>
-SettingRow Choice(std::string id, std::string label, int count, const char* (*name)(E), E (*read)(),
-                  void (*write)(E)) {
-  SettingRow r;
-  r.id = std::move(id);
-  r.label = std::move(label);
-  r.kind = Kind::Choice;
-  for (int i = 0; i < count; ++i) r.choices.emplace_back(name(static_cast<E>(i)));
-  r.read = [read] { return static_cast<int>(read()); };
-  r.write = [write](int i) { write(static_cast<E>(i)); };
-  return r;
+template <void (*Set)(bool)>
+void WriteFlag(int, int v) {
+  Set(v != 0);
 }
 
 eng::KeyMap* Keys() {
@@ -72,92 +60,87 @@ eng::KeyMap* Keys() {
   return w ? &w->input().keys() : nullptr;
 }
 
-// The controls page: the ways to steer; the keys page: a row per key a player may move elsewhere.
-void AddControlRows(std::vector<SettingRow>& rows) {
-  size_t first = rows.size();
-  rows.push_back(Toggle("InstantSwipes", "Instant swipes", po::InstantSwipes, po::SetInstantSwipes));
-  // Turned on, the zones are shown again at the next run.
-  rows.push_back(Toggle("TapZones", "Tap zones", po::TapZones, [](bool on) {
-    if (on && !po::TapZones())
-      if (eng::World* w = eng::World::CurrentOrNull()) w->prefs().DeleteKey(option_keys::kTapZonesShown);
-    po::SetTapZones(on);
-  }));
-  rows.push_back(Choice<po::Sensitivity>("SwipeSensitivity", "Swipe sensitivity", po::kSensitivities,
-                                         po::SensitivityName, po::SwipeSensitivity, po::SetSwipeSensitivity));
-  for (size_t i = first; i < rows.size(); ++i) rows[i].page = 1;
-  first = rows.size();
-  const struct {
-    eng::Control control;
-    const char* label;
-  } keys[] = {{eng::Control::Left, "Left key"},  {eng::Control::Right, "Right key"},
-              {eng::Control::Up, "Jump key"},    {eng::Control::Down, "Roll key"},
-              {eng::Control::Charge, "Vantrel run key"}, {eng::Control::Pause, "Pause key"}};
-  for (const auto& k : keys) {
-    SettingRow r;
-    r.id = "Key" + std::string(eng::KeyMap::Name(k.control));
-    r.label = k.label;
-    r.kind = Kind::Action;
-    const eng::Control c = k.control;
-    r.act = [c] {
-      if (eng::KeyMap* map = Keys()) map->Capture(map->capturing() == c ? eng::Control::None : c);
-    };
-    r.text = [c]() -> std::string {
-      const eng::KeyMap* map = Keys();
-      if (!map) return "";
-      if (map->capturing() == c) return "Press a key";
-      std::string key(map->FirstKey(c));
-      if (key.size() == 1) key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-      return key.empty() ? "None" : key;
-    };
-    rows.push_back(std::move(r));
-  }
-  {
-    SettingRow r;
-    r.id = "KeysDefault";
-    r.label = "Default keys";
-    r.kind = Kind::Action;
-    r.choices = {"Reset"};
-    r.act = [] {
-      eng::World* w = eng::World::CurrentOrNull();
-      if (!w) return;
-      w->input().keys().ResetToDefaults();
-      w->input().keys().Save(w->prefs());
-    };
-    rows.push_back(std::move(r));
-  }
-  for (size_t i = first; i < rows.size(); ++i) rows[i].page = 2;
+// Turned on, the zones are shown again at the next run.
+void SetTapZonesAgain(bool on) {
+  if (on && !po::TapZones())
+    if (eng::World* w = eng::World::CurrentOrNull()) w->prefs().DeleteKey(option_keys::kTapZonesShown);
+  po::SetTapZones(on);
 }
 
-std::vector<SettingRow> MakeRows() {
-  std::vector<SettingRow> rows;
-  rows.push_back(Toggle("Sound", "Sound", SoundOn, SetSoundOn));
-  for (bool music : {true, false}) {
-    SettingRow r;
-    r.id = music ? "Music" : "Effects";
-    r.label = music ? "Music" : "Effects";
-    r.kind = Kind::Level;
-    r.read = [music] { return ToSteps(music ? po::MusicVolume() : po::EffectsVolume()); };
-    r.write = [music](int steps) { Level(music, steps); };
-    rows.push_back(std::move(r));
-  }
-  rows.push_back(Toggle("Haptics", "Vibration", po::Haptics, po::SetHaptics));
-  rows.push_back(Toggle("ReducedMotion", "Reduced motion", po::ReducedMotion, po::SetReducedMotion));
-  rows.push_back(
-      Choice<po::TextSize>("TextSize", "Text size", po::kTextSizes, po::TextSizeName, po::TextSizeChoice, po::SetTextSize));
-  rows.push_back(Toggle("Captions", "Sound captions", po::Captions, po::SetCaptions));
-  rows.push_back(Toggle("RelaxedSpeed", "Relaxed speed", po::RelaxedSpeed, po::SetRelaxedSpeed));
-  AddControlRows(rows);
-  return rows;
+// A key row's control is its `arg`.
+void CaptureKey(int arg) {
+  const auto c = static_cast<eng::Control>(arg);
+  if (eng::KeyMap* map = Keys()) map->Capture(map->capturing() == c ? eng::Control::None : c);
 }
+
+std::string KeyText(int arg) {
+  const auto c = static_cast<eng::Control>(arg);
+  const eng::KeyMap* map = Keys();
+  if (!map) return "";
+  if (map->capturing() == c) return "Press a key";
+  std::string key(map->FirstKey(c));
+  if (key.size() == 1) key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+  return key.empty() ? "None" : key;
+}
+
+void ResetKeys(int) {
+  eng::World* w = eng::World::CurrentOrNull();
+  if (!w) return;
+  w->input().keys().ResetToDefaults();
+  w->input().keys().Save(w->prefs());
+}
+
+int ReadTextSize(int) { return static_cast<int>(po::TextSizeChoice()); }
+void WriteTextSize(int, int i) { po::SetTextSize(static_cast<po::TextSize>(i)); }
+int ReadSensitivity(int) { return static_cast<int>(po::SwipeSensitivity()); }
+void WriteSensitivity(int, int i) { po::SetSwipeSensitivity(static_cast<po::Sensitivity>(i)); }
+
+constexpr const char* kReset[] = {"Reset"};
+
+constexpr SettingRow ToggleRow(const char* id, const char* label, int (*read)(int), void (*write)(int, int),
+                               int page = 0) {
+  return {.id = id, .label = label, .kind = Kind::Toggle, .page = page, .read = read, .write = write};
+}
+constexpr SettingRow KeyRow(const char* id, const char* label, eng::Control c) {
+  return {.id = id, .label = label, .kind = Kind::Action, .page = 2, .arg = static_cast<int>(c), .act = CaptureKey,
+          .text = KeyText};
+}
+
+// The game's page, then the controls page (the ways to steer), then the keys page (a row per key a
+// player may move elsewhere).
+const SettingRow kRows[] = {
+    ToggleRow("Sound", "Sound", ReadFlag<SoundOn>, WriteFlag<SetSoundOn>),
+    {.id = "Music", .label = "Music", .kind = Kind::Level, .arg = 1, .read = ReadLevel, .write = WriteLevel},
+    {.id = "Effects", .label = "Effects", .kind = Kind::Level, .arg = 0, .read = ReadLevel, .write = WriteLevel},
+    ToggleRow("Haptics", "Vibration", ReadFlag<po::Haptics>, WriteFlag<po::SetHaptics>),
+    ToggleRow("ReducedMotion", "Reduced motion", ReadFlag<po::ReducedMotion>, WriteFlag<po::SetReducedMotion>),
+    {.id = "TextSize", .label = "Text size", .kind = Kind::Choice, .choices = po::kTextSizeNames,
+     .choiceCount = po::kTextSizes, .read = ReadTextSize, .write = WriteTextSize},
+    ToggleRow("Captions", "Sound captions", ReadFlag<po::Captions>, WriteFlag<po::SetCaptions>),
+    ToggleRow("RelaxedSpeed", "Relaxed speed", ReadFlag<po::RelaxedSpeed>, WriteFlag<po::SetRelaxedSpeed>),
+
+    ToggleRow("InstantSwipes", "Instant swipes", ReadFlag<po::InstantSwipes>, WriteFlag<po::SetInstantSwipes>, 1),
+    ToggleRow("TapZones", "Tap zones", ReadFlag<po::TapZones>, WriteFlag<SetTapZonesAgain>, 1),
+    {.id = "SwipeSensitivity", .label = "Swipe sensitivity", .kind = Kind::Choice, .page = 1,
+     .choices = po::kSensitivityNames, .choiceCount = po::kSensitivities, .read = ReadSensitivity,
+     .write = WriteSensitivity},
+
+    KeyRow("KeyLeft", "Left key", eng::Control::Left),
+    KeyRow("KeyRight", "Right key", eng::Control::Right),
+    KeyRow("KeyUp", "Jump key", eng::Control::Up),
+    KeyRow("KeyDown", "Roll key", eng::Control::Down),
+    KeyRow("KeyCharge", "Vantrel run key", eng::Control::Charge),
+    KeyRow("KeyPause", "Pause key", eng::Control::Pause),
+    {.id = "KeysDefault", .label = "Default keys", .kind = Kind::Action, .page = 2, .choices = kReset,
+     .choiceCount = 1, .act = ResetKeys},
+};
+
+constexpr const char* kPages[] = {"Game", "Controls", "Keys"};
 
 }  // namespace
 
-const std::vector<SettingRow>& SettingRows() {
-  static const std::vector<SettingRow> rows = MakeRows();
-  return rows;
-}
-
-const std::vector<std::string>& SettingPages() {
-  static const std::vector<std::string> pages = {"Game", "Controls", "Keys"};
-  return pages;
+size_t SettingRowCount() { return std::size(kRows); }
+const SettingRow& SettingRowAt(size_t i) { return kRows[i < std::size(kRows) ? i : 0]; }
+const char* SettingPageName(int page) {
+  return page >= 0 && page < static_cast<int>(std::size(kPages)) ? kPages[page] : "More";
 }

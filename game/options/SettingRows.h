@@ -1,7 +1,6 @@
 #pragma once
-#include <functional>
+#include <cstddef>
 #include <string>
-#include <vector>
 
 // The rows of the settings screen, in the order shown. A row is data: what it is called, how it is
 // changed and where its value is saved; the screen builds its controls and operations from it, so
@@ -15,23 +14,37 @@ struct SettingRow {
   };
   static constexpr int kLevelSteps = 10;
 
-  std::string id;     // names the row's objects and operations ("Music": "MusicLess", "MusicMore")
-  std::string label;  // shown beside the control
+  const char* id = "";     // names the row's objects and operations ("Music": "MusicLess", "MusicMore")
+  const char* label = "";  // shown beside the control
   Kind kind = Kind::Toggle;
-  int page = 0;       // 0 the game's settings, 1 the controls
-  std::vector<std::string> choices;  // Choice: the names, in order
-  std::function<int()> read;
-  std::function<void(int)> write;
-  std::function<void()> act;  // Action
-  std::function<std::string()> text;  // Action: its button's text now (a key's name); empty: fixed
+  int page = 0;            // 0 the game's settings, 1 the controls, 2 the keys
+  const char* const* choices = nullptr;  // Choice: the names, in order; Action: its button's fixed text
+  int choiceCount = 0;
+  // What the row does, each handed `arg` (which volume, which key): plain functions, so a row
+  // costs no code of its own beyond them.
+  int arg = 0;
+  int (*read)(int arg) = nullptr;
+  void (*write)(int arg, int value) = nullptr;
+  void (*act)(int arg) = nullptr;           // Action
+  std::string (*text)(int arg) = nullptr;   // Action: its button's text now (a key's name); none: fixed
+
+  int Read() const { return read ? read(arg) : 0; }
+  void Write(int value) const {
+    if (write) write(arg, value);
+  }
+  void Act() const {
+    if (act) act(arg);
+  }
+  std::string Text() const { return text ? text(arg) : std::string(); }
 
   // The operation names of its controls: the toggle or action itself, − / ‹, + / ›.
   std::string Op() const { return id; }
-  std::string LessOp() const { return id + (kind == Kind::Level ? "Less" : "Prev"); }
-  std::string MoreOp() const { return id + (kind == Kind::Level ? "More" : "Next"); }
+  std::string LessOp() const { return std::string(id) + (kind == Kind::Level ? "Less" : "Prev"); }
+  std::string MoreOp() const { return std::string(id) + (kind == Kind::Level ? "More" : "Next"); }
 };
 
-// Every row, made once.
-const std::vector<SettingRow>& SettingRows();
+// Every row, in the order shown: a table of constants.
+size_t SettingRowCount();
+const SettingRow& SettingRowAt(size_t i);
 // The page names, by page number; a screen with one page shows no tabs.
-const std::vector<std::string>& SettingPages();
+const char* SettingPageName(int page);

@@ -34,7 +34,7 @@ Button& SignButton(World& w, const std::string& op, ObjectId parent, const char*
 
 void BuildRow(World& w, SettingsScreen& screen, ObjectId page, const SettingRow& r, float y,
               SettingsScreen::RowWidgets& out) {
-  auto& row = ui::Panel(w, "Row" + r.id, page, ui::palette::kPanel, "card");
+  auto& row = ui::Panel(w, std::string("Row") + r.id, page, ui::palette::kPanel, "card");
   Place(row, 0, y, kWidth, kRowHeight, anchor::kTop);
   Text& label = ui::Styled(w, "Label", row.id(), r.label, ui::style::kBody);
   label.alignment.h = HAlign::Left;
@@ -45,18 +45,16 @@ void BuildRow(World& w, SettingsScreen& screen, ObjectId page, const SettingRow&
 
   const float right = -kAreaRight;  // x of the controls' right edge, from the row's right
   switch (r.kind) {
-    case SettingRow::Kind::Toggle: {
-      Button& b = ui::MakeButton(w, r.Op(), row.id(), "Off", &screen, r.Op(), ui::palette::kMuted);
-      Place(b.object(), right - 100, 0, 200, kControl, {1, 0.5f});
-      out.button = b.object().Get<Image>();
-      out.value = b.object().FindChild("Label")->Get<Text>();
-      break;
-    }
+    case SettingRow::Kind::Toggle:
     case SettingRow::Kind::Action: {
-      Button& b = ui::MakeButton(w, r.Op(), row.id(), r.choices.empty() ? "Open" : r.choices[0], &screen, r.Op(),
-                                 ui::palette::kAccent);
+      // One button: a toggle's shows On or Off in its colour, an action's its text.
+      const bool toggle = r.kind == SettingRow::Kind::Toggle;
+      const Name op(r.id);
+      Button& b = ui::MakeButton(w, r.id, row.id(), toggle ? "Off" : r.choiceCount > 0 ? r.choices[0] : "Open", &screen,
+                                 op, toggle ? ui::palette::kMuted : ui::palette::kAccent);
       Place(b.object(), right - 100, 0, 200, kControl, {1, 0.5f});
-      if (r.text) out.value = b.object().FindChild("Label")->Get<Text>();
+      if (toggle) out.button = b.object().Get<Image>();
+      if (toggle || r.text) out.value = b.object().FindChild("Label")->Get<Text>();
       break;
     }
     case SettingRow::Kind::Level:
@@ -92,12 +90,15 @@ ObjectId BuildSettingsScreen(World& w) {
   screen.isPopup = true;  // the main menu stays alive below
   ui::Panel(w, "Background", root.id(), ui::palette::kNight);
 
-  const std::vector<SettingRow>& all = SettingRows();
+  constexpr int kMaxPages = 3;
   int pageCount = 1;
-  for (const SettingRow& r : all) pageCount = std::max(pageCount, r.page + 1);
-  std::vector<int> perPage(static_cast<size_t>(pageCount), 0);
-  for (const SettingRow& r : all) ++perPage[static_cast<size_t>(std::max(0, r.page))];
-  const int most = *std::max_element(perPage.begin(), perPage.end());
+  int perPage[kMaxPages] = {};
+  for (size_t i = 0; i < SettingRowCount(); ++i) {
+    const int p = std::clamp(SettingRowAt(i).page, 0, kMaxPages - 1);
+    pageCount = std::max(pageCount, p + 1);
+    ++perPage[p];
+  }
+  const int most = *std::max_element(perPage, perPage + kMaxPages);
   const float tabs = pageCount > 1 ? kTabs : 0;
   const float height = kHeader + tabs + most * kRowStep;
 
@@ -116,22 +117,22 @@ ObjectId BuildSettingsScreen(World& w) {
   if (pageCount > 1) {
     const float tabWidth = kWidth / static_cast<float>(pageCount);
     for (int p = 0; p < pageCount; ++p) {
-      const std::string name = p < static_cast<int>(SettingPages().size()) ? SettingPages()[static_cast<size_t>(p)] : "More";
-      Button& tab = ui::MakeButton(w, "Page" + std::to_string(p), content.id(), name, &screen,
+      Button& tab = ui::MakeButton(w, "Page" + std::to_string(p), content.id(), SettingPageName(p), &screen,
                                    "Page" + std::to_string(p), ui::palette::kPanel);
       Place(tab.object(), (p + 0.5f) * tabWidth, -kHeader - kTabs / 2, tabWidth - 12, kControl, anchor::kTopLeft);
       screen.tabs.emplace_back(tab.object().Get<Image>());
     }
   }
 
-  screen.rows.resize(all.size());
+  screen.rows.resize(SettingRowCount());
   for (int p = 0; p < pageCount; ++p) {
     auto& page = ui::Node(w, "Page" + std::to_string(p) + "Rows", content.id());
     screen.pages.emplace_back(page);
     int n = 0;
-    for (size_t i = 0; i < all.size(); ++i) {
-      if (std::max(0, all[i].page) != p) continue;
-      BuildRow(w, screen, page.id(), all[i], -kHeader - tabs - n * kRowStep - kRowHeight / 2, screen.rows[i]);
+    for (size_t i = 0; i < SettingRowCount(); ++i) {
+      const SettingRow& r = SettingRowAt(i);
+      if (std::clamp(r.page, 0, kMaxPages - 1) != p) continue;
+      BuildRow(w, screen, page.id(), r, -kHeader - tabs - n * kRowStep - kRowHeight / 2, screen.rows[i]);
       ++n;
     }
   }

@@ -1,27 +1,15 @@
 // What the run sounds like: one effect at a time, the footstep loop, the jetpack's music dip.
 #include <gtest/gtest.h>
 
-#include "game/pickups/PlayerCollisionDetector.h"
 #include "game/player/RunnerTestRig.h"
 
 using namespace eng;
 
-namespace {
-void Contact(RunnerTestRig& t, const char* tag) {
-  auto& o = t.world.Create("Thing");
-  o.SetTag(tag);
-  ContactInfo info;
-  info.other = o.id();
-  info.otherTag = o.tag();
-  t.Player().Get<PlayerCollisionDetector>()->Contact(info);
-}
-}  // namespace
-
 TEST(SoundManagerTest, TheNewestEffectCutsTheOneBefore) {
   RunnerTestRig t;
-  Contact(t, "Coin");
+  t.Touch("Coin");
   t.Step();
-  Contact(t, "Coin");
+  t.Touch("Coin");
   EXPECT_EQ(t.sound().oneshot->activeOneShots(), 1);
   t.sound().Play_OneShot(t.sound()._jumpSound);
   EXPECT_EQ(t.sound().oneshot->activeOneShots(), 1);
@@ -29,10 +17,10 @@ TEST(SoundManagerTest, TheNewestEffectCutsTheOneBefore) {
 
 TEST(SoundManagerTest, TheJetpackDipsTheMusicForExactlyTwoAndAHalfSeconds) {
   RunnerTestRig t;
-  Contact(t, "JatPackPower");
+  t.Touch("JatPackPower");
   EXPECT_FLOAT_EQ(t.sound().BGM->volume, 0.1f);
   t.Seconds(1);
-  Contact(t, "JatPackPower");
+  t.Touch("JatPackPower");
   t.Seconds(1.45);
   EXPECT_FLOAT_EQ(t.sound().BGM->volume, 0.1f);
   t.Seconds(0.1);

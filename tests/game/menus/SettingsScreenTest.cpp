@@ -9,6 +9,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/menus/MainMenuScreen.h"
+#include "game/menus/MenuManager.h"
 #include "game/menus/SettingsScreen.h"
 #include "game/options/OptionKeys.h"
 #include "game/scenes/GameContent.h"
@@ -18,6 +19,9 @@ namespace {
 
 using testsupport::GameWorld;
 
+// The settings screen while it is shown.
+BaseMenu* Settings() { return MenuManager::Instance()->LiveMenu(ScreenState::Settings); }
+
 // Through the slide-out (left out when the settings were last closed).
 void OpenSettings(GameWorld& g) {
   if (!MainMenuScreen::Instance()->isOn) {
@@ -26,12 +30,12 @@ void OpenSettings(GameWorld& g) {
   }
   ASSERT_TRUE(g.Press("SettingsBtnCallBack")) << "the settings slide out with the other buttons";
   g.Seconds(0.2);
-  ASSERT_NE(SettingsScreen::Instance(), nullptr);
+  ASSERT_NE(Settings(), nullptr);
 }
 
 // What a row shows: its value, or its toggle's label.
 std::string Shown(GameWorld& g, const char* row) {
-  eng::SceneObject* r = g.Below(SettingsScreen::Instance()->object(), std::string("Row") + row);
+  eng::SceneObject* r = g.Below(Settings()->object(), std::string("Row") + row);
   if (!r) return "<no row>";
   eng::SceneObject* value = g.Below(*r, "Value");
   if (!value)
@@ -88,7 +92,7 @@ TEST(SettingsScreenTest, LeftByTheBackKeyOrItsButtonWithoutAskingToQuit) {
     else ASSERT_TRUE(g.Press(SettingsScreen::kBackOp));
     g.Seconds(0.5);
     EXPECT_EQ(Screen(), ScreenState::MainMenu) << (key ? "back key" : "back button");
-    EXPECT_EQ(SettingsScreen::Instance(), nullptr);
+    EXPECT_EQ(Settings(), nullptr);
     EXPECT_FALSE(g.Press("ExitNoButton")) << "no quit question after leaving the settings";
     // Opened and left again: the screen is not stuck half-closed.
     OpenSettings(g);

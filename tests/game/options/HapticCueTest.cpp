@@ -10,7 +10,6 @@
 #include "engine/services/Services.h"
 #include "game/options/OptionKeys.h"
 #include "game/options/PlayerOptions.h"
-#include "game/pickups/PlayerCollisionDetector.h"
 #include "game/player/RunnerTestRig.h"
 
 using namespace eng;
@@ -24,15 +23,6 @@ class FakeMotor : public Haptics {
   bool Available() const override { return present; }
   void Pulse(float seconds, float) override { pulses.push_back(seconds); }
 };
-
-void Contact(RunnerTestRig& t, const char* tag) {
-  auto& o = t.world.Create("Thing");
-  o.SetTag(tag);
-  ContactInfo info;
-  info.other = o.id();
-  info.otherTag = o.tag();
-  t.Player().Get<PlayerCollisionDetector>()->Contact(info);
-}
 
 TEST(HapticCueTest, OnByDefaultOnlyWhereThereIsAMotorAndThePlayersChoiceHolds) {
   RunnerTestRig t;
@@ -54,25 +44,25 @@ TEST(HapticCueTest, ACrashAPickupAndAVantrelSaveEachPulseWhileTheSettingIsOn) {
   FakeMotor motor;
   t.world.services().haptics = &motor;
 
-  Contact(t, "MagnetPower");
-  Contact(t, "alphabet");
+  t.Touch("MagnetPower");
+  t.Touch("alphabet");
   ASSERT_EQ(motor.pulses.size(), 2u);
   EXPECT_FLOAT_EQ(motor.pulses[0], haptic_cue::kPickupSeconds);
-  Contact(t, "Coin");
+  t.Touch("Coin");
   EXPECT_EQ(motor.pulses.size(), 2u) << "coins come too often to buzz";
 
   t.powers().isVantrelRunPower = true;
-  Contact(t, "Train");
+  t.Touch("Train");
   ASSERT_EQ(motor.pulses.size(), 3u);
   EXPECT_FLOAT_EQ(motor.pulses[2], haptic_cue::kSaveSeconds);
   t.powers().isVantrelRunPower = false;
   t.Seconds(3);  // past the grace after the save
 
   player_options::SetHaptics(false);
-  Contact(t, "DoubleCoin");
+  t.Touch("DoubleCoin");
   EXPECT_EQ(motor.pulses.size(), 3u) << "off: nothing";
   player_options::SetHaptics(true);
-  Contact(t, "Train");
+  t.Touch("Train");
   ASSERT_EQ(motor.pulses.size(), 4u);
   EXPECT_FLOAT_EQ(motor.pulses[3], haptic_cue::kCrashSeconds);
   t.world.services().haptics = nullptr;

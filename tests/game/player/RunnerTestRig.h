@@ -15,6 +15,7 @@
 #include "game/flow/MyGame.h"
 #include "game/flow/RunCarryOver.h"
 #include "game/menus/GamePlayGUI.h"
+#include "game/pickups/PlayerCollisionDetector.h"
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/player/PlayerScript.h"
 #include "game/save/GameStats.h"
@@ -89,6 +90,17 @@ class RunnerTestRig {
     o.SetPosition(center);
     o.Add<eng::BoxCollider>().size = size;
     return o;
+  }
+
+  // The runner meets a new object tagged `tag`, as the physics would report the contact.
+  void Touch(const char* tag) {
+    auto& o = world.Create("Thing");
+    o.SetTag(tag);
+    eng::ContactInfo info;
+    info.self = rig.player;
+    info.other = o.id();
+    info.otherTag = o.tag();
+    Player().Get<PlayerCollisionDetector>()->Contact(info);
   }
 
   eng::SceneObject& Object(eng::ObjectId id) const { return *world.Get(id); }

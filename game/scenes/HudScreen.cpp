@@ -90,7 +90,7 @@ void BuildPausePanel(World& w, HudController& hud, HudTopBar& topBar, ObjectId r
   Place(ui::Styled(w, "Title", card.id(), "Paused", ui::style::kHeading).object(), 0, 250, 600, 70);
   // The run's numbers: the top bar steps aside for the banner while the panel is up.
   Text& numbers = ui::Styled(w, "RunNumbers", card.id(), "", ui::style::kCaption);
-  Place(numbers.object(), 0, 192, 600, 44);
+  Place(numbers.object(), 0, 196, 600, 44);  // clear of the word's title below at every text size
   topBar.pauseLine = &numbers;
   topBar.pausePanel = panel;
   PauseDailyWord word = BuildPauseDailyWord(w, card.id());

@@ -9,13 +9,13 @@ class Slider;
 class Text;
 }  // namespace eng
 
-// The player's settings, over the main menu: one row per entry of SettingRows(), each change
+// The player's settings, over the main menu: one row per entry of the settings table (SettingRowAt), each change
 // saved and applied at once. The back key and the back button close it, from any page.
 class SettingsScreen : public BaseMenu {
  public:
   static constexpr const char* kBackOp = "SettingsBackBtnCallBack";
 
-  // What a row shows; set with the layout, by SettingRows() index.
+  // What a row shows; set with the layout, by index in the settings table.
   struct RowWidgets {
     eng::Ref<eng::Text> value;    // "On", "80%", "Large"
     eng::Ref<eng::Image> button;  // a toggle's button, coloured by its state

@@ -4,7 +4,7 @@
 
 // The rows of the settings screen, in the order shown. A row is data: what it is called, how it is
 // changed and where its value is saved; the screen builds its controls and operations from it, so
-// a new setting is one more entry in SettingRows().
+// a new setting is one more entry in its table.
 struct SettingRow {
   enum class Kind {
     Toggle,  // On / Off: one button flips it; read and write 0 or 1

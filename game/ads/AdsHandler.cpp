@@ -16,7 +16,7 @@ AdsHandler::AdsHandler() {
   RegisterOp("HideBannerBottomCenter", [this] { HideBannerBottomCenter(); });
   RegisterOp("ShowBannerBottomLeft", [this] { ShowBannerBottomLeft(); });
   RegisterOp("HideBannerBottomLeft", [this] { HideBannerBottomLeft(); });
-  RegisterOp("HideBannerAds", [this] { HideBannerAds(); });
+  RegisterOp(kHideBannerAds, [this] { HideBannerAds(); });
   RegisterOp("ShowInterstitialAds", [this] { ShowInterstitialAds(); });
   RegisterOp("ShowRewardedAds", [this] { ShowRewardedAds(); });
 }

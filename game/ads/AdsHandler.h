@@ -9,6 +9,7 @@
 // requests, which go to the ad manager. Every show makes a fresh banner and asks for a new ad.
 class AdsHandler : public eng::Component {
  public:
+  static constexpr const char* kHideBannerAds = "HideBannerAds";  // operation, spelt as its controls call it
   AdsHandler();
   // The handler whose Init ran last.
   static AdsHandler* Instance();

@@ -38,9 +38,9 @@ void Consent::setFirstRunOnly(bool value) {
 }
 
 Consent::Consent() {
-  RegisterOp("ConsentAccepted", [this] { ConsentAccepted(); });
+  RegisterOp(kConsentAccepted, [this] { ConsentAccepted(); });
   RegisterOp(kConsentDeclined, [this] { ConsentDeclined(); });
-  RegisterOp("PrivacyPolicy", [this] { PrivacyPolicy(); });
+  RegisterOp(kPrivacyPolicy, [this] { PrivacyPolicy(); });
 }
 
 void Consent::configureConsent() {

@@ -8,6 +8,8 @@
 // the player's accept or decline under "ConsentValue" (0 unanswered, 1 declined, 2 accepted).
 class Consent : public eng::Component {
  public:
+  static constexpr const char* kPrivacyPolicy = "PrivacyPolicy";      // operation, spelt as its controls call it
+  static constexpr const char* kConsentAccepted = "ConsentAccepted";  // operation, spelt as its controls call it
   static constexpr const char* kConsentDeclined = "ConsentDeclined";  // bound by the layout, pressed by the autopilot
 
   static constexpr const char* kBuiltInText =

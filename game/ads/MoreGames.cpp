@@ -3,7 +3,9 @@
 #include "engine/services/LinkOpener.h"
 #include "game/settings/GameSettings.h"
 
-MoreGames::MoreGames() { RegisterOp("OnMoreGamesCross", [this] { OnMoreGamesCross(); }); }
+MoreGames::MoreGames() {
+  RegisterOp(kOnMoreGamesCross, [this] { OnMoreGamesCross(); });
+}
 
 void MoreGames::GameClicked(const std::string& id) {
   const std::string url = Settings().moreGamesUrl + id;

@@ -44,8 +44,8 @@ RewardedVideo* RewardedVideo::Instance() { return instance_.Find(); }
 void RewardedVideo::Init() { instance_ = this; }
 
 RewardedVideo::RewardedVideo() {
-  RegisterOp("ReviveVideoCallback", [this] { ReviveVideoCallback(); });
-  RegisterOp("DoubeTheCoins", [this] { DoubeTheCoins(); });
+  RegisterOp(kReviveVideoCallback, [this] { ReviveVideoCallback(); });
+  RegisterOp(kDoubeTheCoins, [this] { DoubeTheCoins(); });
   RegisterOp("OnRewardedClick", [this] { OnRewardedClick(); });
   RegisterOp("OnCrossClicked", [this] { OnCrossClicked(); });
   RegisterOp("HidePanel", [this] { HidePanel(); });

@@ -7,6 +7,9 @@
 // the end, so OnRewardedClick is bound to no control.
 class RewardedVideo : public eng::Component {
  public:
+  static constexpr const char* kReviveVideoCallback =
+      "ReviveVideoCallback";                                      // operation, spelt as its controls call it
+  static constexpr const char* kDoubeTheCoins = "DoubeTheCoins";  // operation, spelt as its controls call it
   static constexpr double kHideDelay = 1.5;  // scaled seconds from the reward to the panel hiding
 
   RewardedVideo();

@@ -14,7 +14,7 @@
 #include "game/settings/GameSettings.h"
 
 AutoLoadNextScene::AutoLoadNextScene() {
-  RegisterOp("OnPrivacyButtonClicked", [this] { OnPrivacyButtonClicked(); });
+  RegisterOp(kOnPrivacyButtonClicked, [this] { OnPrivacyButtonClicked(); });
   RegisterOp(kAcceptedButtonClicked, [this] { AcceptedButtonClicked(); });
   RegisterOp(kOnOkButtonClicked, [this] { OnOkButtonClicked(); });
   RegisterOp("ShowBannerAds", [this] { ShowBannerAds(); });

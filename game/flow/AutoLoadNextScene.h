@@ -11,6 +11,8 @@ class Text;
 // scene.
 class AutoLoadNextScene : public eng::Component {
  public:
+  static constexpr const char* kOnPrivacyButtonClicked =
+      "OnPrivacyButtonClicked";  // operation, spelt as its controls call it
   // Operations of the consent popup, bound by the loading scene and pressed by the autopilot.
   static constexpr const char* kAcceptedButtonClicked = "AcceptedButtonClicked";
   static constexpr const char* kOnOkButtonClicked = "OnOkButtonClicked";

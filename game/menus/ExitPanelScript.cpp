@@ -8,8 +8,8 @@
 #include "game/settings/GameSettings.h"
 
 ExitPanelScript::ExitPanelScript() {
-  RegisterOp("ExitYesBtnCallBack", [this] { ExitYesBtnCallBack(); });
-  RegisterOp("ExitNoBtnCallBack", [this] { ExitNoBtnCallBack(); });
+  RegisterOp(kExitYesBtnCallBack, [this] { ExitYesBtnCallBack(); });
+  RegisterOp(kExitNoBtnCallBack, [this] { ExitNoBtnCallBack(); });
 }
 
 void ExitPanelScript::Begin() {

@@ -5,6 +5,8 @@
 // shows an interstitial and sends "Exit".
 class ExitPanelScript : public BaseMenu {
  public:
+  static constexpr const char* kExitYesBtnCallBack = "ExitYesBtnCallBack";  // operation, spelt as its controls call it
+  static constexpr const char* kExitNoBtnCallBack = "ExitNoBtnCallBack";    // operation, spelt as its controls call it
   ExitPanelScript();
   void ExitYesBtnCallBack();
   void ExitNoBtnCallBack();

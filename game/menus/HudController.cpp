@@ -30,7 +30,7 @@ eng::InstanceCache<HudController> HudController::instance;
 namespace {
 const eng::Name kPowerUpCreate("PowerUpCreate");
 const eng::Name kFogTrueFunc("FogTrueFunc");
-const eng::Name kHideBannerAds("HideBannerAds");
+const eng::Name kHideBannerAds(AdsHandler::kHideBannerAds);
 const eng::Name kDisableDoubleTapIcon("DisableDoubleTapIcon");
 const eng::Name kHideDoubleTapIcon("HideDoubleTapIcon");
 const eng::Name kPlayerCollider("PlayerCollider");
@@ -61,7 +61,7 @@ HudController::HudController() {
   RegisterOp(kDisableDoubleTapIcon, [this] { DisableDoubleTapIcon(); });
   RegisterOp(kHideDoubleTapIcon, [this] { HideDoubleTapIcon(); });
   RegisterOp(kPlayerCollider, [this] { PlayerCollider(); });
-  RegisterOp("PauseCallBack", [this] { PauseCallBack(); });
+  RegisterOp(kPauseCallBack, [this] { PauseCallBack(); });
   RegisterOp("ResumeCallBack", [this] { ResumeCallBack(); });
   RegisterOp("HomeCallBack", [this] { HomeCallBack(); });
   RegisterOp("ReStart", [this] { ReStart(); });

@@ -12,6 +12,7 @@
 // screen too, so a revive continues under the same HUD.
 class HudController : public BaseMenu {
  public:
+  static constexpr const char* kPauseCallBack = "PauseCallBack";  // operation, spelt as its controls call it
   static constexpr int kPowerIcons = 4;              // power indices 0 magnet, 2 double coins, 3 jetpack
   static constexpr float kBarEmpty = 0.01f;          // a bar at or below this hides its icon
   static constexpr double kHideBannerDelay = 0.5;    // s after Begin

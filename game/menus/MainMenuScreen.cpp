@@ -52,26 +52,26 @@ void StartPulse(eng::ObjRef& button) {
 MainMenuScreen::MainMenuScreen() {
   RegisterOp(kPlayButtonClicked, [this] { PlayButtonClicked(); });
   RegisterOp(kOnNoButtonClicked, [this] { OnNoButtonClicked(); });
-  RegisterOp("OnRewardedVideo2xClicked", [this] { OnRewardedVideo2xClicked(); });
+  RegisterOp(kOnRewardedVideo2xClicked, [this] { OnRewardedVideo2xClicked(); });
   RegisterOp("GameStartAfterAnim", [this] { GameStartAfterAnim(); });
-  RegisterOp("StoreCallBack", [this] { StoreCallBack(); });
-  RegisterOp("CharacterSelectCallBack", [this] { CharacterSelectCallBack(); });
-  RegisterOp("MissionPanelClick", [this] { MissionPanelClick(); });
-  RegisterOp("DailyChallengeBtnCallBack", [this] { DailyChallengeBtnCallBack(); });
-  RegisterOp("DoubleTapPowerCallBack", [this] { DoubleTapPowerCallBack(); });
-  RegisterOp("DoubleTapStoreBtnCallBack", [this] { DoubleTapStoreBtnCallBack(); });
+  RegisterOp(kStoreCallBack, [this] { StoreCallBack(); });
+  RegisterOp(kCharacterSelectCallBack, [this] { CharacterSelectCallBack(); });
+  RegisterOp(kMissionPanelClick, [this] { MissionPanelClick(); });
+  RegisterOp(kDailyChallengeBtnCallBack, [this] { DailyChallengeBtnCallBack(); });
+  RegisterOp(kDoubleTapPowerCallBack, [this] { DoubleTapPowerCallBack(); });
+  RegisterOp(kDoubleTapStoreBtnCallBack, [this] { DoubleTapStoreBtnCallBack(); });
   RegisterOp("Sound", [this] { Sound(); });
-  RegisterOp("SettingsBtnCallBack", [this] { SettingsBtnCallBack(); });
-  RegisterOp("MenuBtnCallBack", [this] { MenuBtnCallBack(); });
-  RegisterOp("RewardedBtnClick", [this] { RewardedBtnClick(); });
+  RegisterOp(kSettingsBtnCallBack, [this] { SettingsBtnCallBack(); });
+  RegisterOp(kMenuBtnCallBack, [this] { MenuBtnCallBack(); });
+  RegisterOp(kRewardedBtnClick, [this] { RewardedBtnClick(); });
   RegisterOp(kRewardAfterVideo, [this] { RewardAfterVideo(); });
-  RegisterOp("LikeBtnCallBack", [this] { LikeBtnCallBack(); });
-  RegisterOp("MoreGamesBtnCallBack", [this] { MoreGamesBtnCallBack(); });
-  RegisterOp("OnWithdrawButtonClicked", [this] { OnWithdrawButtonClicked(); });
-  RegisterOp("OnSettingsYesClicked", [this] { OnSettingsYesClicked(); });
-  RegisterOp("OnSettingsNoClicked", [this] { OnSettingsNoClicked(); });
+  RegisterOp(kLikeBtnCallBack, [this] { LikeBtnCallBack(); });
+  RegisterOp(kMoreGamesBtnCallBack, [this] { MoreGamesBtnCallBack(); });
+  RegisterOp(kOnWithdrawButtonClicked, [this] { OnWithdrawButtonClicked(); });
+  RegisterOp(kOnSettingsYesClicked, [this] { OnSettingsYesClicked(); });
+  RegisterOp(kOnSettingsNoClicked, [this] { OnSettingsNoClicked(); });
   RegisterOp("disableAdsPopUp", [this] { disableAdsPopUp(); });
-  RegisterOp("SlideInDone", [this] { SlideInDone(); });
+  RegisterOp(kSlideInDone, [this] { SlideInDone(); });
 }
 
 MainMenuScreen* MainMenuScreen::Instance() { return instance_.Find(); }

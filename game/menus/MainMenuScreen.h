@@ -17,6 +17,32 @@ class Tween;
 // the slide-out menu. Other screens write into its labels while it is alive (through Instance()).
 class MainMenuScreen : public BaseMenu {
  public:
+  static constexpr const char* kStoreCallBack = "StoreCallBack";  // operation, spelt as its controls call it
+  static constexpr const char* kSlideInDone = "SlideInDone";      // operation, spelt as its controls call it
+  static constexpr const char* kSettingsBtnCallBack =
+      "SettingsBtnCallBack";                                            // operation, spelt as its controls call it
+  static constexpr const char* kRewardedBtnClick = "RewardedBtnClick";  // operation, spelt as its controls call it
+  static constexpr const char* kOnWithdrawButtonClicked =
+      "OnWithdrawButtonClicked";  // operation, spelt as its controls call it
+  static constexpr const char* kOnSettingsYesClicked =
+      "OnSettingsYesClicked";  // operation, spelt as its controls call it
+  static constexpr const char* kOnSettingsNoClicked =
+      "OnSettingsNoClicked";  // operation, spelt as its controls call it
+  static constexpr const char* kOnRewardedVideo2xClicked =
+      "OnRewardedVideo2xClicked";  // operation, spelt as its controls call it
+  static constexpr const char* kMoreGamesBtnCallBack =
+      "MoreGamesBtnCallBack";                                             // operation, spelt as its controls call it
+  static constexpr const char* kMissionPanelClick = "MissionPanelClick";  // operation, spelt as its controls call it
+  static constexpr const char* kMenuBtnCallBack = "MenuBtnCallBack";      // operation, spelt as its controls call it
+  static constexpr const char* kLikeBtnCallBack = "LikeBtnCallBack";      // operation, spelt as its controls call it
+  static constexpr const char* kDoubleTapStoreBtnCallBack =
+      "DoubleTapStoreBtnCallBack";  // operation, spelt as its controls call it
+  static constexpr const char* kDoubleTapPowerCallBack =
+      "DoubleTapPowerCallBack";  // operation, spelt as its controls call it
+  static constexpr const char* kDailyChallengeBtnCallBack =
+      "DailyChallengeBtnCallBack";  // operation, spelt as its controls call it
+  static constexpr const char* kCharacterSelectCallBack =
+      "CharacterSelectCallBack";  // operation, spelt as its controls call it
   // Names others use to reach this screen, spelt exactly as written: the tag of its root (the
   // free-coins reward finds the menu by it) and operations its layout, the ad layer and the
   // autopilot call by name.

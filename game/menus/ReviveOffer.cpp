@@ -28,7 +28,7 @@ const eng::Name kRun("Run");
 
 ReviveOffer::ReviveOffer() {
   RegisterOp(kSaveCallBack, [this] { SaveCallBack(); });
-  RegisterOp("RewardedBtnClick0", [this] { RewardedBtnClick(); });
+  RegisterOp(kRewardedBtnClick0, [this] { RewardedBtnClick(); });
   RegisterOp(kContinioueInGameCallBack, [this] { ContinioueInGameCallBack(); });
   RegisterOp(kPlayerSaveFunc, [this] { BackToRun(); });
   RegisterOp(kHidePopUp, [this] { HidePopUp(); });

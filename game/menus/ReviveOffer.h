@@ -7,6 +7,7 @@
 // the screen goes on to the results. Sits beside GameOverPannel on the screen's root.
 class ReviveOffer : public eng::Component {
  public:
+  static constexpr const char* kRewardedBtnClick0 = "RewardedBtnClick0";  // operation, spelt as its controls call it
   // Operation names its controls and the ad layer call, spelt exactly as written.
   static constexpr const char* kSaveCallBack = "SaveCallBack";
   static constexpr const char* kContinioueInGameCallBack = "ContinioueInGameCallBack";

@@ -23,9 +23,9 @@ const eng::Name kGotoHome("GotoHome");
 }  // namespace
 
 RunResults::RunResults() {
-  RegisterOp("RewardedBtnClick1", [this] { RewardedBtnClick(); });
+  RegisterOp(kRewardedBtnClick1, [this] { RewardedBtnClick(); });
   RegisterOp(kRewardAfterVideoForSave, [this] { RewardAfterVideoForSave(); });
-  RegisterOp("RewardedBtnClick2xCoin", [this] { RewardedBtnClick2xCoin(); });
+  RegisterOp(kRewardedBtnClick2xCoin, [this] { RewardedBtnClick2xCoin(); });
   RegisterOp(kReStart, [this] { ReStart(); });
   RegisterOp(kOnNoButtonClicked, [this] { OnNoButtonClicked(); });
   RegisterOp("OnRewarded2xLoadingCallback", [this] { OnRewarded2xLoadingCallback(); });

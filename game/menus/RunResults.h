@@ -9,6 +9,9 @@
 // home. Sits beside GameOverPannel on the screen's root.
 class RunResults : public eng::Component {
  public:
+  static constexpr const char* kRewardedBtnClick2xCoin =
+      "RewardedBtnClick2xCoin";                                           // operation, spelt as its controls call it
+  static constexpr const char* kRewardedBtnClick1 = "RewardedBtnClick1";  // operation, spelt as its controls call it
   // Operation names its controls, the ad layer and the autopilot call, spelt exactly as written.
   static constexpr const char* kRewardAfterVideoForSave = "RewardAfterVideoForSave";
   static constexpr const char* kReStart = "ReStart";

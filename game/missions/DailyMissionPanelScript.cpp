@@ -34,8 +34,8 @@ GameStats* Stats() {
 }  // namespace
 
 DailyMissionPanelScript::DailyMissionPanelScript() {
-  RegisterOp("rewardBtnClick", [this] { rewardBtnClick(); });
-  RegisterOp("CloseDailyChallengeBtn", [this] { CloseDailyChallengeBtn(); });
+  RegisterOp(kRewardBtnClick, [this] { rewardBtnClick(); });
+  RegisterOp(kCloseDailyChallengeBtn, [this] { CloseDailyChallengeBtn(); });
   RegisterOp("RewardGain", [this] { RewardGain(); });
   RegisterOp(mission_ops::kDisableParticle, [this] { DisalbeParticle(); });
 }

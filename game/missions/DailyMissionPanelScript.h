@@ -16,6 +16,9 @@ struct DailyReward {
 // the reward of the next rung, the claim and close controls and a tick per rung climbed.
 class DailyMissionPanelScript : public BaseMenu {
  public:
+  static constexpr const char* kRewardBtnClick = "rewardBtnClick";  // operation, spelt as its controls call it
+  static constexpr const char* kCloseDailyChallengeBtn =
+      "CloseDailyChallengeBtn";  // operation, spelt as its controls call it
   DailyMissionPanelScript();
   static DailyMissionPanelScript* Instance();
 

@@ -12,8 +12,8 @@
 
 MissionsPanel::MissionsPanel() {
   RegisterOp("HomeBtnCallBack", [this] { HomeBtnCallBack(); });
-  RegisterOp("NextPage", [this] { NextPage(); });
-  RegisterOp("PreviousPage", [this] { PreviousPage(); });
+  RegisterOp(kNextPage, [this] { NextPage(); });
+  RegisterOp(kPreviousPage, [this] { PreviousPage(); });
 }
 
 void MissionsPanel::Begin() {

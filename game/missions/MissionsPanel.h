@@ -13,6 +13,8 @@ class Text;
 // come in pages turned with two arrows; it opens on the page of the first mission waiting.
 class MissionsPanel : public BaseMenu {
  public:
+  static constexpr const char* kPreviousPage = "PreviousPage";  // operation, spelt as its controls call it
+  static constexpr const char* kNextPage = "NextPage";          // operation, spelt as its controls call it
   static constexpr int totalMission = 10;
   static constexpr int kRowsPerPage = 5;
 

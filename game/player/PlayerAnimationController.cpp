@@ -13,7 +13,7 @@ const eng::Name& RunClip() { static const eng::Name n("Run"); return n; }
 eng::InstanceCache<PlayerAnimationController> PlayerAnimationController::instance_;
 
 PlayerAnimationController::PlayerAnimationController() {
-  RegisterOp("PlayRunAnimation", [this] { PlayRunAnimation(); });
+  RegisterOp(kPlayRunAnimation, [this] { PlayRunAnimation(); });
 }
 
 PlayerAnimationController* PlayerAnimationController::instance() { return instance_.Find(); }

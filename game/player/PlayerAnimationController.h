@@ -5,6 +5,7 @@
 // restores the run clip when the HUD's Vantrel save ends the Vantrel run. Sits on the runner model.
 class PlayerAnimationController : public eng::Component {
  public:
+  static constexpr const char* kPlayRunAnimation = "PlayRunAnimation";  // operation, spelt as its controls call it
   PlayerAnimationController();
   // The live component: set at Init, found in the scene when empty.
   static PlayerAnimationController* instance();

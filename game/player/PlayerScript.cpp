@@ -14,7 +14,10 @@
 namespace {
 const eng::Name& JumpClip() { static const eng::Name n("Jump"); return n; }
 const eng::Name& RollClip() { static const eng::Name n("Roll"); return n; }
-const eng::Name& PlayRunOp() { static const eng::Name n("PlayRunAnimation"); return n; }
+const eng::Name& PlayRunOp() {
+  static const eng::Name n(PlayerAnimationController::kPlayRunAnimation);
+  return n;
+}
 const eng::Name& WaitSlideOp() { static const eng::Name n("WaitSlide"); return n; }
 
 bool IsGameOver() { return MyGame::gameState == MyGame::GameState::GameOver; }

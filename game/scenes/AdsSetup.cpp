@@ -75,11 +75,12 @@ void BuildConsentPopup(World& w) {
   auto& text = Styled(w, "PolicyText", card.id(), "", style::kCaption);
   text.object().Get<RectTransform>()->SetRect(0, 120, 590, 460);
 
-  auto& privacy = MakeButton(w, "ConsentPrivacyButton", card.id(), "Privacy Policy", &consent, "PrivacyPolicy",
+  auto& privacy = MakeButton(w, "ConsentPrivacyButton", card.id(), "Privacy Policy", &consent, Consent::kPrivacyPolicy,
                              palette::kPanel);
   privacy.object().Get<RectTransform>()->SetRect(0, -170, 400, kMinControlSize);
   privacy.object().FindChild("Label")->Get<Text>()->color = palette::kLink;
-  auto& accept = MakeButton(w, "ConsentAcceptButton", card.id(), "Accept", &consent, "ConsentAccepted", palette::kGo);
+  auto& accept =
+      MakeButton(w, "ConsentAcceptButton", card.id(), "Accept", &consent, Consent::kConsentAccepted, palette::kGo);
   accept.object().Get<RectTransform>()->SetRect(0, -285, 460, 100);
   auto& decline =
       MakeButton(w, "ConsentDeclineButton", card.id(), "Decline", &consent, Consent::kConsentDeclined, palette::kMuted);

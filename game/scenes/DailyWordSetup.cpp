@@ -200,7 +200,8 @@ ObjectId BuildDailyWordScreen(World& w) {
   amount.object().Get<RectTransform>()->SetRect(70, -20, 220, 100);
   screen.rewardText = &amount;
 
-  auto& claim = ui::MakeButton(w, "rewardBtn", c, "Claim", &screen, "rewardBtnClick", ui::palette::kGo);
+  auto& claim =
+      ui::MakeButton(w, "rewardBtn", c, "Claim", &screen, DailyMissionPanelScript::kRewardBtnClick, ui::palette::kGo);
   claim.object().Get<RectTransform>()->SetRect(0, -165, 400, 110);
   screen.rewardBtn = claim.object();
   // Drawn over the claim control and taking its presses until the word is complete.
@@ -231,7 +232,8 @@ ObjectId BuildDailyWordScreen(World& w) {
     tick.SetActive(false);
   }
 
-  auto& close = ui::MakeButton(w, "CloseDailyChallengeBtn", c, "Close", &screen, "CloseDailyChallengeBtn");
+  auto& close = ui::MakeButton(w, "CloseDailyChallengeBtn", c, "Close", &screen,
+                               DailyMissionPanelScript::kCloseDailyChallengeBtn);
   close.object().Get<RectTransform>()->SetRect(0, -448, 320, 100);
   return id;
 }

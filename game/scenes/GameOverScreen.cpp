@@ -78,11 +78,11 @@ void BuildReviveOffer(World& w, ReviveOffer& screen, ObjectId root) {
   PlacedLabel(w, "BalanceLabel", offer.id(), "You have", 34, -110, -375, 200, 50, ui::palette::kSoftText, false);
   screen.balanceText = &CoinAmount(w, "savemetotalCoinText", offer.id(), 40, -375, 34);
 
-  Button& video = ui::MakeButton(w, "ReviveVideoButton", offer.id(), "Revive with a video", &screen, "RewardedBtnClick0",
-                                 ui::palette::kGo);
+  Button& video = ui::MakeButton(w, "ReviveVideoButton", offer.id(), "Revive with a video", &screen,
+                                 ReviveOffer::kRewardedBtnClick0, ui::palette::kGo);
   Place(video.object(), 0, -470, 520, 100);
   video.object().FindChild("Label")->Get<Text>()->fontSize = 36;
-  BindVideo(video, "ReviveVideoCallback");
+  BindVideo(video, RewardedVideo::kReviveVideoCallback);
 
   // Over the coin control while it shows, pointing to the video below.
   auto& notice = ui::Panel(w, "notEnoughCoin", offer.id(), ui::palette::kNight, "card");
@@ -110,15 +110,15 @@ void BuildResults(World& w, RunResults& screen, ObjectId root) {
   column.spacing = {0, 28};
   column.childAlignment = {HAlign::Center, VAlign::Middle};
   const ObjectId c = controls.id();
-  Button& twice = ui::MakeButton(w, "Coin2XBtn", c, "Double your coins", &screen, "RewardedBtnClick1");
-  twice.AddOnClick(screen, "RewardedBtnClick2xCoin");
+  Button& twice = ui::MakeButton(w, "Coin2XBtn", c, "Double your coins", &screen, RunResults::kRewardedBtnClick1);
+  twice.AddOnClick(screen, RunResults::kRewardedBtnClick2xCoin);
   Place(twice.object(), 0, 0, 520, 110);
   Place(*twice.object().FindChild("Label"), 40, 0, 420, 100);
   twice.object().FindChild("Label")->Get<Text>()->fontSize = 36;
   Place(ui::Panel(w, "Picture", twice.object().id(), ui::palette::kText, "2x"), -200, 0, 80, 80)
       .Get<Image>()
       ->preserveAspect = true;
-  BindVideo(twice, "DoubeTheCoins");
+  BindVideo(twice, RewardedVideo::kDoubeTheCoins);
   screen.Coin2XBtn = twice.object();
 
   Place(ui::MakeButton(w, "ReStartButton", c, "Play again", &screen, RunResults::kReStart, ui::palette::kGo).object(), 0, 0,

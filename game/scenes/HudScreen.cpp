@@ -119,8 +119,8 @@ ObjectId BuildHudScreen(World& w) {
   // ---- top bar: pause, score, coins
   auto& topBar = ui::Node(w, "TopBar", r);
   const ObjectId bar = topBar.id();
-  Place(ui::MakeButton(w, "PauseButton", bar, "II", &hud, "PauseCallBack", ui::palette::kPanel).object(), 70, kTopBarY,
-        96, 96, kTopLeft);
+  Place(ui::MakeButton(w, "PauseButton", bar, "II", &hud, HudController::kPauseCallBack, ui::palette::kPanel).object(),
+        70, kTopBarY, 96, 96, kTopLeft);
   gui.scoreText = &ui::Styled(w, "scoreText", bar, "0", ui::style::kHudNumber);
   Place(gui.scoreText->object(), 0, kTopBarY, 300, 80, kTop);
   auto& coinIcon = ui::Panel(w, "CoinIcon", bar, ui::palette::kText, "coin");

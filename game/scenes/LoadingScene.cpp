@@ -27,8 +27,8 @@ void BuildConsentPopup(World& w, ObjectId canvas, AutoLoadNextScene& loader) {
                      34, palette::kSoftText);
   body.object().Get<RectTransform>()->SetRect(0, 120, 540, 260);  // clear of the policy link below
 
-  auto& privacy = MakeButton(w, "PrivacyButton", card.id(), "Privacy Policy", &loader, "OnPrivacyButtonClicked",
-                             palette::kPanel);
+  auto& privacy = MakeButton(w, "PrivacyButton", card.id(), "Privacy Policy", &loader,
+                             AutoLoadNextScene::kOnPrivacyButtonClicked, palette::kPanel);
   privacy.object().Get<RectTransform>()->SetRect(0, -60, 400, kMinControlSize);
   privacy.object().FindChild("Label")->Get<Text>()->color = palette::kLink;
 

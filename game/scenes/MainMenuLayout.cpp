@@ -44,7 +44,7 @@ void BuildTopBar(World& w, MainMenuScreen& menu, ObjectId items) {
   menu.lifeTimecoins[0] = &Pill(w, coins, "coin", kCoinGold);
 
   auto& free = ui::MakeButton(w, "RewardedBtnClick", items, "+" + std::to_string(store_prices::FreeCoins()), &menu,
-                              "RewardedBtnClick", ui::palette::kGo);
+                              MainMenuScreen::kRewardedBtnClick, ui::palette::kGo);
   menu.freeCoinsBtn = free.object();
   Place(free.object(), 24 + 210 + 12 + 68, kTopBarY, 136, 92, anchor::kTopLeft);
   auto& freeIcon = ui::Panel(w, "Picture", free.object().id(), ui::palette::kText, "video");
@@ -54,9 +54,9 @@ void BuildTopBar(World& w, MainMenuScreen& menu, ObjectId items) {
     label->Get<Text>()->fontSize = 32;
   }
 
-  auto& charges = ui::Panel(w, "DoubleTapPowerCallBack", items, ui::palette::kShade, "button");
+  auto& charges = ui::Panel(w, MainMenuScreen::kDoubleTapPowerCallBack, items, ui::palette::kShade, "button");
   Place(charges, -24 - 95, kTopBarY, 190, 92, anchor::kTopRight);
-  charges.Add<Button>().AddOnClick(menu, "DoubleTapPowerCallBack");
+  charges.Add<Button>().AddOnClick(menu, MainMenuScreen::kDoubleTapPowerCallBack);
   menu.vantrelPurchaseNo = &Pill(w, charges, "vantrel", kVantrel);
   auto& plus = ui::Panel(w, "Plus", charges.id(), ui::palette::kGo, "button");
   Place(plus, -30, 0, 44, 44, {1, 0.5f});
@@ -92,10 +92,10 @@ void BuildTiles(World& w, MainMenuScreen& menu, ObjectId items) {
     const char* caption;
   };
   const Tile tiles[] = {
-      {"StoreCallBack", "bag", "STORE"},
-      {"CharacterSelectCallBack", "look_0", "RUNNERS"},
-      {"MissionPanelClick", "flag", "MISSIONS"},
-      {"DailyChallengeBtnCallBack", "calendar", "DAILY"},
+      {MainMenuScreen::kStoreCallBack, "bag", "STORE"},
+      {MainMenuScreen::kCharacterSelectCallBack, "look_0", "RUNNERS"},
+      {MainMenuScreen::kMissionPanelClick, "flag", "MISSIONS"},
+      {MainMenuScreen::kDailyChallengeBtnCallBack, "calendar", "DAILY"},
   };
   // Two by two: wide enough for captions a thumb can read.
   for (int i = 0; i < 4; ++i) {
@@ -131,11 +131,11 @@ void BuildSlideOut(World& w, MainMenuScreen& menu, ObjectId items) {
     const char* op;
     Name picture;
   };
-  const Slot slots[] = {{"SettingsBtnCallBack", "gear"},
+  const Slot slots[] = {{MainMenuScreen::kSettingsBtnCallBack, "gear"},
                         {"Sound", "sound_on"},
-                        {"LikeBtnCallBack", "heart"},
-                        {"MoreGamesBtnCallBack", "tiles"},
-                        {"OnWithdrawButtonClicked", "lock"}};
+                        {MainMenuScreen::kLikeBtnCallBack, "heart"},
+                        {MainMenuScreen::kMoreGamesBtnCallBack, "tiles"},
+                        {MainMenuScreen::kOnWithdrawButtonClicked, "lock"}};
   for (int i = 0; i < static_cast<int>(std::size(slots)); ++i) {
     auto& b = ui::Panel(w, slots[i].op, items, ui::palette::kPanel, "button");
     const Vec2 out{home.x + (i + 1) * kSlideStep, home.y};
@@ -145,16 +145,16 @@ void BuildSlideOut(World& w, MainMenuScreen& menu, ObjectId items) {
     Place(pic, 0, 0, 64, 64).Get<Image>()->preserveAspect = true;
     if (slots[i].picture == Name("sound_on")) menu._SoundImage = pic.Get<Image>();
     auto& tween = b.Add<Tween>();
-    tween.Move(home, out).Scale(Vec3{0.4f, 0.4f, 1}, Vec3::One()).OnFinished(menu, "SlideInDone");
+    tween.Move(home, out).Scale(Vec3{0.4f, 0.4f, 1}, Vec3::One()).OnFinished(menu, MainMenuScreen::kSlideInDone);
     tween.duration = 0.25;
     tween.ResetToBeginning();
     menu.btns.push_back(&tween);
     b.SetActive(false);
   }
   // Made last, so it draws over the tucked-in buttons.
-  auto& menuBtn = ui::Panel(w, "MenuBtnCallBack", items, ui::palette::kPanel, "button");
+  auto& menuBtn = ui::Panel(w, MainMenuScreen::kMenuBtnCallBack, items, ui::palette::kPanel, "button");
   Place(menuBtn, home.x, home.y, kRound, kRound, anchor::kBottomLeft);
-  menuBtn.Add<Button>().AddOnClick(menu, "MenuBtnCallBack");
+  menuBtn.Add<Button>().AddOnClick(menu, MainMenuScreen::kMenuBtnCallBack);
   Place(ui::Panel(w, "Picture", menuBtn.id(), ui::palette::kText, "menu"), 0, 0, 60, 60);
 }
 
@@ -188,19 +188,20 @@ void BuildOffer(World& w, MainMenuScreen& menu, ObjectId root) {
 
   const std::string price = std::to_string(store_prices::VantrelCharge());
   auto& buy = ui::MakeButton(w, "DoubleTapBuyerCallBack", card.id(), "Buy 1 for " + price, &offer,
-                             "DoubleTapBuyerCallBack", ui::palette::kGo);
+                             DoubleTapPowerController::kDoubleTapBuyerCallBack, ui::palette::kGo);
   Place(buy.object(), 0, -160, 440, 110);
   offer.coinBtn = buy.object();
   menu.doulbeBuyerBtn = buy.object();
   auto& toStore = ui::MakeButton(w, "DoubleTapStoreBtnCallBack", card.id(), "Open the store", &menu,
-                                 "DoubleTapStoreBtnCallBack");
-  toStore.AddOnClick(offer, "StoreBtnCallBack");
+                                 MainMenuScreen::kDoubleTapStoreBtnCallBack);
+  toStore.AddOnClick(offer, DoubleTapPowerController::kStoreBtnCallBack);
   Place(toStore.object(), 0, -160, 440, 110);
   Place(ui::Styled(w, "Hint", toStore.object().id(), "A charge costs " + price + " coins", ui::style::kCaption).object(),
         0, 80, 480, 44);
   offer.storeBtn = toStore.object();
   menu.doubleTapStoreBtn = toStore.object();
-  Place(ui::MakeButton(w, "closeDoubleTapPopUp", card.id(), "Close", &offer, "closeDoubleTapPopUp", ui::palette::kMuted)
+  Place(ui::MakeButton(w, "closeDoubleTapPopUp", card.id(), "Close", &offer,
+                       DoubleTapPowerController::kCloseDoubleTapPopUp, ui::palette::kMuted)
             .object(),
         0, -300, 300, 96);
 
@@ -233,9 +234,13 @@ void BuildConsentSetting(World& w, MainMenuScreen& menu, ObjectId root) {
                    ui::style::kCaption)
             .object(),
         0, 40, 560, 140);
-  Place(ui::MakeButton(w, "SettingsYesButton", card.id(), "Yes", &menu, "OnSettingsYesClicked", ui::palette::kGo).object(),
+  Place(ui::MakeButton(w, "SettingsYesButton", card.id(), "Yes", &menu, MainMenuScreen::kOnSettingsYesClicked,
+                       ui::palette::kGo)
+            .object(),
         -140, -140, 250, 96);
-  Place(ui::MakeButton(w, "SettingsNoButton", card.id(), "No", &menu, "OnSettingsNoClicked", ui::palette::kMuted).object(),
+  Place(ui::MakeButton(w, "SettingsNoButton", card.id(), "No", &menu, MainMenuScreen::kOnSettingsNoClicked,
+                       ui::palette::kMuted)
+            .object(),
         140, -140, 250, 96);
   SceneObject& shade = *card.parentObject();
   shade.SetActive(false);
@@ -243,8 +248,9 @@ void BuildConsentSetting(World& w, MainMenuScreen& menu, ObjectId root) {
 }
 
 void BuildLoading(World& w, MainMenuScreen& menu, ObjectId root) {
-  const LoadingOverlay overlay = BuildLoadingOverlay(w, root, menu, "OnRewardedVideo2xClicked",
-                                                     MainMenuScreen::kOnNoButtonClicked, "Double the coins of this run?");
+  const LoadingOverlay overlay =
+      BuildLoadingOverlay(w, root, menu, MainMenuScreen::kOnRewardedVideo2xClicked, MainMenuScreen::kOnNoButtonClicked,
+                          "Double the coins of this run?");
   menu.Loading = overlay.loading;
   menu.popup2xLoading = overlay.offer;
 }
@@ -289,7 +295,7 @@ ObjectId BuildMainMenuScreen(World& w) {
                          "There is no video to watch yet. Try again in a moment.", "disableAdsPopUp", &menu);
   menu.videoAdsPopUp = *w.Get(root.id())->FindChild("videoAdsPopUp");
   menu.moreGamesPopup = Notice<MoreGames>(w, root.id(), "moreGamesPopup", "More games",
-                                          "More of our games are on their way.", "OnMoreGamesCross")
+                                          "More of our games are on their way.", MoreGames::kOnMoreGamesCross)
                             .object();
   BuildConsentSetting(w, menu, root.id());
   BuildLoading(w, menu, root.id());

@@ -104,10 +104,10 @@ ObjectId BuildMissionsScreen(World& w) {
       if (n < MissionsPanel::totalMission) panel.mission.emplace_back(&Row(w, page.id(), n, slot));
     }
   }
-  PageButton(w, "PreviousPage", card.id(), "arrow_left", -235, panel);
-  PageButton(w, "NextPage", card.id(), "arrow_right", 235, panel);
-  panel.previousBtn = *w.Get(card.id())->FindChild("PreviousPage");
-  panel.nextBtn = *w.Get(card.id())->FindChild("NextPage");
+  PageButton(w, MissionsPanel::kPreviousPage, card.id(), "arrow_left", -235, panel);
+  PageButton(w, MissionsPanel::kNextPage, card.id(), "arrow_right", 235, panel);
+  panel.previousBtn = *w.Get(card.id())->FindChild(MissionsPanel::kPreviousPage);
+  panel.nextBtn = *w.Get(card.id())->FindChild(MissionsPanel::kNextPage);
   Place(ui::MakeButton(w, "HomeBtnCallBack", card.id(), "Back", &panel, "HomeBtnCallBack").object(), 0, kBarY, 300,
         kControl);
   return root.id();

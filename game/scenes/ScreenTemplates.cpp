@@ -66,11 +66,14 @@ ObjectId BuildExitScreen(World& w) {
   screen.isPopup = true;
   auto& card = ui::PopupCard(w, "Shade", root.id(), 600, 380);
   ui::Place(ui::Styled(w, "Title", card.id(), "Quit the game?", ui::style::kHeading).object(), 0, 90, 560, 90);
-  ui::Place(ui::MakeButton(w, "ExitYesButton", card.id(), "Yes", &screen, "ExitYesBtnCallBack", ui::palette::kAccent)
+  ui::Place(ui::MakeButton(w, "ExitYesButton", card.id(), "Yes", &screen, ExitPanelScript::kExitYesBtnCallBack,
+                           ui::palette::kAccent)
                 .object(),
             -140, -70, 250, 110);
-  ui::Place(ui::MakeButton(w, "ExitNoButton", card.id(), "No", &screen, "ExitNoBtnCallBack", ui::palette::kGo).object(),
-            140, -70, 250, 110);
+  ui::Place(
+      ui::MakeButton(w, "ExitNoButton", card.id(), "No", &screen, ExitPanelScript::kExitNoBtnCallBack, ui::palette::kGo)
+          .object(),
+      140, -70, 250, 110);
   return root.id();
 }
 

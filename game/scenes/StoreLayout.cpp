@@ -95,8 +95,9 @@ void BuildCoinsPanel(World& w, StoreManagers& store, ObjectId root) {
                    ui::style::kCaption)
             .object(),
         0, -20, 520, 150);
-  Place(ui::MakeButton(w, "CrossStoreShowCallBack", card.id(), "OK", &store, "CrossStoreShowCallBack").object(), 0,
-        -190, 260, 96);
+  Place(ui::MakeButton(w, "CrossStoreShowCallBack", card.id(), "OK", &store, StoreManagers::kCrossStoreShowCallBack)
+            .object(),
+        0, -190, 260, 96);
   panel.SetActive(false);
 }
 
@@ -104,19 +105,19 @@ void BuildCoinsPanel(World& w, StoreManagers& store, ObjectId root) {
 
 ObjectId BuildStoreScreen(World& w) {
   StoreManagers* store = nullptr;
-  Header h = BuildHeader(w, store, ScreenState::STORE, "STORE", "CloseStoreCallBack");
+  Header h = BuildHeader(w, store, ScreenState::STORE, "STORE", StoreManagers::kCloseStoreCallBack);
   ObjectId root = h.root->id();
   store->lifeTimecoins[0] = h.balance;
   h.balancePill->SetName("StoreShowCallBack");
-  h.balancePill->Add<Button>().AddOnClick(*store, "StoreShowCallBack");
+  h.balancePill->Add<Button>().AddOnClick(*store, StoreManagers::kStoreShowCallBack);
 
   Place(ui::Styled(w, "Hint", root, "Each step makes a power last longer in every run.", ui::style::kCaption).object(), 0,
         325, 600, 70);
-  PowerRow(w, *store, root, 175, "Magnet", "magnet", "BuyMagnet", store->MagnetBar, store->magnetCoinText,
+  PowerRow(w, *store, root, 175, "Magnet", "magnet", StoreManagers::kBuyMagnet, store->MagnetBar, store->magnetCoinText,
            store->magnetBuy, store->magnetTime);
-  PowerRow(w, *store, root, -45, "Jetpack", "jetpack", "BuyFlyingJet", store->fireBar, store->jetCoinText,
+  PowerRow(w, *store, root, -45, "Jetpack", "jetpack", StoreManagers::kBuyFlyingJet, store->fireBar, store->jetCoinText,
            store->jetBuy, store->jetTime);
-  PowerRow(w, *store, root, -265, "Double coins", "2x", "BuyDoubleCoins", store->DoubleCoinsBar,
+  PowerRow(w, *store, root, -265, "Double coins", "2x", StoreManagers::kBuyDoubleCoins, store->DoubleCoinsBar,
            store->doubleCoinText, store->doubleCoinsBuy, store->doubleCoinsTime);
 
   auto& star = ui::Panel(w, "doneStarParticle", root, ui::palette::kText, "star_gold");
@@ -183,8 +184,10 @@ ObjectId BuildCharacterScreen(World& w) {
     chars->charcCoinText = label->Get<Text>();
   }
 
-  Place(ui::MakeButton(w, "GamePlayCallBack", root, "PLAY", chars, "GamePlayCallBack", ui::palette::kGo).object(), 0,
-        -440, 420, 110);
+  Place(ui::MakeButton(w, "GamePlayCallBack", root, "PLAY", chars, Character_Selection::kGamePlayCallBack,
+                       ui::palette::kGo)
+            .object(),
+        0, -440, 420, 110);
   chars->notEnoughCoin = store_ui::CoinNoticeBox(w, root, 0, kStageY, 440, 200);  // clear of the side arrows
   return root;
 }

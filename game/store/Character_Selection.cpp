@@ -40,7 +40,7 @@ Character_Selection::Character_Selection() {
   RegisterOp("Next", [this] { OnButtonPress("Next"); });
   RegisterOp("Previous", [this] { OnButtonPress("Previous"); });
   RegisterOp("Play", [this] { OnButtonPress("Play"); });
-  RegisterOp("GamePlayCallBack", [this] { GamePlayCallBack(); });
+  RegisterOp(kGamePlayCallBack, [this] { GamePlayCallBack(); });
   RegisterOp("HomeBtnCallBack", [this] { HomeBtnCallBack(); });
   RegisterOp("disableNotEnoughCoin", [this] { disableNotEnoughCoin(); });
 }

@@ -12,6 +12,7 @@ class Text;
 // one, or start a run from here. Browsing only shows a look; the runner wears the picked one.
 class Character_Selection : public BaseMenu {
  public:
+  static constexpr const char* kGamePlayCallBack = "GamePlayCallBack";  // operation, spelt as its controls call it
   Character_Selection();
   static Character_Selection* instance();
 

@@ -19,9 +19,9 @@ GameStats* Stats() {
 }  // namespace
 
 DoubleTapPowerController::DoubleTapPowerController() {
-  RegisterOp("DoubleTapBuyerCallBack", [this] { DoubleTapBuyerCallBack(); });
-  RegisterOp("StoreBtnCallBack", [this] { StoreBtnCallBack(); });
-  RegisterOp("closeDoubleTapPopUp", [this] { closeDoubleTapPopUp(); });
+  RegisterOp(kDoubleTapBuyerCallBack, [this] { DoubleTapBuyerCallBack(); });
+  RegisterOp(kStoreBtnCallBack, [this] { StoreBtnCallBack(); });
+  RegisterOp(kCloseDoubleTapPopUp, [this] { closeDoubleTapPopUp(); });
   RegisterOp("CloseNotEnoughCoinDisable", [this] { CloseNotEnoughCoinDisable(); });
 }
 

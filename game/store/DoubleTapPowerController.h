@@ -9,6 +9,11 @@ class Text;
 // sends the player to the store when the coins do not reach.
 class DoubleTapPowerController : public eng::Component {
  public:
+  static constexpr const char* kCloseDoubleTapPopUp =
+      "closeDoubleTapPopUp";                                            // operation, spelt as its controls call it
+  static constexpr const char* kStoreBtnCallBack = "StoreBtnCallBack";  // operation, spelt as its controls call it
+  static constexpr const char* kDoubleTapBuyerCallBack =
+      "DoubleTapBuyerCallBack";  // operation, spelt as its controls call it
   DoubleTapPowerController();
 
   eng::Ref<eng::Text> coinsText;        // the coin balance; set with the layout

@@ -66,12 +66,12 @@ const StoreManagers::PowerKeys& StoreManagers::Keys(Power p) {
 
 StoreManagers::StoreManagers() {
   for (size_t i = 0; i < stepPrices.size(); ++i) stepPrices[i] = store_prices::PowerStep(static_cast<int>(i) + 1);
-  RegisterOp("BuyMagnet", [this] { BuyMagnet(); });
-  RegisterOp("BuyFlyingJet", [this] { BuyFlyingJet(); });
-  RegisterOp("BuyDoubleCoins", [this] { BuyDoubleCoins(); });
-  RegisterOp("StoreShowCallBack", [this] { StoreShowCallBack(); });
-  RegisterOp("CrossStoreShowCallBack", [this] { CrossStoreShowCallBack(); });
-  RegisterOp("CloseStoreCallBack", [this] { CloseStoreCallBack(); });
+  RegisterOp(kBuyMagnet, [this] { BuyMagnet(); });
+  RegisterOp(kBuyFlyingJet, [this] { BuyFlyingJet(); });
+  RegisterOp(kBuyDoubleCoins, [this] { BuyDoubleCoins(); });
+  RegisterOp(kStoreShowCallBack, [this] { StoreShowCallBack(); });
+  RegisterOp(kCrossStoreShowCallBack, [this] { CrossStoreShowCallBack(); });
+  RegisterOp(kCloseStoreCallBack, [this] { CloseStoreCallBack(); });
   RegisterOp("hideDoneParticle", [this] { hideDoneParticle(); });
 }
 

@@ -16,6 +16,13 @@ class Text;
 // the power in every later run (magnet +1 s, jetpack and double coins +2 s).
 class StoreManagers : public BaseMenu {
  public:
+  static constexpr const char* kStoreShowCallBack = "StoreShowCallBack";  // operation, spelt as its controls call it
+  static constexpr const char* kCrossStoreShowCallBack =
+      "CrossStoreShowCallBack";                                             // operation, spelt as its controls call it
+  static constexpr const char* kCloseStoreCallBack = "CloseStoreCallBack";  // operation, spelt as its controls call it
+  static constexpr const char* kBuyMagnet = "BuyMagnet";                    // operation, spelt as its controls call it
+  static constexpr const char* kBuyFlyingJet = "BuyFlyingJet";              // operation, spelt as its controls call it
+  static constexpr const char* kBuyDoubleCoins = "BuyDoubleCoins";          // operation, spelt as its controls call it
   StoreManagers();
 
   // ---- the price ladder: coins for step 1 to 6, one ladder for all three powers; from the settings

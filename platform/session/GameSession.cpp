@@ -30,6 +30,14 @@
 namespace platform {
 namespace {
 
+// The page takes its options from its address (seed, quick start, ads, autopilot, a shared link)
+// and never the files of a command line: without their code its download stays within budget.
+#ifdef VD_PAGE_BUILD
+constexpr bool kFileOptions = false;
+#else
+constexpr bool kFileOptions = true;
+#endif
+
 std::atomic<bool> gStopRequested{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "RequestStop runs in signal handlers");
 
@@ -58,7 +66,7 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& givenOptions,
 
   s->inputs_ = Inputs(options, platform);
   // Log sinks first: every line from here on, the save file's included, reaches them.
-  if (!options.logPath.empty()) {
+  if (kFileOptions && !options.logPath.empty()) {
     std::string error;
     s->fileLog_ = FileLogSink::Open(options.logPath, s->inputs_, error);
     if (!s->fileLog_) {
@@ -67,7 +75,7 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& givenOptions,
     }
   }
   // The other outputs are opened later (analytics at its first event): refused now, before any run.
-  if (!options.analyticsPath.empty()) {
+  if (kFileOptions && !options.analyticsPath.empty()) {
     if (std::string why = OutputRefusal(options.analyticsPath, s->inputs_); !why.empty()) {
       err += options.analyticsPath + ": cannot write analytics: " + why + "\n";
       return nullptr;
@@ -80,7 +88,7 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& givenOptions,
 
   // Everything the run is given is checked before the first frame; the settings first, as they
   // cap the script's size.
-  if (!options.settingsPath.empty()) {
+  if (kFileOptions && !options.settingsPath.empty()) {
     std::string error;
     if (!SettingsFile::Load(options.settingsPath, Settings(), error)) {
       err += error + "\n";
@@ -88,7 +96,7 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& givenOptions,
     }
   }
   eng::Log::SetMaxLineBytes(static_cast<size_t>(Settings().logLineMaxBytes));
-  if (!options.scriptPath.empty()) {
+  if (kFileOptions && !options.scriptPath.empty()) {
     std::string error;
     std::optional<Script> script = Script::Load(options.scriptPath, error);
     if (!script) {
@@ -99,7 +107,7 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& givenOptions,
     s->player_.SetKeyHandler([raw = s.get()](std::string_view key) { return raw->PressKey(key); });
   }
   if (!options.adsFill.empty()) Settings().testAdFill = options.adsFill;
-  if ((!options.replayPath.empty() || !options.replayLink.empty()) && !s->OpenReplay(givenOptions, err, options))
+  if (((kFileOptions && !options.replayPath.empty()) || !options.replayLink.empty()) && !s->OpenReplay(givenOptions, err, options))
     return nullptr;
   // A start without a seed plays tracks of its own; the seed in use is logged and recorded, so the
   // session can be played again exactly.
@@ -129,14 +137,14 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& givenOptions,
   }
   if (platform.makeServices) s->services_ = platform.makeServices(options, *s->prefs_, s->clock_);
 
-  if (!options.recordPath.empty()) {
+  if (kFileOptions && !options.recordPath.empty()) {
     if (!s->StartRecording(options.recordPath, true, options, err)) return nullptr;
   } else if (s->replay_) {
     // played back, not recorded again
   } else if (platform.keepsReplay) {
     s->keepReplay_ = true;
     s->StartRecording(std::string(), false, options, err);
-  } else if (platform.replayBesideSaves && where != "memory") {
+  } else if (kFileOptions && platform.replayBesideSaves && where != "memory") {
     // A player who meets a bug can send the session that showed it.
     s->StartRecording((std::filesystem::path(where).parent_path() / "last-session.replay").string(), false, options,
                       err);
@@ -169,7 +177,7 @@ std::vector<std::string> GameSession::Inputs(const ShellOptions& options, const 
 }
 
 bool GameSession::OpenReplay(const ShellOptions& given, std::string& err, ShellOptions& options) {
-  const bool fromLink = given.replayPath.empty();
+  const bool fromLink = !kFileOptions || given.replayPath.empty();
   const std::string path = fromLink ? std::string("--replay-link") : given.replayPath;
   if (!given.scriptPath.empty()) {
     err += (fromLink ? "--replay-link" : "--replay") + std::string(": a replay brings its own input; drop --script\n");

@@ -41,6 +41,10 @@ class Prefs {
   void DeleteAll();
   // Waits for the backend to store every change so far; false when it could not in time.
   bool Flush();
+  // False when the backend read the save but cannot write it (a read-only file or disk), so
+  // changes last only until the game closes. Save data kept in memory on purpose (tests, a
+  // replay) counts as writable.
+  bool writable() const { return !backend_ || backend_->writable(); }
 
   // True the first time it is asked about `key`: a damaged saved value is reported once a launch,
   // however often it is read.

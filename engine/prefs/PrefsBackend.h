@@ -18,6 +18,9 @@ class PrefsBackend {
   // Waits until every change handed over is stored or has failed (and was logged); false when
   // some could not be stored in time.
   virtual bool Flush() { return true; }
+  // False for save data that was read but cannot be written (a read-only file or disk): the game
+  // plays with it, and its changes last until the game closes.
+  virtual bool writable() const { return true; }
 };
 
 }  // namespace eng

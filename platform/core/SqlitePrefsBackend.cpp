@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Quote.h"
+#include "platform/core/UnsavedChanges.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -77,31 +78,124 @@ bool MoveSideFiles(const std::string& path, const std::string& aside, std::strin
 
 std::string Quoted(const std::string& s) { return "'" + s + "'"; }
 
+constexpr uintmax_t kCopyMaxBytes = 64 * 1024 * 1024;  // a save read through a private copy is at most this, bytes
+
+// A private copy of the save file and its journals in a fresh folder, recovered there by SQLite on
+// its first read. The folder's path, or empty with `reason`.
+std::string CopyAside(const std::string& path, std::string& reason) {
+  std::error_code ec;
+  std::string pattern = (fs::temp_directory_path(ec) / "vantrel-dash-read-XXXXXX").string();
+  if (ec || !::mkdtemp(pattern.data())) {
+    reason = "cannot make a folder for a private copy";
+    return {};
+  }
+  for (const char* suffix : {"", "-wal", "-journal"}) {
+    const std::string from = path + suffix;
+    if (*suffix && !fs::exists(from, ec)) continue;
+    const uintmax_t size = fs::file_size(from, ec);
+    if (!ec && size > kCopyMaxBytes) {
+      reason = "it is larger than " + std::to_string(kCopyMaxBytes) + " bytes";
+    } else if (!ec) {
+      fs::copy_file(from, pattern + "/save.db" + suffix, ec);
+      if (ec) reason = "cannot copy " + from + ": " + ec.message();
+    } else {
+      reason = "cannot read " + from + ": " + ec.message();
+    }
+    if (!reason.empty()) {
+      fs::remove_all(pattern, ec);
+      return {};
+    }
+  }
+  return pattern;
+}
+
 constexpr const char* kSelectSql = "SELECT key, type, value FROM prefs";
 
 }  // namespace
 
-SqlitePrefsBackend::SqlitePrefsBackend(std::string path) : path_(std::move(path)) {}
+SqlitePrefsBackend::SqlitePrefsBackend(std::string path, const char* vfs) : path_(std::move(path)), vfs_(vfs) {}
 
 SqlitePrefsBackend::~SqlitePrefsBackend() {
   if (writer_.joinable()) {
-    bool stored = false;
     {
-      std::lock_guard<std::mutex> lock(mutex_);
-      stored = gaveUp_;
-    }
-    stored = !stored && Flush();  // no second wait for a lock that already outlasted one
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
+      std::unique_lock<std::mutex> lock(mutex_);
+      // No second wait for a lock or a full disk that already outlasted a Flush: what is left
+      // goes to the side file.
+      if (!gaveUp_)
+        stored_.wait_for(lock, std::chrono::duration<double>(kCloseSeconds),
+                         [this] { return pending_.empty() && !writing_; });
       stopping_ = true;
     }
     wake_.notify_all();
     writer_.join();
-    if (!stored)
-      eng::Log::Error("prefs: save file " + Quoted(path_) + " stayed locked; the last " +
-                 std::to_string(pending_.live + (pending_.eraseAll ? 1 : 0)) + " changes were not saved");
+    KeepUnsaved();
   }
   Close();
+}
+
+std::vector<UnsavedChanges::Change> SqlitePrefsBackend::Batch::Changes() const {
+  std::vector<UnsavedChanges::Change> out;
+  if (eraseAll) out.push_back({UnsavedChanges::Change::Kind::EraseAll, {}, {}});
+  for (const auto& [key, change] : changes) {
+    if (!change.live) continue;
+    if (change.erase) out.push_back({UnsavedChanges::Change::Kind::Erase, key, {}});
+    else out.push_back({UnsavedChanges::Change::Kind::Set, key, change.value});
+  }
+  return out;
+}
+
+void SqlitePrefsBackend::KeepUnsaved() {
+  if (pending_.empty()) return;
+  const std::vector<UnsavedChanges::Change> changes = pending_.Changes();
+  const std::string side = UnsavedChanges::PathFor(path_);
+  const std::string why = full_ ? "its disk is full" : "it stayed locked";
+  std::string reason;
+  if (UnsavedChanges::Write(side, changes, reason)) {
+    eng::Log::Warning("prefs: save file " + Quoted(path_) + " could not take the last " + std::to_string(changes.size()) +
+                      " changes (" + why + "); they wait in " + Quoted(side) + " and are saved at the next start");
+    return;
+  }
+  eng::Log::Error("prefs: save file " + Quoted(path_) + " could not take the last " + std::to_string(changes.size()) +
+                  " changes (" + why + "), nor could " + Quoted(side) + " (" + reason +
+                  "); not saved: " + UnsavedChanges::Describe(changes));
+}
+
+void SqlitePrefsBackend::ApplyUnsaved() {
+  const std::string side = UnsavedChanges::PathFor(path_);
+  std::error_code ec;
+  if (!fs::exists(side, ec)) return;
+  std::string reason;
+  std::optional<std::vector<UnsavedChanges::Change>> changes = UnsavedChanges::Read(side, reason);
+  if (!changes) {
+    fs::rename(side, side + ".bad", ec);
+    eng::Log::Warning("prefs: ignoring " + Quoted(side) + " (" + reason + "); moved it to " + Quoted(side + ".bad"));
+    return;
+  }
+  if (!opened_) opened_.emplace();
+  using Kind = UnsavedChanges::Change::Kind;
+  for (const UnsavedChanges::Change& c : *changes) {
+    if (c.kind == Kind::Set) (*opened_)[c.key] = c.value;
+    else if (c.kind == Kind::Erase) opened_->erase(c.key);
+    else opened_->clear();
+  }
+  eng::Log::Info("prefs: " + std::to_string(changes->size()) + " changes the last session could not save were read from " +
+                 Quoted(side));
+  if (readOnly_) return;  // played with; the side file stays for a start that can write
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const UnsavedChanges::Change& c : *changes) {
+      if (c.kind == Kind::EraseAll) {
+        pending_.EraseAll();
+        continue;
+      }
+      Change& mine = pending_.At(c.key);
+      mine.erase = c.kind == Kind::Erase;
+      if (!mine.erase) mine.value = c.value;
+    }
+    unsavedFile_ = true;
+    if (!writer_.joinable()) writer_ = std::thread([this] { WriterLoop(); });
+  }
+  wake_.notify_one();
 }
 
 void SqlitePrefsBackend::Close() {
@@ -113,7 +207,10 @@ void SqlitePrefsBackend::Close() {
   db_ = nullptr;
 }
 
-std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::string& path) {
+std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::string& path, Status* status, const char* vfs) {
+  Status unused = Status::Unusable;
+  Status& st = status ? *status : unused;
+  st = Status::Unusable;
   if (path.empty()) {
     eng::Log::Error("prefs: no save file path given");
     return nullptr;
@@ -126,11 +223,29 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::string& 
     return nullptr;
   }
 
+  SaveFileLock::Outcome locked = SaveFileLock::Outcome::NoFile;
+  std::unique_ptr<SaveFileLock> lock = SaveFileLock::Take(path, locked);
+  if (locked == SaveFileLock::Outcome::InUse) {
+    st = Status::InUse;
+    return nullptr;
+  }
   std::string reason;
-  std::unique_ptr<SqlitePrefsBackend> backend(new SqlitePrefsBackend(path));
+  std::unique_ptr<SqlitePrefsBackend> backend(new SqlitePrefsBackend(path, vfs));
+  backend->lock_ = std::move(lock);
   Outcome outcome = backend->Connect(reason);
-  if (outcome == Outcome::Ok) return backend;
+  if (outcome == Outcome::Ok) {
+    st = Status::Writable;
+    backend->ApplyUnsaved();
+    return backend;
+  }
   if (outcome == Outcome::Failed) {
+    // Readable but not writable (a read-only file, folder or disk): played, not discarded.
+    std::string readReason;
+    if (backend->OpenReadOnly(reason, readReason)) {
+      st = Status::ReadOnly;
+      backend->ApplyUnsaved();
+      return backend;
+    }
     eng::Log::Error("prefs: cannot open save file " + Quoted(path) + ": " + reason + "; save data will not be kept");
     return nullptr;
   }
@@ -142,6 +257,7 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::string& 
   bool moved = !ec;
   if (moved)
     for (const char* suffix : kSideSuffixes) fs::rename(path + suffix, aside + suffix, ec);
+  std::unique_ptr<SaveFileLock> movedLock = std::move(backend->lock_);  // held until the new file is locked
   backend.reset();
   if (!moved) {
     fs::rename(path, aside, ec);
@@ -156,12 +272,31 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::string& 
   eng::Log::Error("prefs: save file " + Quoted(path) + " is unreadable (" + reason + "); moved it to " + Quoted(aside) +
              " and started with empty save data");
 
-  backend.reset(new SqlitePrefsBackend(path));
+  backend.reset(new SqlitePrefsBackend(path, vfs));
+  backend->lock_ = SaveFileLock::Take(path, locked);
+  movedLock.reset();
+  if (locked == SaveFileLock::Outcome::InUse) {
+    st = Status::InUse;
+    return nullptr;
+  }
   if (backend->Connect(reason) != Outcome::Ok) {
     eng::Log::Error("prefs: cannot create save file " + Quoted(path) + ": " + reason + "; save data will not be kept");
     return nullptr;
   }
+  st = Status::Writable;
+  backend->ApplyUnsaved();
   return backend;
+}
+
+bool SqlitePrefsBackend::OpenReadOnly(const std::string& whyNotWritable, std::string& reason) {
+  Close();
+  std::optional<std::map<std::string, eng::PrefValue>> rows = ReadOnly(path_, reason);
+  if (!rows) return false;
+  opened_ = std::move(*rows);
+  readOnly_ = true;
+  eng::Log::Warning("prefs: save file " + Quoted(path_) + " cannot be written (" + whyNotWritable +
+                    "); playing with the progress it holds, and changes will not be kept");
+  return true;
 }
 
 SqlitePrefsBackend::Outcome SqlitePrefsBackend::Fail(int rc, const std::string& what, std::string& reason) const {
@@ -209,28 +344,53 @@ SqlitePrefsBackend::Outcome SqlitePrefsBackend::Check(std::string& reason, bool&
   return hasTable ? Prepare(&select_, kSelectSql, reason) : Outcome::Ok;
 }
 
-std::optional<std::map<std::string, eng::PrefValue>> SqlitePrefsBackend::ReadOnly(const std::string& path,
-                                                                             std::string& reason) {
+SqlitePrefsBackend::Outcome SqlitePrefsBackend::ReadFile(const std::string& path, int flags,
+                                                          std::map<std::string, eng::PrefValue>& rows,
+                                                          std::string& reason) {
   SqlitePrefsBackend b(path);
-  int rc = sqlite3_open_v2(path.c_str(), &b.db_, SQLITE_OPEN_READONLY, nullptr);
-  if (rc != SQLITE_OK) {
-    b.Fail(rc, "open", reason);
-    return std::nullopt;
-  }
+  int rc = sqlite3_open_v2(path.c_str(), &b.db_, flags, nullptr);
+  if (rc != SQLITE_OK) return b.Fail(rc, "open", reason);
   sqlite3_extended_result_codes(b.db_, 1);
   sqlite3_busy_timeout(b.db_, kBusyTimeoutMs);
   bool hasTable = false;
+  if (Outcome o = b.Check(reason, hasTable); o != Outcome::Ok) return o;
+  return hasTable ? b.ReadRows(rows, reason) : Outcome::Ok;
+}
+
+std::optional<std::map<std::string, eng::PrefValue>> SqlitePrefsBackend::ReadOnly(const std::string& path,
+                                                                             std::string& reason) {
   std::map<std::string, eng::PrefValue> rows;
-  if (b.Check(reason, hasTable) != Outcome::Ok) return std::nullopt;
-  if (hasTable && b.ReadRows(rows, reason) != Outcome::Ok) return std::nullopt;
+  const Outcome direct = ReadFile(path, SQLITE_OPEN_READONLY, rows, reason);
+  if (direct == Outcome::Ok) return rows;
+  if (direct == Outcome::BadFile) return std::nullopt;
+  // A journal to roll back (a write cut short), or side files the folder cannot take: the copy is
+  // recovered where it lies, and the save itself stays exactly as it was.
+  std::string copyReason;
+  const std::string dir = CopyAside(path, copyReason);
+  if (dir.empty()) {
+    reason += "; " + copyReason;
+    return std::nullopt;
+  }
+  rows.clear();
+  const Outcome copied = ReadFile(dir + "/save.db", SQLITE_OPEN_READWRITE, rows, copyReason);
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  if (copied != Outcome::Ok) {
+    reason = copyReason;
+    return std::nullopt;
+  }
   return rows;
 }
 
 SqlitePrefsBackend::Outcome SqlitePrefsBackend::Connect(std::string& reason) {
-  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs_);
   if (rc != SQLITE_OK) return Fail(rc, "open", reason);
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    reason = "the file is read-only";
+    return Outcome::Failed;
+  }
 
   bool hasTable = false;
   if (Outcome o = Check(reason, hasTable); o != Outcome::Ok) return o;
@@ -246,8 +406,12 @@ SqlitePrefsBackend::Outcome SqlitePrefsBackend::Connect(std::string& reason) {
   if (mode != "wal") eng::Log::Warning("prefs: save file " + Quoted(path_) + " runs in journal mode " + mode + ", not wal");
   rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return Fail(rc, "PRAGMA synchronous", reason);
-  if (sqlite3_db_readonly(db_, "main") == 1)
-    eng::Log::Warning("prefs: save file " + Quoted(path_) + " is read-only; changes will not be kept");
+  // A journal that never outgrows what a nearly full disk has left: folded into the file every
+  // few hundred KiB and trimmed back after.
+  const std::string limits = "PRAGMA wal_autocheckpoint=" + std::to_string(kCheckpointPages) +
+                             "; PRAGMA journal_size_limit=" + std::to_string(kJournalLimitBytes);
+  rc = sqlite3_exec(db_, limits.c_str(), nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return Fail(rc, "PRAGMA journal_size_limit", reason);
 
   if (!hasTable) {
     rc = sqlite3_exec(db_, "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)", nullptr, nullptr,
@@ -318,7 +482,7 @@ std::map<std::string, eng::PrefValue> SqlitePrefsBackend::LoadAll() {
 bool SqlitePrefsBackend::Run(sqlite3_stmt* stmt, const char* what, const std::string* key) {
   int rc = sqlite3_step(stmt);
   bool ok = rc == SQLITE_DONE;
-  if (!ok && (rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED)
+  if (!ok && (rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED && (rc & 0xff) != SQLITE_FULL)
     eng::Log::Error(std::string("prefs: cannot ") + what + (key ? " " + Quoted(*key) : std::string()) + " in " +
                Quoted(path_) + ": " + sqlite3_errmsg(db_));
   sqlite3_reset(stmt);
@@ -398,6 +562,7 @@ void SqlitePrefsBackend::EraseAll() {
 template <typename F>
 void SqlitePrefsBackend::Queue(F&& change) {
   opened_.reset();  // a change makes the rows read at open stale
+  if (readOnly_) return;  // the game keeps the change in memory; the file cannot take it
   {
     std::lock_guard<std::mutex> lock(mutex_);
     change(pending_);
@@ -431,20 +596,37 @@ void SqlitePrefsBackend::WriterLoop() {
     lock.unlock();
     const Store result = StoreBatch(taken_);
     lock.lock();
-    if (result == Store::Busy) {
+    if (result == Store::Busy || result == Store::Full) {
+      if (result == Store::Full && !full_) {
+        full_ = true;
+        eng::Log::Warning("prefs: the disk of save file " + Quoted(path_) +
+                          " is full; changes are kept in memory and saved once it has room");
+      }
       // Kept, with anything newer on top, and tried again a little later.
       taken_.Then(pending_);
       std::swap(pending_, taken_);
       taken_.Clear();
       writing_ = false;
+      stored_.notify_all();  // a closing wait decides for itself whether to wait on
       wake_.wait_for(lock, backoff, [this] { return stopping_; });
-      backoff = std::min(backoff * 2, std::chrono::milliseconds(200));
+      const auto cap = std::chrono::milliseconds(result == Store::Full ? kFullRetryMaxMs : 200);
+      backoff = std::min(backoff * 2, cap);
       continue;
+    }
+    if (result == Store::Done && full_) {
+      full_ = false;
+      eng::Log::Info("prefs: save file " + Quoted(path_) + " has room again; every change kept meanwhile is saved");
     }
     // Stored, or failed and logged. The frame loop's batch gets entries for the keys it has not
     // met yet, so even a key written only once before writes again without allocating there.
     pending_.Know(taken_);
     taken_.Clear();
+    if (result == Store::Done && unsavedFile_ && pending_.empty()) {
+      // The last session's leftovers are in the file now.
+      std::error_code ec;
+      fs::remove(UnsavedChanges::PathFor(path_), ec);
+      unsavedFile_ = false;
+    }
     backoff = std::chrono::milliseconds(10);
     writing_ = false;
     stored_.notify_all();
@@ -456,9 +638,11 @@ SqlitePrefsBackend::Store SqlitePrefsBackend::StoreBatch(const Batch& batch) {
     int rc = sqlite3_errcode(db_) & 0xff;
     return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
   };
+  auto full = [this] { return (sqlite3_errcode(db_) & 0xff) == SQLITE_FULL; };
   // IMMEDIATE takes the write lock up front, so a lock held elsewhere is met before any change.
   if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
     if (busy()) return Store::Busy;
+    if (full()) return Store::Full;
     eng::Log::Error("prefs: cannot save to " + Quoted(path_) + ": " + sqlite3_errmsg(db_));
     return Store::Failed;
   }
@@ -491,10 +675,10 @@ SqlitePrefsBackend::Store SqlitePrefsBackend::StoreBatch(const Batch& batch) {
     ok = Run(upsert_, "save", &key);
   }
   if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return Store::Done;
-  const bool wasBusy = busy();
-  if (!ok || !wasBusy) eng::Log::Error("prefs: cannot save to " + Quoted(path_) + ": " + sqlite3_errmsg(db_));
+  const bool wasBusy = busy(), wasFull = full();
+  if (!wasBusy && !wasFull) eng::Log::Error("prefs: cannot save to " + Quoted(path_) + ": " + sqlite3_errmsg(db_));
   sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-  return wasBusy ? Store::Busy : Store::Failed;
+  return wasBusy ? Store::Busy : wasFull ? Store::Full : Store::Failed;
 }
 
 }  // namespace platform

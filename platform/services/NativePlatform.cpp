@@ -16,10 +16,14 @@ SessionPlatform NativePlatform(bool desktop, std::function<std::unique_ptr<eng::
   p.shell = desktop ? "desktop" : "headless";
   p.replayBesideSaves = desktop;
   p.savePath = PrefsPath;
-  p.openSaves = [](const ShellOptions& options, std::string& where) -> std::unique_ptr<eng::PrefsBackend> {
+  p.openSaves = [](const ShellOptions& options, std::string& where,
+                   std::string& refusal) -> std::unique_ptr<eng::PrefsBackend> {
     where = PrefsPath(options);
     // A corrupt file is moved aside by the backend itself.
-    return SqlitePrefsBackend::Open(where);
+    SqlitePrefsBackend::Status status = SqlitePrefsBackend::Status::Unusable;
+    std::unique_ptr<SqlitePrefsBackend> saves = SqlitePrefsBackend::Open(where, &status);
+    if (status == SqlitePrefsBackend::Status::InUse) refusal = "vantrel-dash: " + SaveFileLock::InUseMessage(where);
+    return saves;
   };
   p.makeServices = [desktop, haptics](const ShellOptions& options, eng::Prefs& prefs,
                                       const eng::Clock& clock) -> std::unique_ptr<ServiceSet> {

@@ -128,7 +128,12 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& givenOptions,
     eng::Log::Info("Vantrel Dash replay of " + (options.replayPath.empty() ? std::string("a shared link") : options.replayPath) +
                    ": seed " + std::to_string(*options.seed));
   } else {
-    std::unique_ptr<eng::PrefsBackend> saves = platform.openSaves ? platform.openSaves(options, where) : nullptr;
+    std::string refusal;
+    std::unique_ptr<eng::PrefsBackend> saves = platform.openSaves ? platform.openSaves(options, where, refusal) : nullptr;
+    if (!refusal.empty()) {
+      err += refusal + "\n";
+      return nullptr;
+    }
     eng::Log::Info("Vantrel Dash " + platform.shell + ": seed " + std::to_string(*options.seed) + ", save file " +
                    where);
     // No backend at all means memory-only saves.

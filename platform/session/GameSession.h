@@ -27,8 +27,10 @@ namespace platform {
 // What a shell brings to its session: its name, where saves go and its services.
 struct SessionPlatform {
   std::string shell = "headless";  // named in the start line: "headless", "desktop", "web"
-  // The save backend; null keeps saves in memory only. `where` names it for the start line.
-  std::function<std::unique_ptr<eng::PrefsBackend>(const ShellOptions&, std::string& where)> openSaves;
+  // The save backend; null keeps saves in memory only. `where` names it for the start line; a
+  // `refusal` (the save is in use by another copy of the game) ends the start with that line.
+  std::function<std::unique_ptr<eng::PrefsBackend>(const ShellOptions&, std::string& where, std::string& refusal)>
+      openSaves;
   // The services, made once the settings are read.
   std::function<std::unique_ptr<ServiceSet>(const ShellOptions&, eng::Prefs&, const eng::Clock&)> makeServices;
   // The save file's path for these options, kept off every output; empty where saves are no file.

@@ -17,7 +17,7 @@ SessionPlatform WebPlatform() {
   SessionPlatform p;
   p.shell = "web";
   p.keepsReplay = true;
-  p.openSaves = [](const ShellOptions&, std::string& where) -> std::unique_ptr<eng::PrefsBackend> {
+  p.openSaves = [](const ShellOptions&, std::string& where, std::string&) -> std::unique_ptr<eng::PrefsBackend> {
     where = "localStorage";
     return std::make_unique<WebPrefsBackend>();
   };

@@ -28,6 +28,7 @@
 #include "platform/core/SqlitePrefsBackend.h"
 #include "support/AllocationCounter.h"
 #include "support/TempDir.h"
+#include "tests/platform/core/FullDiskVfs.h"
 
 namespace fs = std::filesystem;
 using eng::LogCapture;
@@ -541,4 +542,195 @@ TEST_F(SqlitePrefsBackendTest, KillingTheWriterNeverCorruptsOrTearsValues) {
     lastCounter = counter;
   }
   EXPECT_GE(lastCounter, 8) << "the writer made progress in every round";
+}
+
+// One copy of the game per save: a second writer is refused at once, whoever it is, and the
+// first keeps writing; once the first is gone the save opens again.
+TEST_F(SqlitePrefsBackendTest, ASaveInUseIsRefusedToASecondWriter) {
+  auto first = SqlitePrefsBackend::Open(path);
+  ASSERT_NE(first, nullptr);
+  Prefs prefs(std::move(first));
+  prefs.SetInt("coins", 10);
+  SqlitePrefsBackend::Status status = SqlitePrefsBackend::Status::Writable;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(SqlitePrefsBackend::Open(path, &status), nullptr);
+  EXPECT_EQ(status, SqlitePrefsBackend::Status::InUse);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500)) << "refused at once";
+  prefs.SetInt("coins", 11);
+  ASSERT_TRUE(prefs.Flush());
+  EXPECT_EQ(QueryText(path, "SELECT value FROM prefs WHERE key = 'coins'"), "11");
+  std::string reason;
+  EXPECT_TRUE(SqlitePrefsBackend::ReadOnly(path, reason)) << "reading is never refused: " << reason;
+}
+
+// A lock met in the middle of a session: changes made before the writer first meets it, while it
+// waits on it, and after, all land once it is released.
+TEST_F(SqlitePrefsBackendTest, ALockMetInTheMiddleOfASessionLosesNoChange) {
+  Prefs prefs(SqlitePrefsBackend::Open(path));
+  prefs.SetInt("before", 1);
+  ASSERT_TRUE(prefs.Flush());
+  std::optional<HeldLock> lock(std::in_place, path);
+  prefs.SetInt("met", 2);  // the writer meets the lock with this one
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  prefs.SetInt("waiting", 3);
+  prefs.SetInt("met", 22);
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  prefs.SetString("after", "four");
+  EXPECT_EQ(QueryText(path, "SELECT value FROM prefs WHERE key = 'met'"), "<error>");
+  lock.reset();
+  ASSERT_TRUE(prefs.Flush());
+  EXPECT_EQ(QueryText(path, "SELECT value FROM prefs WHERE key = 'before'"), "1");
+  EXPECT_EQ(QueryText(path, "SELECT value FROM prefs WHERE key = 'met'"), "22");
+  EXPECT_EQ(QueryText(path, "SELECT value FROM prefs WHERE key = 'waiting'"), "3");
+  EXPECT_EQ(QueryText(path, "SELECT value FROM prefs WHERE key = 'after'"), "four");
+}
+
+namespace {
+
+class FullDiskTest : public SqlitePrefsBackendTest {
+ protected:
+  void SetUp() override {
+    SqlitePrefsBackendTest::SetUp();
+    testsupport::FullDiskVfs::Install();
+  }
+  void TearDown() override {
+    testsupport::FullDiskVfs::full = false;
+    testsupport::FullDiskVfs::readOnly = false;
+    SqlitePrefsBackendTest::TearDown();
+  }
+  std::unique_ptr<SqlitePrefsBackend> Open(SqlitePrefsBackend::Status* status = nullptr) {
+    return SqlitePrefsBackend::Open(path, status, testsupport::FullDiskVfs::kName);
+  }
+  std::string Saved(const std::string& key) {
+    return QueryText(path, "SELECT value FROM prefs WHERE key = '" + key + "'");
+  }
+};
+
+}  // namespace
+
+TEST_F(FullDiskTest, AFullDiskKeepsEveryChangeInMemoryAndWritesThemWhenItHasRoom) {
+  Prefs prefs(Open());
+  prefs.SetInt("coins", 1);
+  ASSERT_TRUE(prefs.Flush());
+  LogCapture log;
+  testsupport::FullDiskVfs::full = true;
+  for (int coin = 2; coin <= 500; ++coin) prefs.SetInt("coins", coin);
+  prefs.SetInt("highScore", 1234);
+  prefs.SetString("Mission3", "Unlocked");
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  EXPECT_GT(testsupport::FullDiskVfs::refused.load(), 0) << "the writer met the full disk";
+  EXPECT_EQ(Saved("coins"), "1");
+  EXPECT_EQ(log.CountLevel(LogLevel::Error), 0);
+  EXPECT_EQ(log.Count("is full; changes are kept in memory"), 1) << "one warning, not one a try";
+  testsupport::FullDiskVfs::full = false;
+  ASSERT_TRUE(prefs.Flush());
+  EXPECT_EQ(Saved("coins"), "500");
+  EXPECT_EQ(Saved("highScore"), "1234");
+  EXPECT_EQ(Saved("Mission3"), "Unlocked");
+  EXPECT_EQ(log.Count("has room again"), 1);
+}
+
+TEST_F(FullDiskTest, ChangesTheFileCouldNotTakeAtCloseWaitBesideItAndLandAtTheNextStart) {
+  {
+    Prefs prefs(Open());
+    prefs.SetInt("coins", 1);
+    prefs.SetInt("gone", 1);
+  }
+  const std::string side = path + ".unsaved";
+  {
+    auto prefs = std::make_unique<Prefs>(Open());
+    testsupport::FullDiskVfs::full = true;
+    prefs->SetInt("coins", 777);
+    prefs->SetString("word", "tab\there\n");
+    prefs->DeleteKey("gone");
+    LogCapture log;
+    const auto start = std::chrono::steady_clock::now();
+    prefs.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    EXPECT_EQ(log.Count("they wait in '" + side + "'"), 1);
+    EXPECT_EQ(log.CountLevel(LogLevel::Error), 0);
+  }
+  ASSERT_TRUE(fs::exists(side));
+  EXPECT_EQ(Saved("coins"), "1");
+  testsupport::FullDiskVfs::full = false;
+  {
+    LogCapture log;
+    Prefs prefs(Open());
+    EXPECT_EQ(prefs.GetInt("coins"), 777) << "the game sees them from its first read";
+    EXPECT_EQ(prefs.GetString("word"), "tab\there\n");
+    EXPECT_FALSE(prefs.HasKey("gone"));
+    ASSERT_TRUE(prefs.Flush());
+    EXPECT_EQ(Saved("coins"), "777");
+    EXPECT_EQ(Saved("gone"), "<error>");
+    EXPECT_FALSE(fs::exists(side)) << "applied once, then gone";
+    EXPECT_EQ(log.CountLevel(LogLevel::Error), 0);
+  }
+}
+
+TEST_F(FullDiskTest, WhenNotEvenTheSideFileCanBeWrittenOneLineSaysWhatWasLost) {
+  { Prefs(Open()).SetInt("coins", 1); }
+  auto prefs = std::make_unique<Prefs>(Open());
+  fs::create_directories(path + ".unsaved");  // nothing can be written there
+  testsupport::FullDiskVfs::full = true;
+  prefs->SetInt("coins", 42);
+  prefs->SetInt("highScore", 9);
+  LogCapture log;
+  prefs.reset();
+  ASSERT_EQ(log.CountLevel(LogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains("not saved: coins=42, highScore=9")) << log.Lines().back().text;
+}
+
+// A save on a read-only disk is played with its progress: read once, one warning, and no write is
+// ever tried (a read-only file used to log an error at every change).
+TEST_F(FullDiskTest, AReadOnlySaveIsPlayedWithItsProgressAndOneWarning) {
+  {
+    Prefs prefs(Open());
+    prefs.SetInt("coins", 500);
+    prefs.SetString("Mission1", "Completed");
+  }
+  const std::string before = ReadBytes(path);
+  testsupport::FullDiskVfs::readOnly = true;
+  LogCapture log;
+  SqlitePrefsBackend::Status status = SqlitePrefsBackend::Status::Unusable;
+  Prefs prefs(Open(&status));
+  EXPECT_EQ(status, SqlitePrefsBackend::Status::ReadOnly);
+  EXPECT_FALSE(prefs.writable());
+  EXPECT_EQ(prefs.GetInt("coins"), 500);
+  EXPECT_EQ(prefs.GetString("Mission1"), "Completed");
+  for (int coin = 501; coin < 600; ++coin) prefs.SetInt("coins", coin);
+  EXPECT_TRUE(prefs.Flush());
+  EXPECT_EQ(prefs.GetInt("coins"), 599) << "the game keeps its changes while it runs";
+  EXPECT_EQ(log.CountLevel(LogLevel::Error), 0);
+  EXPECT_EQ(log.CountLevel(LogLevel::Warning), 1);
+  EXPECT_TRUE(log.Contains("cannot be written")) << log.Lines().front().text;
+  EXPECT_EQ(ReadBytes(path), before);
+}
+
+// A kill in the middle of a write in rollback-journal mode leaves a hot journal: reading the save
+// rolls it back in a private copy and leaves both files exactly as they were.
+TEST_F(SqlitePrefsBackendTest, ReadingASaveWithAJournalToRollBackChangesNothing) {
+  Exec(path, "PRAGMA journal_mode=DELETE; CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value);"
+             "INSERT INTO prefs VALUES('coins', 0, 500)");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    // A cache of a few pages spills the change into the file before it commits.
+    sqlite3_exec(db, "PRAGMA cache_size=2; BEGIN; UPDATE prefs SET value = 1 WHERE key = 'coins';"
+                     "INSERT INTO prefs VALUES('big', 2, hex(randomblob(200000)))", nullptr, nullptr, nullptr);
+    ::_exit(0);  // no commit, no rollback: the journal stays hot
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(fs::exists(path + "-journal"));
+  const std::string db = ReadBytes(path), journal = ReadBytes(path + "-journal");
+  std::string reason;
+  std::optional<std::map<std::string, PrefValue>> rows = SqlitePrefsBackend::ReadOnly(path, reason);
+  ASSERT_TRUE(rows) << reason;
+  ASSERT_EQ(rows->count("coins"), 1u);
+  EXPECT_EQ(rows->at("coins"), PrefValue::Int(500)) << "as it was before the cut write";
+  EXPECT_EQ(rows->count("big"), 0u);
+  EXPECT_EQ(ReadBytes(path), db);
+  EXPECT_EQ(ReadBytes(path + "-journal"), journal);
 }

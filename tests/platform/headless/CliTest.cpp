@@ -223,3 +223,32 @@ TEST(CliTest, HugeTextsInSettingsAndScriptsAreCutInTheLog) {
   }
   EXPECT_LE(longest, 4096u + 64);
 }
+
+// Two copies of the game on one save: the second refuses at once in one line and writes nothing;
+// the first ends with exactly the coins it would have had alone.
+TEST(CliTest, ASecondCopyOnTheSameSaveRefusesAndTheFirstKeepsEveryCoin) {
+  CliSandbox box;
+  auto session = [&](const std::string& db, const std::string& log) {
+    // Long enough that the second copy starts while the first plays.
+    return std::vector<std::string>{"--headless", "--quick-start", "--autopilot", "--seed", "4", "--seconds", "400",
+                                    "--prefs", box.Path(db), "--log", box.Path(log)};
+  };
+  CliResult alone = box.Run(session("alone.db", "alone.log"));
+  ASSERT_EQ(alone.exit, 0) << alone.err;
+
+  const int pid = box.Start(session("a.db", "a.log"));
+  ASSERT_TRUE(box.WaitForText("a.log", "save file", pid, 30));
+  const auto start = std::chrono::steady_clock::now();
+  CliResult second = box.Run({"--headless", "--quick-start", "--autopilot", "--seconds", "40", "--prefs", box.Path("a.db"),
+                              "--log", box.Path("b.log")});
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "refused at once";
+  EXPECT_EQ(second.exit, 2);
+  EXPECT_EQ(second.err, "vantrel-dash: save file '" + box.Path("a.db") +
+                            "' is in use by another copy of Vantrel Dash; close it first\n");
+  EXPECT_EQ(second.out, "");
+  CliResult first = box.Finish(pid, 120);
+  ASSERT_EQ(first.exit, 0) << first.err;
+  EXPECT_EQ(first.out, alone.out) << "the same run, the same summary";
+  EXPECT_EQ(box.Run({"prefs", "get", "coins", "--prefs", box.Path("a.db")}).out,
+            box.Run({"prefs", "get", "coins", "--prefs", box.Path("alone.db")}).out);
+}

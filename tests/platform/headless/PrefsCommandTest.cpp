@@ -250,3 +250,21 @@ TEST_F(PrefsCommandTest, SetWaitsForALockHeldElsewhereUntilItLands) {
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(Run({"get", "k"}).out, "2\n");
 }
+
+// While a game plays the save, editing it would be overwritten by the game's next change (or
+// overwrite the game's): set and reset are refused in one line; reading still works.
+TEST_F(PrefsCommandTest, EditingASaveInUseIsRefusedAndReadingItStillWorks) {
+  auto playing = std::make_unique<Prefs>(SqlitePrefsBackend::Open(path));
+  playing->SetInt("coins", 10000);
+  ASSERT_TRUE(playing->Flush());
+  for (const std::vector<std::string>& edit : {std::vector<std::string>{"set", "coins", "int", "1"},
+                                              std::vector<std::string>{"reset"}}) {
+    Outcome r = Run(edit);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "prefs: save file '" + path + "' is in use by another copy of Vantrel Dash; close it first\n");
+  }
+  EXPECT_EQ(Run({"get", "coins"}).out, "10000\n");
+  EXPECT_EQ(Run({"dump"}).code, 0);
+  playing.reset();
+  EXPECT_EQ(Run({"set", "coins", "int", "1"}).code, 0) << "free again once the game is gone";
+}

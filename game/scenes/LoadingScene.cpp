@@ -7,6 +7,7 @@
 #include "game/scenes/AdsSetup.h"
 #include "game/scenes/UiKit.h"
 #include "game/menus/MenuManager.h"
+#include "game/save/SaveNotice.h"
 
 using namespace eng;
 using namespace ui;
@@ -82,6 +83,12 @@ void BuildLoadingScene(World& w) {
 
   auto& progress = Label(w, "ProgressText", canvas.id(), "0 %", 40, palette::kText, true);
   progress.object().Get<RectTransform>()->SetRect(0, -450, 300, 60);
+
+  // Said once a launch, while the game loads, and only for a save that cannot be written.
+  auto& notice = Label(w, "SaveNotice", canvas.id(), SaveNotice::kText, 30, palette::kSoftText);
+  notice.object().Get<RectTransform>()->SetRect(0, -20, 600, 130);
+  notice.object().SetActive(false);
+  canvas.Add<SaveNotice>().label = notice.object();
 
   auto& loaderObj = w.Create("AutoLoadNextScene");
   auto& loader = loaderObj.Add<AutoLoadNextScene>();

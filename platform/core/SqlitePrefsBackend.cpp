@@ -1,6 +1,7 @@
 #include "platform/core/SqlitePrefsBackend.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -239,10 +240,13 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::string& 
     return backend;
   }
   if (outcome == Outcome::Failed) {
-    // Readable but not writable (a read-only file, folder or disk): played, not discarded.
+    // Readable but not writable: played, not discarded. A file and folder the system would let
+    // us write (a disk too full to make the journal) are written once they can be.
+    const bool later = !backend->readOnlyFile_ && ::access(path.c_str(), W_OK) == 0 &&
+                       ::access(parent.empty() ? "." : parent.c_str(), W_OK) == 0;
     std::string readReason;
-    if (backend->OpenReadOnly(reason, readReason)) {
-      st = Status::ReadOnly;
+    if (backend->OpenReadOnly(reason, later, readReason)) {
+      st = later ? Status::Writable : Status::ReadOnly;
       backend->ApplyUnsaved();
       return backend;
     }
@@ -288,11 +292,18 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::string& 
   return backend;
 }
 
-bool SqlitePrefsBackend::OpenReadOnly(const std::string& whyNotWritable, std::string& reason) {
+bool SqlitePrefsBackend::OpenReadOnly(const std::string& whyNotWritable, bool later, std::string& reason) {
   Close();
   std::optional<std::map<std::string, eng::PrefValue>> rows = ReadOnly(path_, reason);
   if (!rows) return false;
   opened_ = std::move(*rows);
+  if (later) {
+    connectLater_ = true;
+    full_ = true;  // said now; the writer says when it has room again
+    eng::Log::Warning("prefs: save file " + Quoted(path_) + " cannot be written now (" + whyNotWritable +
+                      "); playing with the progress it holds, and changes are kept in memory and saved once it can");
+    return true;
+  }
   readOnly_ = true;
   eng::Log::Warning("prefs: save file " + Quoted(path_) + " cannot be written (" + whyNotWritable +
                     "); playing with the progress it holds, and changes will not be kept");
@@ -382,13 +393,14 @@ std::optional<std::map<std::string, eng::PrefValue>> SqlitePrefsBackend::ReadOnl
   return rows;
 }
 
-SqlitePrefsBackend::Outcome SqlitePrefsBackend::Connect(std::string& reason) {
+SqlitePrefsBackend::Outcome SqlitePrefsBackend::Connect(std::string& reason, bool again) {
   int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs_);
   if (rc != SQLITE_OK) return Fail(rc, "open", reason);
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
   if (sqlite3_db_readonly(db_, "main") == 1) {
     reason = "the file is read-only";
+    readOnlyFile_ = true;
     return Outcome::Failed;
   }
 
@@ -397,7 +409,7 @@ SqlitePrefsBackend::Outcome SqlitePrefsBackend::Connect(std::string& reason) {
   if (hasTable) {
     std::map<std::string, eng::PrefValue> rows;
     if (Outcome o = ReadRows(rows, reason); o != Outcome::Ok) return o;
-    opened_ = std::move(rows);
+    if (!again) opened_ = std::move(rows);
   }
 
   std::string mode;
@@ -418,7 +430,7 @@ SqlitePrefsBackend::Outcome SqlitePrefsBackend::Connect(std::string& reason) {
                       nullptr);
     if (rc != SQLITE_OK) return Fail(rc, "CREATE TABLE prefs", reason);
     if (Outcome o = Prepare(&select_, kSelectSql, reason); o != Outcome::Ok) return o;
-    opened_.emplace();
+    if (!again) opened_.emplace();
   }
   const char* upsertSql = "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)";
   if (Outcome o = Prepare(&upsert_, upsertSql, reason); o != Outcome::Ok) return o;
@@ -594,7 +606,13 @@ void SqlitePrefsBackend::WriterLoop() {
     std::swap(pending_, taken_);
     writing_ = true;
     lock.unlock();
-    const Store result = StoreBatch(taken_);
+    Store result = Store::Full;
+    if (connectLater_) {
+      std::string reason;
+      Close();
+      if (Connect(reason, /*again=*/true) == Outcome::Ok) connectLater_ = false;
+    }
+    if (!connectLater_) result = StoreBatch(taken_);
     lock.lock();
     if (result == Store::Busy || result == Store::Full) {
       if (result == Store::Full && !full_) {

@@ -118,10 +118,14 @@ class SqlitePrefsBackend : public eng::PrefsBackend {
   Store StoreBatch(const Batch& batch);
 
   explicit SqlitePrefsBackend(std::string path, const char* vfs = nullptr);
-  Outcome Connect(std::string& reason);
+  // Opens the file for writing. `again`: the writer's later try on a save played from its rows
+  // meanwhile, which leaves the rows read at open alone.
+  Outcome Connect(std::string& reason, bool again = false);
   // Reads the save without writing it, for a file Connect could not open for writing (logged with
-  // `whyNotWritable`); false with `reason` when it cannot be read either.
-  bool OpenReadOnly(const std::string& whyNotWritable, std::string& reason);
+  // `whyNotWritable`); false with `reason` when it cannot be read either. `later`: the file and its
+  // folder are writable, only not now (a disk too full to make the journal): the writer opens it
+  // when it can and keeps the changes meanwhile.
+  bool OpenReadOnly(const std::string& whyNotWritable, bool later, std::string& reason);
   // ReadOnly on the file itself: how it went, so a bad file is told from one out of reach.
   static Outcome ReadFile(const std::string& path, int flags, std::map<std::string, eng::PrefValue>& rows,
                           std::string& reason);
@@ -143,6 +147,8 @@ class SqlitePrefsBackend : public eng::PrefsBackend {
   const char* vfs_ = nullptr;                             // SQLite VFS by name; null: the system's
   std::unique_ptr<SaveFileLock> lock_;                    // held while this backend writes the file
   bool readOnly_ = false;                                 // read, never written
+  bool readOnlyFile_ = false;                             // Connect found SQLite could open it read-only only
+  bool connectLater_ = false;                             // the writer opens the file before its first store
   sqlite3* db_ = nullptr;                                 // open connection, null until Connect
   sqlite3_stmt* select_ = nullptr;                        // SELECT every row
   sqlite3_stmt* upsert_ = nullptr;                        // INSERT OR REPLACE one row

@@ -28,6 +28,7 @@
 #include "platform/web/QueryOptions.h"
 #include "platform/web/WebPlatform.h"
 #include "platform/web/WebSharedRun.h"
+#include "platform/web/WebPrefsBackend.h"
 
 namespace platform::web {
 namespace {
@@ -63,6 +64,7 @@ struct App {
   int64_t rendered = 0;
   bool hidden = false;  // the page is hidden or has lost focus
   bool turned = false;  // a phone held sideways: the page shows its turn-upright card
+  bool moved = false;   // the game moved to another tab: this one stands still for good
   bool audioUnlocked = false;
   bool audioStarted = false;
   bool prepared = false;  // the renderer has made everything the first frame left
@@ -135,7 +137,7 @@ void Resize(App& a) {
 
 // The game stands still while the page is hidden or the phone is held sideways.
 void ApplyPause(App& a) {
-  const bool focused = !a.hidden && !a.turned;
+  const bool focused = !a.hidden && !a.turned && !a.moved;
   if (a.session->focused() == focused) return;
   a.session->SetFocused(focused);
   a.lastMs = emscripten_get_now();  // the time away is not caught up
@@ -290,6 +292,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vantrel_turned(int turned) {
 // The page calls this as it goes away (closed, reloaded or left): a run in progress counts.
 extern "C" EMSCRIPTEN_KEEPALIVE void vantrel_page_closing() {
   if (gApp && gApp->session) run_end::Keep(gApp->session->world());
+}
+
+// The page handed the save to another tab: a run in progress counts first, as at a close, then
+// nothing more is written and the game stands still.
+extern "C" EMSCRIPTEN_KEEPALIVE void vantrel_moved() {
+  if (gApp && gApp->session) run_end::Keep(gApp->session->world());
+  platform::web::WebPrefsBackend::StopWriting();
+  if (!gApp || !gApp->session) return;
+  gApp->moved = true;
+  platform::web::ApplyPause(*gApp);
 }
 
 // The session so far as a replay file's text, ending at the frame reached.

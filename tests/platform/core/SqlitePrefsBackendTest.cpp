@@ -667,6 +667,29 @@ TEST_F(FullDiskTest, ChangesTheFileCouldNotTakeAtCloseWaitBesideItAndLandAtTheNe
   }
 }
 
+// A disk already full when the game starts: it cannot even make the journal. The game plays with
+// the saved progress, keeps its changes and writes them once the disk has room.
+TEST_F(FullDiskTest, ADiskFullAtTheStartIsPlayedAndWrittenOnceItHasRoom) {
+  { Prefs(Open()).SetInt("coins", 300); }
+  testsupport::FullDiskVfs::full = true;
+  LogCapture log;
+  SqlitePrefsBackend::Status status = SqlitePrefsBackend::Status::Unusable;
+  Prefs prefs(Open(&status));
+  EXPECT_EQ(status, SqlitePrefsBackend::Status::Writable);
+  EXPECT_TRUE(prefs.writable());
+  EXPECT_EQ(prefs.GetInt("coins"), 300);
+  prefs.SetInt("coins", 350);
+  prefs.SetInt("highScore", 5000);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(Saved("coins"), "300");
+  testsupport::FullDiskVfs::full = false;
+  ASSERT_TRUE(prefs.Flush());
+  EXPECT_EQ(Saved("coins"), "350");
+  EXPECT_EQ(Saved("highScore"), "5000");
+  EXPECT_EQ(log.CountLevel(LogLevel::Error), 0);
+  EXPECT_EQ(log.Count("cannot be written now"), 1);
+}
+
 TEST_F(FullDiskTest, WhenNotEvenTheSideFileCanBeWrittenOneLineSaysWhatWasLost) {
   { Prefs(Open()).SetInt("coins", 1); }
   auto prefs = std::make_unique<Prefs>(Open());

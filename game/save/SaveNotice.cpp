@@ -1,0 +1,3 @@
+#include "game/save/SaveNotice.h"
+
+void SaveNotice::Begin() { label.SetActive(!world().prefs().writable()); }

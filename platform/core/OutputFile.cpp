@@ -6,8 +6,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
+#include <climits>
+#include <cstdlib>
 
 #include "engine/core/Quote.h"
 #include "platform/core/RegularFile.h"
@@ -23,10 +23,14 @@ std::string WouldOverwrite(const std::string& input) {
   return "it would write over " + eng::quote::Quoted(input) + ", which the game reads";
 }
 
+// The path with its folder resolved (links, "." and ".."), the name as given: one file by two
+// names that the inode check cannot catch yet (it is not there) still compares equal.
 std::string Canonical(const std::string& path) {
-  std::error_code ec;
-  std::filesystem::path p = std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec);
-  return ec ? path : p.string();
+  const size_t slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  char resolved[PATH_MAX];
+  if (!::realpath(dir.c_str(), resolved)) return path;
+  return std::string(resolved) + "/" + (slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
 // Why a file with status `st` (null: not there yet) at `path` must not be written.

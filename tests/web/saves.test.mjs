@@ -23,6 +23,7 @@ async function storeBalance(page) {
 
 test("hostile entries beside the save are skipped with one warning and every good one loads", async () => {
   const page = await openPage(env);
+  await waitForFirstFrame(page);  // this start has read its (empty) save: only the reload reads the entries
   await page.evaluate(() => {
     localStorage.clear();
     const entries = [

@@ -3,7 +3,7 @@
 // question through a run to its game over and a second run.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { usePhoneBrowser, openPage, state, waitForState, waitForFrames, screenshot } from "./helpers.mjs";
+import { usePhoneBrowser, openPage, state, waitForState, waitForFrames, waitForFirstFrame, screenshot } from "./helpers.mjs";
 
 const env = usePhoneBrowser();
 
@@ -107,6 +107,7 @@ test("a gamepad alone: the privacy question, a run to its game over and a second
     Object.defineProperty(navigator, "getGamepads", { configurable: true, value: () => [window.testPad] });
   });
   const page = await openPage(env, "?seed=3");
+  await waitForFirstFrame(page);  // state() answers once the game is up
   const pad = async (index, frames = 3) => {
     await page.evaluate((i) => { const b = window.testPad.buttons[i]; b.pressed = true; b.value = 1; }, index);
     await waitForFrames(page, frames);

@@ -36,6 +36,7 @@ WEB_TEST_FILES=(
   controls.test.mjs
   share.test.mjs
   settings.test.mjs
+  saves.test.mjs
 )
 
 failed=0

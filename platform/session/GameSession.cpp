@@ -320,6 +320,7 @@ void GameSession::Step() {
     }
   }
   player_.BeforeFrame(*world_, frame_);
+  ApplyWaitingControls();
   gestures_.BeforeFrame(world_->input(), frame_);
   if (world_->quitRequested()) return;
   world_->Step(kFrameSeconds);
@@ -382,8 +383,23 @@ bool GameSession::PressKey(std::string_view keyName) {
   }
   const eng::Control control = keys.ControlFor(keyName);
   if (control == eng::Control::None) return false;
-  Apply(control);
+  if (waitingCount_ == 0 && gestures_.empty() && frame_ >= gestures_.busyUntil()) {
+    Apply(control);
+  } else if (waitingCount_ < kMaxWaitingControls) {
+    waitingControls_[waitingCount_++] = control;
+  } else {
+    eng::Log::Warning("Keys: too many keys at once; one is dropped");
+  }
   return true;
+}
+
+void GameSession::ApplyWaitingControls() {
+  size_t done = 0;
+  while (done < waitingCount_ && gestures_.empty() && frame_ >= gestures_.busyUntil())
+    Apply(waitingControls_[done++]);
+  if (done == 0) return;
+  std::copy(waitingControls_.begin() + done, waitingControls_.begin() + waitingCount_, waitingControls_.begin());
+  waitingCount_ -= done;
 }
 
 bool GameSession::TapFirst(const std::string_view* names, size_t count) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -118,11 +119,18 @@ class GameSession {
   void WriteRecording();
   void SampleClock();
   void Apply(eng::Control control);
+  // Applies the controls that waited for the gestures before them to finish.
+  void ApplyWaitingControls();
   // Taps the first reachable control of `names`; false when none is there.
   bool TapFirst(const std::string_view* names, size_t count);
 
   ScriptPlayer player_;
   GestureQueue gestures_;
+  // Controls pressed while an earlier key's gesture was still being fed: each acts only once the
+  // one before it has, so Enter then Escape presses the focused control before going back.
+  static constexpr size_t kMaxWaitingControls = 16;
+  std::array<eng::Control, kMaxWaitingControls> waitingControls_{};
+  size_t waitingCount_ = 0;
   FocusNavigator focus_;
   std::unique_ptr<eng::Prefs> prefs_;
   SystemClock systemClock_;

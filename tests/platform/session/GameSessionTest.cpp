@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "engine/prefs/MemoryPrefsBackend.h"
+#include "engine/ui/UiSystem.h"
 #include "game/flow/GameSnapshot.h"
 
 namespace {
@@ -55,6 +57,55 @@ TEST(GameSessionTest, AKeyIsTheGestureItStandsForAndTheSnapshotSeesItsEffect) {
   std::string json;
   GameSnapshot::Take().AppendJsonFields(json);
   EXPECT_NE(json.find("\"runState\":\"Playing\""), std::string::npos) << json;
+}
+
+// Keys pressed faster than the game answers them act in the order they were pressed: Enter on
+// PLAY then Escape at once presses PLAY and then declines the offer that PLAY brings, where the
+// Escape used to act first and open the exit question, which took the tap.
+TEST(GameSessionTest, KeysPressedTogetherActInTheOrderTheyWerePressed) {
+  auto storage = std::make_shared<eng::MemoryPrefsBackend::Storage>();
+  (*storage)["GDRPEnable"] = eng::PrefValue::Int(1);
+  (*storage)["ConsentValue"] = eng::PrefValue::Int(2);
+  (*storage)["Tutorial"] = eng::PrefValue::Int(1);
+  platform::SessionPlatform returning;
+  returning.openSaves = [storage](const platform::ShellOptions&, std::string& where, std::string&) {
+    where = "memory";
+    return std::make_unique<eng::MemoryPrefsBackend>(storage);
+  };
+  platform::ShellOptions options;
+  options.seed = 3;
+  options.adsFill = "nofill";
+  std::string err;
+  auto session = GameSession::Open(options, err, /*echoLog=*/false, returning, /*consoleLog=*/false);
+  ASSERT_TRUE(session) << err;
+  session->SetScreenSize(390, 844);
+  for (int i = 0; i < 3000 && GameSnapshot::Take().screen != "MainMenu"; ++i) session->Step();
+  ASSERT_EQ(GameSnapshot::Take().screen, "MainMenu");
+  for (int i = 0; i < 30; ++i) session->Step();
+  const auto focusedName = [&] {
+    const eng::ComponentId id = session->focusedControl();
+    std::vector<eng::ButtonInfo> buttons;
+    session->world().ui().CollectVisibleButtons(buttons);
+    for (const auto& b : buttons)
+      if (id && b.button == id) return b.name;
+    return std::string();
+  };
+  for (int i = 0; i < 40 && focusedName() != "PlayButtonClicked"; ++i) {
+    session->PressKey("Tab");
+    session->Step();
+    session->Step();
+  }
+  ASSERT_EQ(focusedName(), "PlayButtonClicked");
+
+  EXPECT_TRUE(session->PressKey("Enter"));
+  EXPECT_TRUE(session->PressKey("Escape"));
+  bool askedToQuit = false;
+  for (int i = 0; i < 300 && !GameSnapshot::RunBeingPlayed(); ++i) {
+    session->Step();
+    askedToQuit = askedToQuit || GameSnapshot::Take().screen == "ExitPopUp";
+  }
+  EXPECT_FALSE(askedToQuit);
+  EXPECT_TRUE(GameSnapshot::RunBeingPlayed()) << GameSnapshot::Take().screen;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "game/ads/AdsHandler.h"
 #include "game/ads/AdsManager.h"
 #include "game/flow/GameManager.h"
-#include "game/menus/GameOverPannel.h"
+#include "game/menus/GameOverMenu.h"
 #include "game/menus/ReviveOffer.h"
 #include "game/menus/RunResults.h"
 #include "game/menus/MainMenuScreen.h"
@@ -88,7 +88,7 @@ void RewardedVideo::OnRewardedClick() {
 
 void RewardedVideo::RewardUser() {
   static const eng::Name kMainMenuItems(MainMenuScreen::kTag);
-  static const eng::Name kGameOverPanel(GameOverPannel::kTag);
+  static const eng::Name kGameOverPanel(GameOverMenu::kTag);
   static const eng::Name kRewardAfterVideo(MainMenuScreen::kRewardAfterVideo);
   static const eng::Name kRewardAfterVideoForSave(RunResults::kRewardAfterVideoForSave);
   static const eng::Name kContinue(ReviveOffer::kContinioueInGameCallBack);

@@ -11,7 +11,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/MyGame.h"
 #include "game/flow/RunCarryOver.h"
-#include "game/menus/GameOverPannel.h"
+#include "game/menus/GameOverMenu.h"
 #include "game/menus/MainMenuScreen.h"
 #include "game/menus/RatePrompt.h"
 #include "game/menus/ReviveOffer.h"
@@ -58,7 +58,7 @@ void Autopilot::Drive() {
   }
   GameManager* gm = GameManager::Instance();
   const bool runOver = gm && (gm->currentState == ScreenState::GameOver || gm->currentState == ScreenState::HighScorePanel);
-  GameOverPannel* screen = runOver ? gameOver_.Find() : nullptr;
+  GameOverMenu* screen = runOver ? gameOver_.Find() : nullptr;
   if (screen && screen->object().activeInHierarchy()) {
     PlayOnAfter(*screen);
     return;
@@ -93,7 +93,7 @@ void Autopilot::StartFromMenus() {
   if (!menu->Loading.activeInHierarchy()) PressVisible(kPlay, menu->objectId());
 }
 
-void Autopilot::PlayOnAfter(GameOverPannel& screen) {
+void Autopilot::PlayOnAfter(GameOverMenu& screen) {
   static const eng::Name kRateNo(RatePrompt::kRateUsNoCallBack);
   static const eng::Name kRevive(ReviveOffer::kSaveCallBack);
   static const eng::Name kPlayAgain(RunResults::kReStart);

@@ -10,7 +10,7 @@
 #include "game/autopilot/WayPilot.h"
 
 class Consent;
-class GameOverPannel;
+class GameOverMenu;
 
 // Plays the game the way a player would: it looks at the lanes ahead and sends swipes through the
 // input, so every move goes through the gesture recogniser. From a fresh start it accepts the
@@ -52,7 +52,7 @@ class Autopilot : public eng::Component {
   void Tap(eng::Vec2 pos);
   void FeedDue();
   void Play();
-  void PlayOnAfter(GameOverPannel& screen);
+  void PlayOnAfter(GameOverMenu& screen);
   // Off a run: the loading screen's consent popup, then PLAY on the main menu.
   void StartFromMenus();
   // Taps the visible button whose object is named `name`; true while one is there.
@@ -64,7 +64,7 @@ class Autopilot : public eng::Component {
 
   static eng::InstanceCache<Autopilot> instance_;
   eng::InstanceCache<Consent> consent_;          // mostly absent: a remembered miss costs nothing
-  eng::InstanceCache<GameOverPannel> gameOver_;
+  eng::InstanceCache<GameOverMenu> gameOver_;
   eng::InstanceCache<MainMenuScreen> mainMenu_;
   LaneScan scan_;
   WayPilot way_;                // the way search, as the track's proof uses it

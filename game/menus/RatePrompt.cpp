@@ -7,7 +7,7 @@
 
 #include "game/ads/AdsUtility.h"
 #include "game/flow/RunEnd.h"
-#include "game/menus/GameOverPannel.h"
+#include "game/menus/GameOverMenu.h"
 #include "game/settings/GameSettings.h"
 
 namespace {
@@ -76,5 +76,5 @@ void RatePrompt::rateUsNoCallBack() {
   world().SetTimeScale(1);
   rateUsPop.SetActive(false);
   // The prompt only follows the countdown, so the results are what lies below it.
-  if (GameOverPannel* screen = object().Get<GameOverPannel>()) screen->ShowResults();
+  if (GameOverMenu* screen = object().Get<GameOverMenu>()) screen->ShowResults();
 }

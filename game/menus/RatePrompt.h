@@ -8,7 +8,7 @@
 // "Rate now" opens the store page and the game never asks again; "Not now" closes it. It is paced
 // (settings rateAfterRuns, rateAgainDays, rateMaxPerYear): never before the player's fourth run
 // has ended, never within a week of the last prompt, at most three times in any 365 days; the
-// pacing lives in the save, so a restart does not reset it. Sits beside GameOverPannel on the
+// pacing lives in the save, so a restart does not reset it. Sits beside GameOverMenu on the
 // screen's root.
 class RatePrompt : public eng::Component {
  public:

@@ -11,7 +11,7 @@
 #include "game/flow/RunCarryOver.h"
 #include "game/flow/RunEnd.h"
 #include "game/flow/RunFeedback.h"
-#include "game/menus/GameOverPannel.h"
+#include "game/menus/GameOverMenu.h"
 #include "game/menus/MenuManager.h"
 #include "game/menus/TextNumber.h"
 #include "game/pickups/PlayerPowerManager.h"
@@ -57,7 +57,7 @@ eng::Sequence ReviveOffer::Countdown() {
   if (stage_ != Stage::Counting) co_return;
   stage_ = Stage::Ended;
   if (eng::Text* t = timerText.get()) t->object().SetActive(false);
-  if (GameOverPannel* screen = object().Get<GameOverPannel>()) screen->OfferEnded();
+  if (GameOverMenu* screen = object().Get<GameOverMenu>()) screen->OfferEnded();
 }
 
 void ReviveOffer::SaveCallBack() {

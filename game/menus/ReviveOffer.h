@@ -4,7 +4,7 @@
 
 // The revive offer of the game-over screen: a five-second countdown during which the player may
 // continue the run by paying coins or by watching a video. Left unanswered, the countdown ends and
-// the screen goes on to the results. Sits beside GameOverPannel on the screen's root.
+// the screen goes on to the results. Sits beside GameOverMenu on the screen's root.
 class ReviveOffer : public eng::Component {
  public:
   static constexpr const char* kRewardedBtnClick0 = "RewardedBtnClick0";  // operation, spelt as its controls call it

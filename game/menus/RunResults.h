@@ -6,7 +6,7 @@
 
 // The results of the game-over screen, once the revive offer is over: the run's coins with the
 // double-coins video, play again (behind the loading overlay and its double-reward offer) and
-// home. Sits beside GameOverPannel on the screen's root.
+// home. Sits beside GameOverMenu on the screen's root.
 class RunResults : public eng::Component {
  public:
   static constexpr const char* kRewardedBtnClick2xCoin =

@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/LayoutGroup.h"
 #include "game/ads/RewardedVideo.h"
-#include "game/menus/GameOverPannel.h"
+#include "game/menus/GameOverMenu.h"
 #include "game/menus/HighScorePanelScript.h"
 #include "game/menus/RatePrompt.h"
 #include "game/menus/ReviveOffer.h"
@@ -155,8 +155,8 @@ void BuildRatePrompt(World& w, RatePrompt& screen, ObjectId root) {
 
 ObjectId BuildGameOverScreen(World& w) {
   auto& root = ui::Node(w, "GameOver", {});
-  root.SetTag(GameOverPannel::kTag);
-  auto& screen = root.Add<GameOverPannel>();
+  root.SetTag(GameOverMenu::kTag);
+  auto& screen = root.Add<GameOverMenu>();
   auto& offer = root.Add<ReviveOffer>();
   auto& results = root.Add<RunResults>();
   auto& rating = root.Add<RatePrompt>();

@@ -7,7 +7,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/RewardedVideo.h"
 #include "game/flow/GameManager.h"
-#include "game/menus/GameOverPannel.h"
+#include "game/menus/GameOverMenu.h"
 #include "game/menus/HudController.h"
 #include "game/menus/MainMenuScreen.h"
 #include "game/menus/ReviveOffer.h"
@@ -215,7 +215,7 @@ TEST_F(AdsManagerTest, RewardDispatchByMode) {
     auto& menu = menuObj.Add<MainMenuScreen>();
     auto& overObj = w.Create("Over");
     overObj.SetTag("GameOverPanel");
-    overObj.Add<GameOverPannel>();
+    overObj.Add<GameOverMenu>();
     auto& offer = overObj.Add<ReviveOffer>();
     auto& results = overObj.Add<RunResults>();
     auto& hud = w.Create("Hud").Add<HudController>();

@@ -10,7 +10,7 @@
 #include "game/flow/GamePlayManager.h"
 #include "game/save/GameStats.h"
 #include "game/flow/MyGame.h"
-#include "game/menus/GameOverPannel.h"
+#include "game/menus/GameOverMenu.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/player/PlayerScript.h"
 #include "game/scenes/GameContent.h"
@@ -31,7 +31,7 @@ struct PlayAgainCounter : Component {
 };
 ObjectId BuildGameOverStandIn(World& w) {
   auto& root = ui::Node(w, "GameOver", {});
-  auto& screen = root.Add<GameOverPannel>();
+  auto& screen = root.Add<GameOverMenu>();
   screen.state = ScreenState::GameOver;
   screen.isPopup = true;
   auto& counter = root.Add<PlayAgainCounter>();

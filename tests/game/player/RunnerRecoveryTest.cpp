@@ -10,7 +10,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/MyGame.h"
-#include "game/menus/GameOverPannel.h"
+#include "game/menus/GameOverMenu.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/menus/HudController.h"
 #include "game/menus/ReviveOffer.h"
@@ -76,7 +76,7 @@ TEST(RunnerRecoveryTest, EveryWayBackClearsHerLaneAndSheBlinksInOpenAir) {
     if (c.way != Way::VantrelSave) {
       ASSERT_EQ(MyGame::gameState, MyGame::GameState::GameOver) << "she ran into the train";
       game.Seconds(1.1);
-      GameOverPannel* screen = game.world().FindComponent<GameOverPannel>();
+      GameOverMenu* screen = game.world().FindComponent<GameOverMenu>();
       ASSERT_NE(screen, nullptr);
       if (c.way == Way::Coins)
         ASSERT_TRUE(game.Press("SaveButton"));

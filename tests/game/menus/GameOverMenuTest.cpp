@@ -19,7 +19,7 @@
 #include "game/flow/MyGame.h"
 #include "game/flow/RunCarryOver.h"
 #include "game/flow/RunEnd.h"
-#include "game/menus/GameOverPannel.h"
+#include "game/menus/GameOverMenu.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/menus/HudController.h"
 #include "game/menus/MenuManager.h"
@@ -68,7 +68,7 @@ class GameOverTest : public ::testing::Test {
     ASSERT_NE(screen(), nullptr);
     ASSERT_EQ(GameManager::Instance()->currentState, ScreenState::GameOver);
   }
-  GameOverPannel* screen() const { return world.FindComponent<GameOverPannel>(); }
+  GameOverMenu* screen() const { return world.FindComponent<GameOverMenu>(); }
   ReviveOffer& offer() const { return *screen()->offer(); }
   RunResults& results() const { return *screen()->results(); }
   RatePrompt& rating() const { return *screen()->rating(); }
@@ -101,7 +101,7 @@ TEST_F(GameOverTest, TheOfferCountsDownFromFiveWithItsPriceThenTheResultsShow) {
   stats().SetHighScore(1000);
   stats().SetCoinsCount(75);
   CrashAt(150);
-  GameOverPannel& s = *screen();
+  GameOverMenu& s = *screen();
   EXPECT_EQ(s.object().tag(), Name("GameOverPanel"));
   EXPECT_TRUE(Shown(offer().offerPanel));
   EXPECT_FALSE(Shown(results().gameOverPanel));
@@ -180,7 +180,7 @@ TEST_F(GameOverTest, ANewBestShowsTheHighScoreScreenThenTheRatePromptOnce) {
   Seconds(5.1);
   EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::HighScorePanel);
   EXPECT_EQ(camera().cullingMask, 1u << 5);
-  EXPECT_FLOAT_EQ(SoundManager::Instance()->BGM->volume, GameOverPannel::kHighScoreMusicVolume);
+  EXPECT_FLOAT_EQ(SoundManager::Instance()->BGM->volume, GameOverMenu::kHighScoreMusicVolume);
   Seconds(4.6);
   EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::GameOver);
   EXPECT_EQ(camera().cullingMask, kAllLayers);

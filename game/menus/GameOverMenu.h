@@ -14,7 +14,7 @@ class RunResults;
 // high-score screen after a new best. Each game over is a fresh copy of the screen, so Begin runs
 // at every one, a second game over after a revive included. Its root carries the tag
 // "GameOverPanel", which the rewarded-video panel finds to hand over a revive or the double coins.
-class GameOverPannel : public BaseMenu {
+class GameOverMenu : public BaseMenu {
  public:
   static constexpr const char* kTag = "GameOverPanel";  // on its root, spelt exactly as written
 
@@ -22,7 +22,7 @@ class GameOverPannel : public BaseMenu {
   static constexpr int kRateEvery = 5;                  // game overs between two rate prompts
   static constexpr float kHighScoreMusicVolume = 0.2f;  // the music dips under the high-score clip
 
-  GameOverPannel();
+  GameOverMenu();
 
   // ---- set with the screen's layout
   eng::ObjRef videoAdsPopUp;      // notice about video ads
@@ -40,9 +40,9 @@ class GameOverPannel : public BaseMenu {
   // ---- operations
   void GameOverCallBack();   // the game-over sequence
   void disableAdsPopUp();
-  void AdsFuncationality();  // end of the countdown: interstitial, bottom banner
+  void ShowEndOfOfferAds();  // end of the countdown: interstitial, bottom banner ("AdsFuncationality")
   // ---- scheduled by name
-  void gameOverPannelFunc();  // after the high-score screen
+  void AfterHighScore();  // after the high-score screen, scheduled as "gameOverPannelFunc"
 
   // The countdown ran out unanswered: the results, or the high-score screen first after a best.
   void OfferEnded();

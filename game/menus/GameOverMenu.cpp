@@ -1,4 +1,4 @@
-#include "game/menus/GameOverPannel.h"
+#include "game/menus/GameOverMenu.h"
 
 #include <algorithm>
 
@@ -20,31 +20,31 @@
 #include "game/settings/GameSettings.h"
 
 namespace {
-const eng::Name kGameOverPannelFunc("gameOverPannelFunc");
+const eng::Name kAfterHighScoreOp("gameOverPannelFunc");
 }  // namespace
 
-GameOverPannel::GameOverPannel() {
+GameOverMenu::GameOverMenu() {
   RegisterOp("GameOverCallBack", [this] { GameOverCallBack(); });
   RegisterOp("disableAdsPopUp", [this] { disableAdsPopUp(); });
-  RegisterOp("AdsFuncationality", [this] { AdsFuncationality(); });
-  RegisterOp(kGameOverPannelFunc, [this] { gameOverPannelFunc(); });
+  RegisterOp("AdsFuncationality", [this] { ShowEndOfOfferAds(); });
+  RegisterOp(kAfterHighScoreOp, [this] { AfterHighScore(); });
 }
 
-ReviveOffer* GameOverPannel::offer() const { return object().Get<ReviveOffer>(); }
-RunResults* GameOverPannel::results() const { return object().Get<RunResults>(); }
-RatePrompt* GameOverPannel::rating() const { return object().Get<RatePrompt>(); }
+ReviveOffer* GameOverMenu::offer() const { return object().Get<ReviveOffer>(); }
+RunResults* GameOverMenu::results() const { return object().Get<RunResults>(); }
+RatePrompt* GameOverMenu::rating() const { return object().Get<RatePrompt>(); }
 
-bool GameOverPannel::reviveOfferOpen() const {
+bool GameOverMenu::reviveOfferOpen() const {
   const ReviveOffer* o = offer();
   return o && o->open();
 }
 
-bool GameOverPannel::leaving() const {
+bool GameOverMenu::leaving() const {
   const RunResults* r = results();
   return r && r->leaving();
 }
 
-void GameOverPannel::Begin() {
+void GameOverMenu::Begin() {
   if (AdsHandler* ads = AdsHandler::Instance()) {
     ads->ShowBannerBottomLeft();
     ads->ShowBannerBottomCenter();
@@ -67,7 +67,7 @@ void GameOverPannel::Begin() {
   GameOverCallBack();
 }
 
-void GameOverPannel::GameOverCallBack() {
+void GameOverMenu::GameOverCallBack() {
   GamePlayGUI* gui = GamePlayGUI::Instance();
   RunResults* r = results();
   if (r) r->Coin2XBtn.SetActive(true);
@@ -86,8 +86,8 @@ void GameOverPannel::GameOverCallBack() {
   if (gui) gui->oneTimeShowHighScoreText = false;
 }
 
-void GameOverPannel::OfferEnded() {
-  AdsFuncationality();
+void GameOverMenu::OfferEnded() {
+  ShowEndOfOfferAds();
   GamePlayGUI* gui = GamePlayGUI::Instance();
   GameStats* stats = GameManager::Stats();
   const int score = gui ? gui->score : 0;
@@ -104,20 +104,20 @@ void GameOverPannel::OfferEnded() {
     sound->SetMusicVolume(kHighScoreMusicVolume);
     sound->Play_OneShot(sound->_highScoreSound);
   }
-  Invoke(kGameOverPannelFunc, kHighScoreSeconds);
+  Invoke(kAfterHighScoreOp, kHighScoreSeconds);
 }
 
-void GameOverPannel::ShowResults() {
+void GameOverMenu::ShowResults() {
   if (ReviveOffer* o = offer()) o->Hide();
   if (RunResults* r = results()) r->Show();
 }
 
-void GameOverPannel::AskRating() {
+void GameOverMenu::AskRating() {
   if (RunCarryOver* keep = RunCarryOver::Instance()) keep->rateUsCounter = 0;
   if (RatePrompt* p = rating()) p->Ask();
 }
 
-void GameOverPannel::gameOverPannelFunc() {
+void GameOverMenu::AfterHighScore() {
   if (MenuManager* m = MenuManager::Instance())
     if (GameManager* gm = GameManager::Instance(); gm && gm->currentState == ScreenState::HighScorePanel) m->PopMenu();
   // The high-score screen restores the camera itself when it closes; this covers a screen that is
@@ -130,9 +130,9 @@ void GameOverPannel::gameOverPannelFunc() {
   AskRating();
 }
 
-void GameOverPannel::disableAdsPopUp() { videoAdsPopUp.SetActive(false); }
+void GameOverMenu::disableAdsPopUp() { videoAdsPopUp.SetActive(false); }
 
-void GameOverPannel::AdsFuncationality() {
+void GameOverMenu::ShowEndOfOfferAds() {
   if (AdsHandler* ads = AdsHandler::Instance()) {
     ads->ShowInterstitialAds();
     ads->ShowBannerBottomCenter();

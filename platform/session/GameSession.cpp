@@ -22,6 +22,7 @@
 #include "game/settings/GameVersion.h"
 #include "platform/core/OutputFile.h"
 #include "platform/core/RegularFile.h"
+#include "platform/core/RemoveTree.h"
 #include "platform/core/SettingsFields.h"
 #include "platform/core/SettingsFile.h"
 #include "platform/session/ReplayLink.h"
@@ -239,7 +240,7 @@ bool GameSession::OpenReplay(const ShellOptions& given, std::string& err, ShellO
 
 bool GameSession::StartRecording(const std::string& path, bool required, const ShellOptions& options,
                                  std::string& err) {
-  if (!path.empty()) {
+  if (kFileOptions && !path.empty()) {
     std::string reason;
     recordFile_ = OpenOutputStream(path, inputs_, OutputMode::Truncate, reason);
     if (!recordFile_) {
@@ -304,8 +305,7 @@ GameSession::~GameSession() {
   if (world_) world_->Shutdown();
   FlushLog();
   if (!replayScratchDir_.empty()) {
-    std::error_code ec;
-    std::filesystem::remove_all(replayScratchDir_, ec);
+    RemoveTree(replayScratchDir_);
   }
 }
 

@@ -34,7 +34,7 @@ void ExitPanelScript::ExitYesBtnCallBack() {
             80);
   ui::Place(ui::Styled(world(), "Hint", card.id(), "You can close this tab now.", ui::style::kCaption).object(), 0, 20,
             560, 50);
-  ui::Place(ui::MakeButton(world(), "BackToGameButton", card.id(), "Back to the game", this, "ExitNoBtnCallBack",
+  ui::Place(ui::MakeButton(world(), "BackToGameButton", card.id(), "Back to the game", this, kExitNoBtnCallBack,
                            ui::palette::kGo)
                 .object(),
             0, -110, 460, 110);

@@ -11,6 +11,7 @@
 #include "game/flow/RunEnd.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/menus/MenuManager.h"
+#include "game/menus/MenuOps.h"
 #include "game/menus/RatePrompt.h"
 #include "game/menus/ReviveOffer.h"
 #include "game/menus/RunResults.h"
@@ -25,7 +26,7 @@ const eng::Name kAfterHighScoreOp("gameOverPannelFunc");
 
 GameOverMenu::GameOverMenu() {
   RegisterOp("GameOverCallBack", [this] { GameOverCallBack(); });
-  RegisterOp("disableAdsPopUp", [this] { disableAdsPopUp(); });
+  RegisterOp(menu_ops::kDisableAdsPopUp, [this] { disableAdsPopUp(); });
   RegisterOp("AdsFuncationality", [this] { ShowEndOfOfferAds(); });
   RegisterOp(kAfterHighScoreOp, [this] { AfterHighScore(); });
 }

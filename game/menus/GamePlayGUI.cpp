@@ -11,6 +11,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
 #include "game/menus/MenuManager.h"
+#include "game/menus/MenuOps.h"
 #include "game/options/RunBest.h"
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/player/PlayerScript.h"
@@ -35,7 +36,7 @@ void SetFarClip(float farClip) {
 GamePlayGUI::GamePlayGUI() {
   RegisterOp(kShowGameOverPopup, [this] { ShowGameOverPopup(); });
   RegisterOp(kHighScoreShow, [this] { highScoreShow(); });
-  RegisterOp("disableAdsPopUp", [this] { disableAdsPopUp(); });
+  RegisterOp(menu_ops::kDisableAdsPopUp, [this] { disableAdsPopUp(); });
 }
 
 GamePlayGUI* GamePlayGUI::Instance() { return instance.Find(); }

@@ -15,6 +15,7 @@
 #include "game/flow/RunCarryOver.h"
 #include "game/flow/RunEnd.h"
 #include "game/menus/GamePlayGUI.h"
+#include "game/menus/MenuOps.h"
 #include "game/missions/DailyChallengeManager.h"
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/player/PlayerAnimationController.h"
@@ -62,11 +63,11 @@ HudController::HudController() {
   RegisterOp(kHideDoubleTapIcon, [this] { HideDoubleTapIcon(); });
   RegisterOp(kPlayerCollider, [this] { PlayerCollider(); });
   RegisterOp(kPauseCallBack, [this] { PauseCallBack(); });
-  RegisterOp("ResumeCallBack", [this] { ResumeCallBack(); });
-  RegisterOp("HomeCallBack", [this] { HomeCallBack(); });
-  RegisterOp("ReStart", [this] { ReStart(); });
+  RegisterOp(menu_ops::kResumeCallBack, [this] { ResumeCallBack(); });
+  RegisterOp(menu_ops::kHomeCallBack, [this] { HomeCallBack(); });
+  RegisterOp(menu_ops::kReStart, [this] { ReStart(); });
   RegisterOp(kOnNoButtonClicked, [this] { onNoButtonClicked(); });
-  RegisterOp("OnRewarded2xLoadingCallback", [this] { OnRewarded2xLoadingCallback(); });
+  RegisterOp(menu_ops::kOnRewarded2xLoadingCallback, [this] { OnRewarded2xLoadingCallback(); });
 }
 
 HudController* HudController::Instance() { return instance.Find(); }

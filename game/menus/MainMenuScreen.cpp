@@ -20,6 +20,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
 #include "game/menus/MenuManager.h"
+#include "game/menus/MenuOps.h"
 #include "game/menus/PingPongTween.h"
 #include "game/missions/MenuMarks.h"
 #include "game/missions/MissionRules.h"
@@ -60,7 +61,7 @@ MainMenuScreen::MainMenuScreen() {
   RegisterOp(kDailyChallengeBtnCallBack, [this] { DailyChallengeBtnCallBack(); });
   RegisterOp(kDoubleTapPowerCallBack, [this] { DoubleTapPowerCallBack(); });
   RegisterOp(kDoubleTapStoreBtnCallBack, [this] { DoubleTapStoreBtnCallBack(); });
-  RegisterOp("Sound", [this] { Sound(); });
+  RegisterOp(menu_ops::kSound, [this] { Sound(); });
   RegisterOp(kSettingsBtnCallBack, [this] { SettingsBtnCallBack(); });
   RegisterOp(kMenuBtnCallBack, [this] { MenuBtnCallBack(); });
   RegisterOp(kRewardedBtnClick, [this] { RewardedBtnClick(); });
@@ -70,7 +71,7 @@ MainMenuScreen::MainMenuScreen() {
   RegisterOp(kOnWithdrawButtonClicked, [this] { OnWithdrawButtonClicked(); });
   RegisterOp(kOnSettingsYesClicked, [this] { OnSettingsYesClicked(); });
   RegisterOp(kOnSettingsNoClicked, [this] { OnSettingsNoClicked(); });
-  RegisterOp("disableAdsPopUp", [this] { disableAdsPopUp(); });
+  RegisterOp(menu_ops::kDisableAdsPopUp, [this] { disableAdsPopUp(); });
   RegisterOp(kSlideInDone, [this] { SlideInDone(); });
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/menus/BaseMenu.h"
 #include "engine/scene/InstanceCache.h"
+#include "game/menus/MenuOps.h"
 
 namespace eng {
 class Image;
@@ -48,7 +49,7 @@ class MainMenuScreen : public BaseMenu {
   // autopilot call by name.
   static constexpr const char* kTag = "MainMenuItems";
   static constexpr const char* kPlayButtonClicked = "PlayButtonClicked";
-  static constexpr const char* kOnNoButtonClicked = "OnNoButtonClicked";
+  static constexpr const char* kOnNoButtonClicked = menu_ops::kOnNoButtonClicked;
   static constexpr const char* kRewardAfterVideo = "RewardAfterVideo";
 
   MainMenuScreen();

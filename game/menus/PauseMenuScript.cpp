@@ -8,6 +8,7 @@
 #include "game/flow/RunEnd.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/menus/MenuManager.h"
+#include "game/menus/MenuOps.h"
 #include "game/player/SwipeControl.h"
 #include "game/save/GameStats.h"
 
@@ -19,9 +20,9 @@ void SetSwipes(bool on) {
 }  // namespace
 
 PauseMenuScript::PauseMenuScript() {
-  RegisterOp("ResumeCallBack", [this] { ResumeCallBack(); });
-  RegisterOp("ReStart", [this] { ReStart(); });
-  RegisterOp("HomeCallBack", [this] { HomeCallBack(); });
+  RegisterOp(menu_ops::kResumeCallBack, [this] { ResumeCallBack(); });
+  RegisterOp(menu_ops::kReStart, [this] { ReStart(); });
+  RegisterOp(menu_ops::kHomeCallBack, [this] { HomeCallBack(); });
 }
 
 void PauseMenuScript::Begin() { SetSwipes(false); }

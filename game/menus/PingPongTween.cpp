@@ -2,7 +2,7 @@
 
 #include "engine/ui/Tween.h"
 
-PingPongTween::PingPongTween() { RegisterOp("Turn", [this] { Turn(); }); }
+PingPongTween::PingPongTween() { RegisterOp(kTurn, [this] { Turn(); }); }
 
 void PingPongTween::Start() {
   eng::Tween* tween = GetComponent<eng::Tween>();

@@ -5,6 +5,8 @@
 // is enabled: bound as the tween's onFinished, it turns the tween round at each end.
 class PingPongTween : public eng::Component {
  public:
+  static constexpr const char* kTurn = "Turn";  // operation, bound as the tween's onFinished
+
   PingPongTween();
   // Enables the tween and starts it forward (a pulse already going keeps going).
   void Start();

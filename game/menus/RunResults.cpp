@@ -13,6 +13,7 @@
 #include "game/flow/RunCarryOver.h"
 #include "game/flow/RunEnd.h"
 #include "game/menus/GamePlayGUI.h"
+#include "game/menus/MenuOps.h"
 #include "game/menus/ReviveOffer.h"
 #include "game/menus/TextNumber.h"
 #include "game/save/GameStats.h"
@@ -28,7 +29,7 @@ RunResults::RunResults() {
   RegisterOp(kRewardedBtnClick2xCoin, [this] { RewardedBtnClick2xCoin(); });
   RegisterOp(kReStart, [this] { ReStart(); });
   RegisterOp(kOnNoButtonClicked, [this] { OnNoButtonClicked(); });
-  RegisterOp("OnRewarded2xLoadingCallback", [this] { OnRewarded2xLoadingCallback(); });
+  RegisterOp(menu_ops::kOnRewarded2xLoadingCallback, [this] { OnRewarded2xLoadingCallback(); });
   RegisterOp(kHomeCallBack, [this] { HomeCallBack(); });
   RegisterOp(kShareRun, [this] { ShareRun(); });
   RegisterOp(kAfterLoading, [this] { AfterLoadingCallbackEvents(); });

@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
+#include "game/menus/MenuOps.h"
 
 // The results of the game-over screen, once the revive offer is over: the run's coins with the
 // double-coins video, play again (behind the loading overlay and its double-reward offer) and
@@ -14,9 +15,9 @@ class RunResults : public eng::Component {
   static constexpr const char* kRewardedBtnClick1 = "RewardedBtnClick1";  // operation, spelt as its controls call it
   // Operation names its controls, the ad layer and the autopilot call, spelt exactly as written.
   static constexpr const char* kRewardAfterVideoForSave = "RewardAfterVideoForSave";
-  static constexpr const char* kReStart = "ReStart";
-  static constexpr const char* kOnNoButtonClicked = "OnNoButtonClicked";
-  static constexpr const char* kHomeCallBack = "HomeCallBack";
+  static constexpr const char* kReStart = menu_ops::kReStart;
+  static constexpr const char* kOnNoButtonClicked = menu_ops::kOnNoButtonClicked;
+  static constexpr const char* kHomeCallBack = menu_ops::kHomeCallBack;
   static constexpr const char* kShareRun = "ShareRun";
 
   RunResults();

@@ -35,7 +35,7 @@ SettingsScreen::SettingsScreen() {
   }
   // The tabs: the same kind of operation, a row number past the last meaning a page.
   for (size_t p = 0; p < 3; ++p)
-    RegisterOp("Page" + std::to_string(p), [this, i = SettingRowCount() + p, d = 0] { Use(i, d); });
+    RegisterOp(kPageOp + std::to_string(p), [this, i = SettingRowCount() + p, d = 0] { Use(i, d); });
 }
 
 void SettingsScreen::Begin() {

@@ -14,6 +14,7 @@ class Text;
 class SettingsScreen : public BaseMenu {
  public:
   static constexpr const char* kBackOp = "SettingsBackBtnCallBack";
+  static constexpr const char* kPageOp = "Page";  // + the page number: a tab's operation and object name
 
   // What a row shows; set with the layout, by index in the settings table.
   struct RowWidgets {

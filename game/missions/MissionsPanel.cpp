@@ -6,12 +6,13 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdsHandler.h"
 #include "game/menus/MenuManager.h"
+#include "game/menus/MenuOps.h"
 #include "game/missions/MenuMarks.h"
 #include "game/missions/Mission.h"
 #include "game/missions/MissionRules.h"
 
 MissionsPanel::MissionsPanel() {
-  RegisterOp("HomeBtnCallBack", [this] { HomeBtnCallBack(); });
+  RegisterOp(menu_ops::kHomeBtnCallBack, [this] { HomeBtnCallBack(); });
   RegisterOp(kNextPage, [this] { NextPage(); });
   RegisterOp(kPreviousPage, [this] { PreviousPage(); });
 }

@@ -7,6 +7,7 @@
 #include "game/flow/GameManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/menus/MainMenuScreen.h"
+#include "game/menus/MenuOps.h"
 #include "game/options/OptionKeys.h"
 #include "game/options/PlayerOptions.h"
 #include "game/save/GameStats.h"
@@ -109,7 +110,7 @@ constexpr SettingRow KeyRow(const char* id, const char* label, eng::Control c) {
 // The game's page, then the controls page (the ways to steer), then the keys page (a row per key a
 // player may move elsewhere).
 const SettingRow kRows[] = {
-    ToggleRow("Sound", "Sound", ReadFlag<SoundOn>, WriteFlag<SetSoundOn>),
+    ToggleRow(menu_ops::kSound, "Sound", ReadFlag<SoundOn>, WriteFlag<SetSoundOn>),
     {.id = "Music", .label = "Music", .kind = Kind::Level, .arg = 1, .read = ReadLevel, .write = WriteLevel},
     {.id = "Effects", .label = "Effects", .kind = Kind::Level, .arg = 0, .read = ReadLevel, .write = WriteLevel},
     ToggleRow("Haptics", "Vibration", ReadFlag<po::Haptics>, WriteFlag<po::SetHaptics>),

@@ -9,10 +9,14 @@
 #include "game/settings/GameSettings.h"
 #include "game/store/PowerExtraTime.h"
 
+namespace {
+const eng::Name kResetOp("Reset");
+}  // namespace
+
 eng::InstanceCache<UpperCoinsScript> UpperCoinsScript::instance_;
 
 UpperCoinsScript::UpperCoinsScript() {
-  RegisterOp("Reset", [this] { Reset(); });
+  RegisterOp(kResetOp, [this] { Reset(); });
   UpperCoinList.reserve(128);
   placedGeneration_.reserve(128);
 }
@@ -68,7 +72,7 @@ eng::Sequence UpperCoinsScript::CreateJetpackCoins() {
   }
 }
 
-void UpperCoinsScript::ResetCoins() { Invoke("Reset", kResetDelay); }
+void UpperCoinsScript::ResetCoins() { Invoke(kResetOp, kResetDelay); }
 
 void UpperCoinsScript::Reset() {
   for (size_t i = 0; i < UpperCoinList.size(); ++i) {

@@ -232,7 +232,7 @@ ObjectId BuildDailyWordScreen(World& w) {
     tick.SetActive(false);
   }
 
-  auto& close = ui::MakeButton(w, "CloseDailyChallengeBtn", c, "Close", &screen,
+  auto& close = ui::MakeButton(w, DailyMissionPanelScript::kCloseDailyChallengeBtn, c, "Close", &screen,
                                DailyMissionPanelScript::kCloseDailyChallengeBtn);
   close.object().Get<RectTransform>()->SetRect(0, -448, 320, 100);
   return id;

@@ -5,6 +5,7 @@
 #include "game/ads/RewardedVideo.h"
 #include "game/menus/GameOverMenu.h"
 #include "game/menus/HighScorePanelScript.h"
+#include "game/menus/MenuOps.h"
 #include "game/menus/RatePrompt.h"
 #include "game/menus/ReviveOffer.h"
 #include "game/menus/RunResults.h"
@@ -183,12 +184,12 @@ ObjectId BuildGameOverScreen(World& w) {
   auto& notice = ui::Panel(w, "videoAdsPopUp", r, ui::palette::kPanel, "card");
   Place(notice, 0, 0, 600, 360);
   PlacedLabel(w, "Label", notice.id(), "Videos earn revives and bonus coins", 32, 0, 70, 560, 120);
-  Place(ui::MakeButton(w, "CloseButton", notice.id(), "OK", &screen, "disableAdsPopUp").object(), 0, -100, 240, 96);
+  Place(ui::MakeButton(w, "CloseButton", notice.id(), "OK", &screen, menu_ops::kDisableAdsPopUp).object(), 0, -100, 240, 96);
   notice.SetActive(false);
   screen.videoAdsPopUp = notice;
 
   BuildRatePrompt(w, rating, r);
-  const LoadingOverlay overlay = BuildLoadingOverlay(w, r, results, "OnRewarded2xLoadingCallback", RunResults::kOnNoButtonClicked,
+  const LoadingOverlay overlay = BuildLoadingOverlay(w, r, results, menu_ops::kOnRewarded2xLoadingCallback, RunResults::kOnNoButtonClicked,
                                                      "Double the coins of your next run?");
   results.Loading = overlay.loading;
   results.popup2xLoading = overlay.offer;

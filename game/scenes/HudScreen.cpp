@@ -6,6 +6,7 @@
 #include "game/menus/GamePlayGUI.h"
 #include "game/menus/HudController.h"
 #include "game/menus/HudTopBar.h"
+#include "game/menus/MenuOps.h"
 #include "game/menus/ToastQueue.h"
 #include "game/scenes/DailyWordSetup.h"
 #include "game/scenes/LoadingOverlay.h"
@@ -98,10 +99,10 @@ void BuildPausePanel(World& w, HudController& hud, HudTopBar& topBar, ObjectId r
   hud.pauseTimer = word.pauseTimer;
   for (ObjectId part : {word.wordPannel, word.pauseTimer})
     if (SceneObject* o = w.Get(part)) Place(*o, 0, 100, 620, 150);
-  Place(ui::MakeButton(w, "ResumeButton", card.id(), "Resume", &hud, "ResumeCallBack", ui::palette::kGo).object(),
+  Place(ui::MakeButton(w, "ResumeButton", card.id(), "Resume", &hud, menu_ops::kResumeCallBack, ui::palette::kGo).object(),
         0, -65, 584, 110);
-  Place(ui::MakeButton(w, "ReStartButton", card.id(), "Play again", &hud, "ReStart").object(), -148, -200, 288, 110);
-  Place(ui::MakeButton(w, "HomeButton", card.id(), "Home", &hud, "HomeCallBack", ui::palette::kMuted).object(), 148,
+  Place(ui::MakeButton(w, "ReStartButton", card.id(), "Play again", &hud, menu_ops::kReStart).object(), -148, -200, 288, 110);
+  Place(ui::MakeButton(w, "HomeButton", card.id(), "Home", &hud, menu_ops::kHomeCallBack, ui::palette::kMuted).object(), 148,
         -200, 288, 110);
   panel.SetActive(false);
 }
@@ -213,12 +214,12 @@ ObjectId BuildHudScreen(World& w) {
   Place(notice, 0, 0, 600, 360);
   Place(ui::Styled(w, "Label", notice.id(), "Videos earn revives and bonus coins", ui::style::kBody).object(), 0, 70,
         560, 120);
-  Place(ui::MakeButton(w, "CloseButton", notice.id(), "OK", &gui, "disableAdsPopUp").object(), 0, -100, 240, 96);
+  Place(ui::MakeButton(w, "CloseButton", notice.id(), "OK", &gui, menu_ops::kDisableAdsPopUp).object(), 0, -100, 240, 96);
   notice.SetActive(false);
   gui.videoAdsPopUp = notice;
 
   BuildPausePanel(w, hud, topBarSteps, r);
-  const LoadingOverlay overlay = BuildLoadingOverlay(w, r, hud, "OnRewarded2xLoadingCallback", HudController::kOnNoButtonClicked,
+  const LoadingOverlay overlay = BuildLoadingOverlay(w, r, hud, menu_ops::kOnRewarded2xLoadingCallback, HudController::kOnNoButtonClicked,
                                                      "Double the coins of your next run?");
   hud.Loading = overlay.loading;
   hud.popup2xLoading = overlay.offer;

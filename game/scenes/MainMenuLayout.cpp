@@ -9,6 +9,7 @@
 #include "game/ads/MoreGames.h"
 #include "game/flow/DailyRun.h"
 #include "game/menus/MainMenuScreen.h"
+#include "game/menus/MenuOps.h"
 #include "game/menus/PingPongTween.h"
 #include "game/menus/RewardFlight.h"
 #include "game/scenes/LoadingOverlay.h"
@@ -43,7 +44,7 @@ void BuildTopBar(World& w, MainMenuScreen& menu, ObjectId items) {
   Place(coins, 24 + 105, kTopBarY, 210, 92, anchor::kTopLeft);
   menu.lifeTimecoins[0] = &Pill(w, coins, "coin", kCoinGold);
 
-  auto& free = ui::MakeButton(w, "RewardedBtnClick", items, "+" + std::to_string(store_prices::FreeCoins()), &menu,
+  auto& free = ui::MakeButton(w, MainMenuScreen::kRewardedBtnClick, items, "+" + std::to_string(store_prices::FreeCoins()), &menu,
                               MainMenuScreen::kRewardedBtnClick, ui::palette::kGo);
   menu.freeCoinsBtn = free.object();
   Place(free.object(), 24 + 210 + 12 + 68, kTopBarY, 136, 92, anchor::kTopLeft);
@@ -106,7 +107,7 @@ void BuildTiles(World& w, MainMenuScreen& menu, ObjectId items) {
       // The missions and daily word tiles pulse to call the player; off until there is a reason.
       auto& pulse = o.Add<PingPongTween>();
       auto& tween = o.Add<Tween>();
-      tween.Scale(Vec3::One(), Vec3{1.1f, 1.1f, 1}).OnFinished(pulse, "Turn");
+      tween.Scale(Vec3::One(), Vec3{1.1f, 1.1f, 1}).OnFinished(pulse, PingPongTween::kTurn);
       tween.duration = 0.45;
       tween.ease = Ease::InOutQuad;
       tween.SetEnabled(false);
@@ -132,7 +133,7 @@ void BuildSlideOut(World& w, MainMenuScreen& menu, ObjectId items) {
     Name picture;
   };
   const Slot slots[] = {{MainMenuScreen::kSettingsBtnCallBack, "gear"},
-                        {"Sound", "sound_on"},
+                        {menu_ops::kSound, "sound_on"},
                         {MainMenuScreen::kLikeBtnCallBack, "heart"},
                         {MainMenuScreen::kMoreGamesBtnCallBack, "tiles"},
                         {MainMenuScreen::kOnWithdrawButtonClicked, "lock"}};
@@ -187,12 +188,12 @@ void BuildOffer(World& w, MainMenuScreen& menu, ObjectId root) {
   offer.coinsText = &coinCount;
 
   const std::string price = std::to_string(store_prices::VantrelCharge());
-  auto& buy = ui::MakeButton(w, "DoubleTapBuyerCallBack", card.id(), "Buy 1 for " + price, &offer,
+  auto& buy = ui::MakeButton(w, DoubleTapPowerController::kDoubleTapBuyerCallBack, card.id(), "Buy 1 for " + price, &offer,
                              DoubleTapPowerController::kDoubleTapBuyerCallBack, ui::palette::kGo);
   Place(buy.object(), 0, -160, 440, 110);
   offer.coinBtn = buy.object();
   menu.doulbeBuyerBtn = buy.object();
-  auto& toStore = ui::MakeButton(w, "DoubleTapStoreBtnCallBack", card.id(), "Open the store", &menu,
+  auto& toStore = ui::MakeButton(w, MainMenuScreen::kDoubleTapStoreBtnCallBack, card.id(), "Open the store", &menu,
                                  MainMenuScreen::kDoubleTapStoreBtnCallBack);
   toStore.AddOnClick(offer, DoubleTapPowerController::kStoreBtnCallBack);
   Place(toStore.object(), 0, -160, 440, 110);
@@ -200,7 +201,7 @@ void BuildOffer(World& w, MainMenuScreen& menu, ObjectId root) {
         0, 80, 480, 44);
   offer.storeBtn = toStore.object();
   menu.doubleTapStoreBtn = toStore.object();
-  Place(ui::MakeButton(w, "closeDoubleTapPopUp", card.id(), "Close", &offer,
+  Place(ui::MakeButton(w, DoubleTapPowerController::kCloseDoubleTapPopUp, card.id(), "Close", &offer,
                        DoubleTapPowerController::kCloseDoubleTapPopUp, ui::palette::kMuted)
             .object(),
         0, -300, 300, 96);
@@ -277,7 +278,7 @@ ObjectId BuildMainMenuScreen(World& w) {
   Text* dailyLabel = dailyButton.object().FindChild("Label")->Get<Text>();
   dailyLabel->fontSize = 34;
   daily.bestText = dailyLabel;
-  Place(ui::MakeButton(w, "PlayButtonClicked", items.id(), "PLAY", &menu, MainMenuScreen::kPlayButtonClicked, ui::palette::kGo).object(),
+  Place(ui::MakeButton(w, MainMenuScreen::kPlayButtonClicked, items.id(), "PLAY", &menu, MainMenuScreen::kPlayButtonClicked, ui::palette::kGo).object(),
         0, -250, 460, 140);
   auto& hint = ui::Panel(w, "Hint", items.id(), ui::palette::kShade, "button");
   Place(hint, 0, -372, 620, 84);
@@ -292,7 +293,7 @@ ObjectId BuildMainMenuScreen(World& w) {
 
   BuildOffer(w, menu, root.id());
   Notice<MainMenuScreen>(w, root.id(), "videoAdsPopUp", "No video right now",
-                         "There is no video to watch yet. Try again in a moment.", "disableAdsPopUp", &menu);
+                         "There is no video to watch yet. Try again in a moment.", menu_ops::kDisableAdsPopUp, &menu);
   menu.videoAdsPopUp = *w.Get(root.id())->FindChild("videoAdsPopUp");
   menu.moreGamesPopup = Notice<MoreGames>(w, root.id(), "moreGamesPopup", "More games",
                                           "More of our games are on their way.", MoreGames::kOnMoreGamesCross)

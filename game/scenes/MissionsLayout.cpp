@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Tween.h"
+#include "game/menus/MenuOps.h"
 #include "game/missions/Mission.h"
 #include "game/missions/MissionsPanel.h"
 #include "game/scenes/UiKit.h"
@@ -108,7 +109,7 @@ ObjectId BuildMissionsScreen(World& w) {
   PageButton(w, MissionsPanel::kNextPage, card.id(), "arrow_right", 235, panel);
   panel.previousBtn = *w.Get(card.id())->FindChild(MissionsPanel::kPreviousPage);
   panel.nextBtn = *w.Get(card.id())->FindChild(MissionsPanel::kNextPage);
-  Place(ui::MakeButton(w, "HomeBtnCallBack", card.id(), "Back", &panel, "HomeBtnCallBack").object(), 0, kBarY, 300,
+  Place(ui::MakeButton(w, menu_ops::kHomeBtnCallBack, card.id(), "Back", &panel, menu_ops::kHomeBtnCallBack).object(), 0, kBarY, 300,
         kControl);
   return root.id();
 }

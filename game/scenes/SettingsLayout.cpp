@@ -117,8 +117,8 @@ ObjectId BuildSettingsScreen(World& w) {
   if (pageCount > 1) {
     const float tabWidth = kWidth / static_cast<float>(pageCount);
     for (int p = 0; p < pageCount; ++p) {
-      Button& tab = ui::MakeButton(w, "Page" + std::to_string(p), content.id(), SettingPageName(p), &screen,
-                                   "Page" + std::to_string(p), ui::palette::kPanel);
+      const std::string op = SettingsScreen::kPageOp + std::to_string(p);
+      Button& tab = ui::MakeButton(w, op, content.id(), SettingPageName(p), &screen, op, ui::palette::kPanel);
       Place(tab.object(), (p + 0.5f) * tabWidth, -kHeader - kTabs / 2, tabWidth - 12, kControl, anchor::kTopLeft);
       screen.tabs.emplace_back(tab.object().Get<Image>());
     }

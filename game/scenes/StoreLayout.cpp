@@ -1,6 +1,7 @@
 #include "game/scenes/StoreLayout.h"
 
 #include "engine/Engine.h"
+#include "game/menus/MenuOps.h"
 #include "game/scenes/StoreWidgets.h"
 #include "game/scenes/UiKit.h"
 #include "game/store/Character_Selection.h"
@@ -95,7 +96,7 @@ void BuildCoinsPanel(World& w, StoreManagers& store, ObjectId root) {
                    ui::style::kCaption)
             .object(),
         0, -20, 520, 150);
-  Place(ui::MakeButton(w, "CrossStoreShowCallBack", card.id(), "OK", &store, StoreManagers::kCrossStoreShowCallBack)
+  Place(ui::MakeButton(w, StoreManagers::kCrossStoreShowCallBack, card.id(), "OK", &store, StoreManagers::kCrossStoreShowCallBack)
             .object(),
         0, -190, 260, 96);
   panel.SetActive(false);
@@ -108,7 +109,7 @@ ObjectId BuildStoreScreen(World& w) {
   Header h = BuildHeader(w, store, ScreenState::STORE, "STORE", StoreManagers::kCloseStoreCallBack);
   ObjectId root = h.root->id();
   store->lifeTimecoins[0] = h.balance;
-  h.balancePill->SetName("StoreShowCallBack");
+  h.balancePill->SetName(StoreManagers::kStoreShowCallBack);
   h.balancePill->Add<Button>().AddOnClick(*store, StoreManagers::kStoreShowCallBack);
 
   Place(ui::Styled(w, "Hint", root, "Each step makes a power last longer in every run.", ui::style::kCaption).object(), 0,
@@ -132,7 +133,7 @@ ObjectId BuildStoreScreen(World& w) {
 
 ObjectId BuildCharacterScreen(World& w) {
   Character_Selection* chars = nullptr;
-  Header h = BuildHeader(w, chars, ScreenState::CharacterSelection, "RUNNERS", "HomeBtnCallBack");
+  Header h = BuildHeader(w, chars, ScreenState::CharacterSelection, "RUNNERS", menu_ops::kHomeBtnCallBack);
   ObjectId root = h.root->id();
   chars->coinText = h.balance;
 
@@ -150,9 +151,9 @@ ObjectId BuildCharacterScreen(World& w) {
   Place(name.object(), 0, -195, 400, 64);
   chars->lookName = &name;
   for (bool next : {false, true}) {
-    auto& arrow = ui::Panel(w, next ? "Next" : "Previous", root, ui::palette::kPanel, "button");
+    auto& arrow = ui::Panel(w, next ? Character_Selection::kNext : Character_Selection::kPrevious, root, ui::palette::kPanel, "button");
     Place(arrow, next ? 265 : -265, kStageY, 96, 160);
-    arrow.Add<Button>().AddOnClick(*chars, next ? "Next" : "Previous");
+    arrow.Add<Button>().AddOnClick(*chars, next ? Character_Selection::kNext : Character_Selection::kPrevious);
     auto& picture = ui::Panel(w, "Picture", arrow.id(), ui::palette::kText, next ? "arrow_right" : "arrow_left");
     Place(picture, 0, 0, 60, 60);
     (next ? chars->nextArrow : chars->previousArrow) = picture.Get<Image>();
@@ -167,11 +168,11 @@ ObjectId BuildCharacterScreen(World& w) {
       ui::Label(w, "doubleScoreText", perk.id(), "2x SCORE in every run", 32, ui::palette::kAccent, true).object();
 
   // Pick an owned look, or buy a locked one (the same control place).
-  Button& pick = ui::MakeButton(w, "Play", root, "PICK", chars, "Play");
+  Button& pick = ui::MakeButton(w, Character_Selection::kPlay, root, "PICK", chars, Character_Selection::kPlay);
   Place(pick.object(), 0, -310, 420, 110);
   chars->selectBtn = pick.object();
   if (SceneObject* label = pick.object().FindChild("Label")) chars->selectLabel = label->Get<Text>();
-  Button& buy = ui::MakeButton(w, "Play1", root, "", chars, "Play");
+  Button& buy = ui::MakeButton(w, "Play1", root, "", chars, Character_Selection::kPlay);
   Place(buy.object(), 0, -310, 420, 110);
   chars->coinBtn = buy.object();
   // "BUY", a coin and the price, in a row.
@@ -184,7 +185,7 @@ ObjectId BuildCharacterScreen(World& w) {
     chars->charcCoinText = label->Get<Text>();
   }
 
-  Place(ui::MakeButton(w, "GamePlayCallBack", root, "PLAY", chars, Character_Selection::kGamePlayCallBack,
+  Place(ui::MakeButton(w, Character_Selection::kGamePlayCallBack, root, "PLAY", chars, Character_Selection::kGamePlayCallBack,
                        ui::palette::kGo)
             .object(),
         0, -440, 420, 110);

@@ -10,6 +10,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
 #include "game/menus/MenuManager.h"
+#include "game/menus/MenuOps.h"
 #include "game/save/GameStats.h"
 #include "game/store/CoinNotice.h"
 #include "game/store/PriceTag.h"
@@ -37,11 +38,11 @@ Character_Selection::Character_Selection() {
   character2Cost = store_prices::Look(2);
   character3Cost = store_prices::Look(3);
   character4Cost = store_prices::Look(4);
-  RegisterOp("Next", [this] { OnButtonPress("Next"); });
-  RegisterOp("Previous", [this] { OnButtonPress("Previous"); });
-  RegisterOp("Play", [this] { OnButtonPress("Play"); });
+  RegisterOp(kNext, [this] { OnButtonPress(kNext); });
+  RegisterOp(kPrevious, [this] { OnButtonPress(kPrevious); });
+  RegisterOp(kPlay, [this] { OnButtonPress(kPlay); });
   RegisterOp(kGamePlayCallBack, [this] { GamePlayCallBack(); });
-  RegisterOp("HomeBtnCallBack", [this] { HomeBtnCallBack(); });
+  RegisterOp(menu_ops::kHomeBtnCallBack, [this] { HomeBtnCallBack(); });
   RegisterOp("disableNotEnoughCoin", [this] { disableNotEnoughCoin(); });
 }
 
@@ -109,17 +110,17 @@ void Character_Selection::ShowLook(int k) {
 }
 
 void Character_Selection::OnButtonPress(std::string_view btn) {
-  if (btn == "Next") {
+  if (btn == kNext) {
     if (count < runner_look::kLookCount - 1) ++count;
     ShowLook(count);
     return;
   }
-  if (btn == "Previous") {
+  if (btn == kPrevious) {
     if (count > 0) --count;
     ShowLook(count);
     return;
   }
-  if (btn != "Play" || leaving_) return;
+  if (btn != kPlay || leaving_) return;
   GameStats* stats = Stats();
   if (!stats) return;
   const int k = count;

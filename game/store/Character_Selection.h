@@ -12,7 +12,11 @@ class Text;
 // one, or start a run from here. Browsing only shows a look; the runner wears the picked one.
 class Character_Selection : public BaseMenu {
  public:
-  static constexpr const char* kGamePlayCallBack = "GamePlayCallBack";  // operation, spelt as its controls call it
+  // Operations, spelt as their controls call them.
+  static constexpr const char* kGamePlayCallBack = "GamePlayCallBack";
+  static constexpr const char* kNext = "Next";          // the next look
+  static constexpr const char* kPrevious = "Previous";  // the look before
+  static constexpr const char* kPlay = "Play";          // pick or buy the look on display
   Character_Selection();
   static Character_Selection* instance();
 
@@ -32,7 +36,7 @@ class Character_Selection : public BaseMenu {
   eng::ObjRef lockMark;                // shown on a look not owned yet
   eng::Ref<eng::Image> previousArrow, nextArrow;  // the arrows' pictures, faded where browsing ends
 
-  // "Next", "Previous" or "Play" (pick or buy the look on display).
+  // kNext, kPrevious or kPlay.
   void OnButtonPress(std::string_view btn);
   void GamePlayCallBack();  // starts a run in the picked look
   void HomeBtnCallBack();   // back to the main menu

@@ -456,7 +456,7 @@ void GameSession::Apply(eng::Control control) {
       if (!TapFirst(kLeaveControls.data(), kLeaveControls.size())) world_->input().FeedBackKey();
       break;
     case C::Pause: {
-      static constexpr std::string_view kResume = "ResumeCallBack";
+      static constexpr std::string_view kResume = menu_ops::kResumeCallBack;
       if (!TapFirst(&kResume, 1) && focus_.Target(*world_, at)) gestures_.AddTap(at, frame_);
       break;
     }

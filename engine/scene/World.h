@@ -53,6 +53,7 @@ class World {
   static World* CurrentOrNull();
   // Unique per world made in this process, so handles kept in statics never resolve in a later world.
   uint32_t serial() const { return serial_; }
+  uint64_t seed() const { return config_.seed; }  // the seed it was made with (WorldConfig::seed)
 
   // ---- objects
   // Made active, as a root or under `parent` (local placement zero).

@@ -34,8 +34,8 @@ void DailyRun::Choose(eng::World& world, bool daily) { chosenWorld_ = daily ? wo
 
 bool DailyRun::Chosen(const eng::World& world) { return chosenWorld_ != 0 && chosenWorld_ == world.serial(); }
 
-void DailyRun::SeedTrack(eng::World& world) {
-  if (Chosen(world)) world.random().Seed(SeedOfDay(Today(world)));
+uint64_t DailyRun::TrackSeed(eng::World& world, uint64_t endlessSeed) {
+  return Chosen(world) ? SeedOfDay(Today(world)) : endlessSeed;
 }
 
 void DailyRun::RunOver(eng::World& world, int score) {

@@ -25,8 +25,8 @@ class DailyRun : public eng::Component {
   // The next run of `world` is today's (or, with false, an endless run with a fresh track).
   static void Choose(eng::World& world, bool daily);
   static bool Chosen(const eng::World& world);
-  // The track is about to be made: a daily run's stream starts from today's seed.
-  static void SeedTrack(eng::World& world);
+  // The track seed of the run about to start: today's for a daily run, else `endlessSeed`.
+  static uint64_t TrackSeed(eng::World& world, uint64_t endlessSeed);
   // A run ended with `score`: a daily run's that beats today's best is kept.
   static void RunOver(eng::World& world, int score);
 

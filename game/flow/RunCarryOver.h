@@ -18,6 +18,7 @@ class RunCarryOver : public eng::Component {
   bool isDailyTaskComplete = false;   // today's word is complete
   eng::ObjRef adsManager;             // the ad manager's object; set with the scene
   int playAgainCount = 0;             // plays again chosen on the game-over screen ("Restart_" + n)
+  uint64_t runsStarted = 0;           // tracks laid since the start; numbers the next run's track
 
   void OnGDRPActivateAdsMangerClicked();
   void Init() override;

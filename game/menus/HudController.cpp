@@ -24,6 +24,7 @@
 #include "game/player/SwipeControl.h"
 #include "game/save/GameStats.h"
 #include "game/store/RunnerLook.h"
+#include "game/track/BlockManager.h"
 #include "game/track/PowerUpGenerator.h"
 
 eng::InstanceCache<HudController> HudController::instance;
@@ -176,7 +177,10 @@ void HudController::PowerUpCreate() {
   GameManager* gm = GameManager::Instance();
   // Under the game-over screen nobody runs: nothing is placed for a runner who never comes.
   if (!gm || MyGame::gameState != MyGame::GameState::Playing) return;
-  const int lane = world().random().Range(0, 3);
+  // The n-th pickup of a track stands in the same lane and is the same power for every player.
+  BlockManager* blocks = BlockManager::instance();
+  eng::Random draw = blocks ? blocks->track().NextPickup() : eng::Random();
+  const int lane = draw.Range(0, 3);
   double z = 0;
   GamePlayManager* gpm = GamePlayManager::Instance();
   if (eng::SceneObject* cam = gpm ? gpm->mainCamera.get() : nullptr) z = cam->position().z;
@@ -195,7 +199,7 @@ void HudController::PowerUpCreate() {
     eng::Log::Warning("HUD: no power pickup templates to place");
     return;
   }
-  const int pick = world().random().Range(0, static_cast<int>(gen->powerUps.size()));
+  const int pick = draw.Range(0, static_cast<int>(gen->powerUps.size()));
   if (eng::SceneObject* pickup = gen->TakePickup(static_cast<size_t>(pick))) {
     pickup->SetPosition(spawn);
     pickup->SetRotation(eng::Quat{});

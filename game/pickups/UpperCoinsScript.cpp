@@ -8,6 +8,7 @@
 #include "game/player/PlayerScript.h"
 #include "game/settings/GameSettings.h"
 #include "game/store/PowerExtraTime.h"
+#include "game/track/BlockManager.h"
 
 namespace {
 const eng::Name kResetOp("Reset");
@@ -38,7 +39,7 @@ float UpperCoinsScript::getCoinXPos(float pos) {
   GameManager* gm = GameManager::Instance();
   if (!gm) return pos;
   if (pos != 0) return gm->lanePositions[1];
-  return world().random().Range(0, 2) == 1 ? gm->lanePositions[2] : gm->lanePositions[0];
+  return trail_.Range(0, 2) == 1 ? gm->lanePositions[2] : gm->lanePositions[0];
 }
 
 eng::Sequence UpperCoinsScript::CreateJetpackCoins() {
@@ -47,6 +48,7 @@ eng::Sequence UpperCoinsScript::CreateJetpackCoins() {
   GameManager* gm = GameManager::Instance();
   PlayerScript* runner = PlayerScript::instance();
   if (!gm || !runner) co_return;
+  if (BlockManager* blocks = BlockManager::instance()) trail_ = blocks->track().NextFlight();
   const int n = TrailLength(flytime);
   gm->numberOfUpperCoins = n;
   const int lane = runner->currentLane < 0 ? 0 : (runner->currentLane > 2 ? 2 : runner->currentLane);

@@ -36,5 +36,6 @@ class UpperCoinsScript : public eng::Component {
   // Per coin of UpperCoinList: its switch-off count when placed; a coin switched off since then
   // went back to its pool and may lie in a track row by now.
   std::vector<uint32_t> placedGeneration_;
+  eng::Random trail_;  // the current trail's lane draws, from the track's stream of flights
   static eng::InstanceCache<UpperCoinsScript> instance_;
 };

@@ -3,9 +3,11 @@
 
 #include "engine/Engine.h"
 #include "game/track/TemplatePool.h"
+#include "game/track/TrackRandom.h"
 
 // Places one obstacle block on every segment laid or recycled: the first block of the run, then
-// blocks drawn at random (or, while testing, a fixed list in order).
+// blocks drawn at random (or, while testing, a fixed list in order). The draws come from the run's
+// own track stream (TrackRandom), so a track seed always lays the same blocks.
 class BlockManager : public eng::Component {
  public:
   BlockManager();
@@ -25,6 +27,10 @@ class BlockManager : public eng::Component {
   void GenerateBlock(const eng::Vec3& position);
   int blocksGenerated() const { return generated_; }
 
+  // A run begins on this track: its seed is today's for a daily run, else the session seed's next.
+  void StartTrack();
+  TrackRandom& track() { return track_; }
+
   void Init() override;
   // Makes one switched-off block of every template the scene set, so the run's recycles find one
   // ready instead of building it mid-run.
@@ -34,4 +40,5 @@ class BlockManager : public eng::Component {
   static eng::InstanceCache<BlockManager> instance_;
   int generated_ = 0;
   TemplatePool built_;  // every block made; a switched-off one is finished and free
+  TrackRandom track_;   // the run's track stream; until StartTrack, the world seed's
 };

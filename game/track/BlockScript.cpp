@@ -39,10 +39,15 @@ void BlockScript::Begin() {
   ReleaseWhenDone();
 }
 
+void BlockScript::SeedLayout(uint64_t trackSeed, uint64_t index) {
+  layout_ = TrackRandom::Stream(trackSeed, TrackRandom::Kind::BlockLayout, index);
+  coins_ = TrackRandom::Stream(trackSeed, TrackRandom::Kind::BlockCoins, index);
+}
+
 void BlockScript::MirrorOnce() {
   if (mirrored_) return;
   mirrored_ = true;
-  if (world().random().Value() < 0.5f) {
+  if (layout_.Value() < 0.5f) {
     std::swap(leftLaneItem, rightLaneItem);
     swapped_ = true;
   }
@@ -66,8 +71,7 @@ void BlockScript::FillLane(const std::vector<ItemType>& items, int lane) {
       case ItemType::Train: PlaceTrain(at); break;
       case ItemType::SlantTrain: PlaceFrom(pools->slantTrainPool.get(), at); break;
       case ItemType::Barigade:
-        PlaceFrom(world().random().Value() < 0.5f ? pools->smallBarigadePool.get() : pools->largeBarigadePool.get(),
-                  at);
+        PlaceFrom(layout_.Value() < 0.5f ? pools->smallBarigadePool.get() : pools->largeBarigadePool.get(), at);
         break;
     }
   }
@@ -77,7 +81,7 @@ void BlockScript::PlaceTrain(const eng::Vec3& at) {
   ObjectPoolingManager* pools = ObjectPoolingManager::instance();
   ObjectPooling* pool = nullptr;
   if (currentTrainType.empty()) {
-    if (world().random().Range(0, 2) == 0) {
+    if (layout_.Range(0, 2) == 0) {
       pool = pools->redTrainPool.get();
       currentTrainType = kRed;
     } else {

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "game/track/ItemType.h"
 #include "game/track/TrackLayout.h"
+#include "game/track/TrackRandom.h"
 
 // On the root of every block template: where trains, slanted trains and barricades stand, row by
 // row and lane by lane. When the block begins it mirrors itself at random and takes its obstacles
@@ -37,6 +38,9 @@ class BlockScript : public eng::Component {
   // Switches the block off once its obstacles and its coin rows (if it has any) are placed.
   void ReleaseWhenDone();
   bool obstaclesPlaced() const { return placed_; }
+  // The streams of the block laid as number `index` of the track of `trackSeed`; set before it begins.
+  void SeedLayout(uint64_t trackSeed, uint64_t index);
+  eng::Random& coinRandom() { return coins_; }  // the coin rows' draws
 
   void Init() override;
   void Enabled() override;
@@ -50,4 +54,6 @@ class BlockScript : public eng::Component {
   bool swapped_ = false;  // the side lanes are exchanged from the template's order
   bool placed_ = false;
   bool shown_ = false;    // it has been handed out before
+  eng::Random layout_;    // mirroring, barricade sizes, train colours
+  eng::Random coins_;     // which coin rows are laid
 };

@@ -39,12 +39,12 @@ void GenerateCoinsInBlock::Begin() {
 }
 
 void GenerateCoinsInBlock::TryCoinRow(int lane, int row) {
-  if (world().random().Value() < 0.5f) return;
   BlockScript* block = myBlockScript.get();
+  if (!block || block->coinRandom().Value() < 0.5f) return;
   ObjectPoolingManager* pools = ObjectPoolingManager::instance();
   GameManager* gm = GameManager::Instance();
   ObjectPooling* pool = pools ? pools->coinPool.get() : nullptr;
-  if (!block || !pool || !gm) return;
+  if (!pool || !gm) return;
   const double baseZ = object().position().z + block->trainLength * static_cast<double>(row) +
                        block->initialTrainGap + kRowLead;
   for (int k = 0; k < noOfCoinInOneRow; ++k) {

@@ -13,6 +13,7 @@ PlatformManager* PlatformManager::instance() { return instance_.Find(); }
 void PlatformManager::Init() { instance_ = this; }
 
 void PlatformManager::gameStartFunction() {
+  if (BlockManager* blocks = BlockManager::instance()) blocks->StartTrack();
   spawnPoint = startPos;
   StartSequence(GenerateInitialPlatforms());
 }

@@ -45,8 +45,8 @@ void GameWorld::Seconds(double s) { StepSeconds(*world_, s); }
 
 bool GameWorld::Press(std::string_view name) { return PressVisible(*world_, name); }
 
-bool GameWorld::StartRun() {
-  if (!Press("PlayButtonClicked")) return false;
+bool GameWorld::StartRun(std::string_view playControl) {
+  if (!Press(playControl)) return false;
   Seconds(0.5);
   Press("NoButton");
   for (int i = 0; i < 8 && !HudController::Instance(); ++i) {

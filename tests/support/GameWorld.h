@@ -32,9 +32,9 @@ class GameWorld {
   eng::Prefs& prefs() { return prefs_; }
   void Seconds(double s);
   bool Press(std::string_view name);
-  // Play, no to the double-reward offer, past the interstitial, into the run; false when no run
-  // started.
-  bool StartRun();
+  // Play (or another control that starts a run), no to the double-reward offer, past the
+  // interstitial, into the run; false when no run started.
+  bool StartRun(std::string_view playControl = "PlayButtonClicked");
   // An object below `root` by name, hidden or not.
   eng::SceneObject* Below(eng::SceneObject& root, std::string_view name);
 

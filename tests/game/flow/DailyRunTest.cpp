@@ -10,23 +10,14 @@
 #include "game/menus/GamePlayGUI.h"
 #include "game/scenes/GameContent.h"
 #include "game/track/BlockManager.h"
+#include "support/GameWorld.h"
 
 namespace {
 
 constexpr int64_t kNewYear = 1767268800;  // 2026-01-01 12:00 UTC
 
-// The blocks laid at a run's start, by template and place: the track a player sees.
-std::string TrackOf(uint64_t worldSeed, bool daily, int64_t utc) {
-  eng::ManualClock clock(utc);
-  eng::WorldConfig config;
-  config.seed = worldSeed;
-  config.clock = &clock;
-  eng::World world(config);
-  RegisterGame(world);
-  autopilot::AddSessionObjects(world, false);
-  DailyRun::Choose(world, daily);
-  autopilot::QuickStart(world);
-  for (int i = 0; i < 120; ++i) world.Step(1.0 / 60);
+// The blocks laid so far, by template and place: the track a player sees.
+std::string LaidBlocks(eng::World& world) {
   std::string track;
   BlockManager* blocks = BlockManager::instance();
   EXPECT_NE(blocks, nullptr);
@@ -39,6 +30,22 @@ std::string TrackOf(uint64_t worldSeed, bool daily, int64_t utc) {
     if (!block || block->position().z == 0) continue;  // a spare copy, not laid
     track += block->name() + "@" + std::to_string(static_cast<int>(block->position().z)) + " ";
   }
+  return track;
+}
+
+// The blocks laid at a run's start.
+std::string TrackOf(uint64_t worldSeed, bool daily, int64_t utc) {
+  eng::ManualClock clock(utc);
+  eng::WorldConfig config;
+  config.seed = worldSeed;
+  config.clock = &clock;
+  eng::World world(config);
+  RegisterGame(world);
+  autopilot::AddSessionObjects(world, false);
+  DailyRun::Choose(world, daily);
+  autopilot::QuickStart(world);
+  for (int i = 0; i < 120; ++i) world.Step(1.0 / 60);
+  std::string track = LaidBlocks(world);
   DailyRun::Choose(world, false);
   return track;
 }
@@ -55,6 +62,17 @@ TEST(DailyRunTest, EveryPlayerGetsTheSameTrackOnADayAndAnotherTheNextDay) {
   EXPECT_NE(TrackOf(1, true, kNewYear + 86400), today) << "the next day";
   // The endless run keeps a track of its session's own.
   EXPECT_NE(TrackOf(1, false, kNewYear), TrackOf(77, false, kNewYear));
+}
+
+TEST(DailyRunTest, TheMenusDailyRunPlaysTodaysTrack) {
+  // The menu's scene is up before the daily run is chosen: its track must still be today's.
+  testsupport::GameWorld game;
+  const int64_t now = game.world().clock().UtcSeconds();
+  ASSERT_TRUE(game.StartRun(DailyRun::kDailyRunClicked));
+  const std::string daily = LaidBlocks(game.world());
+  EXPECT_EQ(daily, TrackOf(77, true, now));
+  EXPECT_NE(daily, TrackOf(77, false, now));
+  DailyRun::Choose(game.world(), false);
 }
 
 TEST(DailyRunTest, TodaysBestIsKeptForDailyRunsOnlyAndStartsAgainEachDay) {

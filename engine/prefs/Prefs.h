@@ -15,6 +15,11 @@ namespace eng {
 // Absent keys read as the caller's default.
 class Prefs {
  public:
+  // Keys that start with this hold data kept beside the game's state (a kept run's recording):
+  // saved like any other, but no part of the state a replay starts from or is compared by.
+  static constexpr std::string_view kAsidePrefix = "~";
+  static bool IsAside(std::string_view key) { return key.substr(0, kAsidePrefix.size()) == kAsidePrefix; }
+
   // No backend: values live in memory only.
   Prefs();
   // Loads every entry from `backend` once; a null backend is the same as none (a save file that

@@ -25,6 +25,7 @@ uint64_t WorldDigest::Of(World& world) {
     for (double v : {p.x, p.y, p.z, q.x, q.y, q.z, q.w, s.x, s.y, s.z}) h.F64(v);
   });
   for (const auto& [key, value] : world.prefs().Entries()) {
+    if (Prefs::IsAside(key)) continue;  // a recording kept beside the game is not its state
     h.Str(key);
     h.U64(static_cast<uint64_t>(value.type));
     switch (value.type) {

@@ -10,6 +10,12 @@ class RunSharing {
  public:
   virtual ~RunSharing() = default;
   virtual bool ShareRun(std::string& error) = 0;
+  // Shares a kept run: `payload` is its replay as RunReplays::Payload gave it.
+  virtual bool SharePayload(const std::string& payload, std::string& error) {
+    (void)payload;
+    error = "this platform cannot share a kept run";
+    return false;
+  }
 };
 
 }  // namespace eng

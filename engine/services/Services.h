@@ -13,6 +13,7 @@ class AppInfo;
 class AndroidBridge;
 class Haptics;
 class RunSharing;
+class RunReplays;
 
 // The platform services a world is given. Any pointer may be empty: a call to a missing service is
 // logged and skipped. Interfaces are declared beside this file; stand-ins live in platform/services.
@@ -28,6 +29,7 @@ struct Services {
   AndroidBridge* android = nullptr;
   Haptics* haptics = nullptr;
   RunSharing* sharing = nullptr;
+  RunReplays* replays = nullptr;
 };
 
 }  // namespace eng

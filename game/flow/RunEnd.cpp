@@ -11,6 +11,7 @@
 #include "game/menus/GamePlayGUI.h"
 #include "game/missions/MissionRules.h"
 #include "game/options/RunBest.h"
+#include "game/replays/BestRuns.h"
 #include "game/save/GameStats.h"
 
 namespace run_end {
@@ -76,6 +77,7 @@ void Keep(eng::World& world) {
   }
   if (gEnded.get() == gui) return;
   gEnded = gui;
+  BestRuns::RunEnded(world, gui->id(), gui->score, gui->coinsCollected);
   CustomAnalytics::logDesignEvent(DistanceEvent(gui->score));
 }
 

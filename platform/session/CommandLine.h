@@ -27,6 +27,7 @@ struct ShellOptions {
   std::string recordPath;                // --record: write a replay here; empty = none
   std::string replayPath;                // --replay: play this replay back headless; empty = none
   std::string replayLink;                // --replay-link: play this shared run's link back headless; empty = none
+  int64_t watchFromFrame = 0;            // frames of a watched replay stepped unseen before it shows, default 0
 };
 
 // The outcome of parsing: options, or a one-line error naming the option.

@@ -1,5 +1,6 @@
 #include "platform/session/GameSession.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -113,6 +114,7 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& givenOptions,
   // A start without a seed plays tracks of its own; the seed in use is logged and recorded, so the
   // session can be played again exactly.
   if (!options.seed) options.seed = FreshSeed();
+  s->seed_ = *options.seed;
 
   std::string where = "memory";
   if (s->replay_) {
@@ -142,6 +144,8 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& givenOptions,
     s->SampleClock();
   }
   if (platform.makeServices) s->services_ = platform.makeServices(options, *s->prefs_, s->clock_);
+  if (s->services_) s->services_->services().replays = &s->replays_;
+  if (s->replay_) s->watchFrom_ = std::max<int64_t>(0, options.watchFromFrame);
 
   if (kFileOptions && !options.recordPath.empty()) {
     if (!s->StartRecording(options.recordPath, true, options, err)) return nullptr;
@@ -260,7 +264,8 @@ bool GameSession::StartRecording(const std::string& path, bool required, const S
   header.settingsDigest = SettingsDigest(Settings());
   header.autopilot = options.autopilot;
   header.quickStart = options.quickStart;
-  for (const auto& [key, v] : prefs_->Entries()) header.prefs.emplace_back(key, v);
+  for (const auto& [key, v] : prefs_->Entries())
+    if (!eng::Prefs::IsAside(key)) header.prefs.emplace_back(key, v);  // kept runs' recordings stay out
   recorder_ = std::make_unique<ReplayRecorder>(header);
   recorder_->SampleClock(clock_.UtcSeconds(), clock_.UtcOffsetSeconds());
   WriteRecording();
@@ -269,12 +274,21 @@ bool GameSession::StartRecording(const std::string& path, bool required, const S
 
 void GameSession::WriteRecording() {
   if (!recorder_ || !recordFile_) return;
-  // Written from the recorder's own text, which keeps its room: a second's events allocate nothing.
+  // The text stays in memory (a kept run's replay is made from it); what is new reaches the file.
   const std::string& text = recorder_->text();
-  if (!text.empty() && std::fwrite(text.data(), 1, text.size(), recordFile_) != text.size())
+  if (text.size() <= recordWritten_) return;
+  const size_t n = text.size() - recordWritten_;
+  if (std::fwrite(text.data() + recordWritten_, 1, n, recordFile_) != n)
     eng::Log::Warning(recordPath_ + ": the replay could not be written in full");
-  recorder_->Forget();
+  recordWritten_ = text.size();
   std::fflush(recordFile_);
+}
+
+std::string GameSession::RecordingUpTo(int64_t frames) const {
+  if (!recorder_) return {};
+  std::string text = recorder_->text();
+  if (!recorder_->full()) text += Replay::EndLine(frames);
+  return text;
 }
 
 std::string GameSession::ReplayText() const {
@@ -296,13 +310,13 @@ std::string GameSession::StateField() {
 }
 
 GameSession::~GameSession() {
+  if (recorder_ && world_) world_->input().SetListener(nullptr);  // what shutting down does is not input
+  if (world_) world_->Shutdown();  // a run still on is kept, with the recording so far
   if (recorder_) {
     recorder_->End(frame_);
     WriteRecording();
-    if (world_) world_->input().SetListener(nullptr);  // what shutting down does is not input
   }
   if (recordFile_) std::fclose(recordFile_);
-  if (world_) world_->Shutdown();
   FlushLog();
   if (!replayScratchDir_.empty()) {
     RemoveTree(replayScratchDir_);
@@ -339,8 +353,24 @@ void GameSession::Step() {
   }
 }
 
+// A watched replay's frames before the part to watch: as many as fit in a few milliseconds a
+// call, silent, so the window keeps drawing while it catches up.
+void GameSession::SkipAhead() {
+  constexpr auto kBudget = std::chrono::milliseconds(25);
+  if (onSilenced) onSilenced(true);
+  const auto until = std::chrono::steady_clock::now() + kBudget;
+  while (frame_ < watchFrom_ && !finished() && std::chrono::steady_clock::now() < until)
+    for (int i = 0; i < 30 && frame_ < watchFrom_ && !finished(); ++i) Step();
+  if (frame_ >= watchFrom_ && onSilenced) onSilenced(!focused_);
+  pendingSeconds_ = 0;
+}
+
 int GameSession::Advance(double realSeconds) {
   if (!focused_) return 0;
+  if (replay_ && frame_ < watchFrom_) {
+    SkipAhead();
+    return 0;
+  }
   pendingSeconds_ += realSeconds > 0 ? realSeconds : 0;
   int steps = 0;
   while (pendingSeconds_ >= kFrameSeconds && steps < kMaxStepsPerAdvance && !finished()) {

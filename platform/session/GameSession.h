@@ -22,6 +22,7 @@
 #include "platform/session/SampledClock.h"
 #include "platform/session/ScriptPlayer.h"
 #include "platform/session/ServiceSet.h"
+#include "platform/session/SessionReplays.h"
 
 namespace platform {
 
@@ -65,6 +66,7 @@ class GameSession {
   eng::World& world() { return *world_; }
   const eng::World& world() const { return *world_; }
   int64_t frame() const { return frame_; }
+  uint64_t seed() const { return seed_; }  // the world's seed
 
   // One logic frame: scripted input and gestures due now, then World::Step.
   void Step();
@@ -108,6 +110,11 @@ class GameSession {
   bool recording() const { return recorder_ != nullptr; }
   // The session so far as a replay file, ending at the frame reached; empty when not recorded in memory.
   std::string ReplayText() const;
+  // The session's recording, ending at `frames`; empty when the session records nothing.
+  std::string RecordingUpTo(int64_t frames) const;
+  // A kept run asks to be watched (RunReplays::Watch); the shell that can play it sets this. False
+  // with a reason when it cannot.
+  std::function<bool(const std::string& payload, int64_t fromFrame, std::string& error)> onWatch;
   void FlushLog();
 
  private:
@@ -118,6 +125,7 @@ class GameSession {
   bool StartRecording(const std::string& path, bool required, const ShellOptions& options, std::string& err);
   void WriteRecording();
   void SampleClock();
+  void SkipAhead();
   void Apply(eng::Control control);
   // Applies the controls that waited for the gestures before them to finish.
   void ApplyWaitingControls();
@@ -142,6 +150,10 @@ class GameSession {
   bool keepReplay_ = false;       // the recording stays in memory (no file)
   std::FILE* recordFile_ = nullptr;
   std::string recordPath_;
+  size_t recordWritten_ = 0;      // bytes of the recording's text already in its file
+  SessionReplays replays_{*this};
+  uint64_t seed_ = 0;
+  int64_t watchFrom_ = 0;         // a watched replay's frames before this are stepped unseen
   std::vector<std::string> inputs_;  // files the run reads, kept off every output
   std::unique_ptr<ServiceSet> services_;
   std::unique_ptr<eng::World> world_;

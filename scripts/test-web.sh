@@ -37,6 +37,7 @@ WEB_TEST_FILES=(
   share.test.mjs
   settings.test.mjs
   saves.test.mjs
+  sound.test.mjs
 )
 
 failed=0

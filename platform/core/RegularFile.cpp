@@ -16,6 +16,14 @@ const char* FileKind(unsigned mode) {
   return "not a plain file";
 }
 
+#ifdef VD_PAGE_BUILD
+// The page is built without a file system: what it reads comes from its address, its storage or
+// the network, so a file source (a local remote-config) is refused as unreadable.
+bool ReadRegularFile(const std::string&, size_t, std::string&, std::string& reason) {
+  reason = "the page reads no files";
+  return false;
+}
+#else
 namespace {
 
 std::string TooLarge(size_t maxBytes) { return "it is larger than " + std::to_string(maxBytes) + " bytes"; }
@@ -69,5 +77,6 @@ bool ReadRegularFile(const std::string& path, size_t maxBytes, std::string& out,
   if (ok) out = std::move(text);
   return ok;
 }
+#endif
 
 }  // namespace platform

@@ -224,12 +224,15 @@ bool GameSession::OpenReplay(const ShellOptions& given, std::string& err, ShellO
            std::to_string(static_cast<int64_t>(CommandLine::kMaxSeconds)) + " s)\n";
     return false;
   }
-  char dir[] = "/tmp/vantrel-dash-replay-XXXXXX";
-  if (!mkdtemp(dir)) {
-    err += path + ": cannot make a scratch folder for the replay: " + std::strerror(errno) + "\n";
-    return false;
+  // The page's services keep a watched run's events in no file, and the page has no file system.
+  if (kFileOptions) {
+    char dir[] = "/tmp/vantrel-dash-replay-XXXXXX";
+    if (!mkdtemp(dir)) {
+      err += path + ": cannot make a scratch folder for the replay: " + std::strerror(errno) + "\n";
+      return false;
+    }
+    replayScratchDir_ = dir;
   }
-  replayScratchDir_ = dir;
   options.seed = replay->seed;
   options.autopilot = replay->autopilot;
   options.quickStart = replay->quickStart;
@@ -318,9 +321,7 @@ GameSession::~GameSession() {
   }
   if (recordFile_) std::fclose(recordFile_);
   FlushLog();
-  if (!replayScratchDir_.empty()) {
-    RemoveTree(replayScratchDir_);
-  }
+  if (kFileOptions && !replayScratchDir_.empty()) RemoveTree(replayScratchDir_);
 }
 
 void GameSession::Step() {

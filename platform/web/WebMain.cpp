@@ -25,6 +25,7 @@
 #include "platform/session/PointerMap.h"
 #include "platform/session/StickDirections.h"
 #include "platform/sound/OpenAlAudioBackend.h"
+#include "platform/web/PageFont.h"
 #include "platform/web/QueryOptions.h"
 #include "platform/web/WebPlatform.h"
 #include "platform/web/WebSharedRun.h"
@@ -33,7 +34,6 @@
 namespace platform::web {
 namespace {
 
-constexpr const char* kFontFile = "/fonts/DejaVuSans-Bold.ttf";  // packed with the page's data file
 // What the first frame does not need is made after it, this long a frame (ms), so the loading
 // screen shows at once and its bar keeps moving.
 constexpr double kPrepareMsPerFrame = 8;
@@ -101,12 +101,11 @@ EM_JS(void, vd_first_frame, (), {
   if (s) s.remove();
 });
 
-// Browsers start sound only after a gesture: resume OpenAL's audio context on the first one.
+// Browsers start sound only after a gesture: resume the sound's audio context (WebAudioAl.js) on
+// the first one.
 EM_JS(void, vd_unlock_audio, (), {
   try {
-    if (typeof AL !== "undefined" && AL.contexts) {
-      for (var id in AL.contexts) { var c = AL.contexts[id]; if (c && c.audioCtx && c.audioCtx.state !== "running") c.audioCtx.resume(); }
-    }
+    if (VDAL.ctx && VDAL.ctx.state !== "running") VDAL.ctx.resume();
   } catch (e) {}
 });
 
@@ -404,7 +403,7 @@ int main() {
     EM_ASM({ var s = document.getElementById("splash"); if (s) s.textContent = "Sorry: this browser cannot show the game (no WebGL 2)."; });
     return 1;
   }
-  a.renderer.InitLazily(platform::render::Renderer::ReadFile(kFontFile));
+  a.renderer.InitLazily(std::vector<uint8_t>(platform::web::kPageFont, platform::web::kPageFont + platform::web::kPageFontSize));
   a.session->onSilenced = [](bool silenced) {
     if (gApp->audio) gApp->audio->SetSilenced(silenced);
   };

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/MaterialLibrary.h"
 #include "game/audio/SoundManager.h"
+#include "game/menus/MainMenuScreen.h"
 #include "game/menus/MenuManager.h"
 #include "game/missions/MissionRules.h"
 #include "game/pickups/PlayerPowerManager.h"
@@ -46,8 +47,10 @@ void GameManager::Begin() {
 }
 
 void GameManager::Tick() {
-  if (world().input().GetBackKeyDown() && currentState == GameState::MainMenu)
-    if (MenuManager* menus = MenuManager::Instance()) menus->PushMenu(GameState::ExitPopUp);
+  if (!world().input().GetBackKeyDown() || currentState != GameState::MainMenu) return;
+  // An open slide-out is closed first; the next back asks whether to quit.
+  if (MainMenuScreen* menu = MainMenuScreen::Instance(); menu && menu->CloseSlideOut()) return;
+  if (MenuManager* menus = MenuManager::Instance()) menus->PushMenu(GameState::ExitPopUp);
 }
 
 void GameManager::ChangeGameStateTo(GameState g) {

@@ -8,6 +8,7 @@
 #include "game/menus/MainMenuScreen.h"
 #include "game/menus/MenuOps.h"
 #include "game/menus/RatePrompt.h"
+#include "game/menus/ReviveOffer.h"
 #include "game/menus/SettingsScreen.h"
 #include "game/missions/DailyMissionPanelScript.h"
 #include "game/store/StoreManagers.h"
@@ -15,13 +16,14 @@
 // The controls that leave a screen or close what is on top of it, by object name or operation,
 // in the order a back key or a gamepad's B tries them: notices and offers first, then the screens'
 // own ways out. A screen with none of them visible gets the back key itself.
-inline constexpr std::array<std::string_view, 14> kLeaveControls{
+inline constexpr std::array<std::string_view, 15> kLeaveControls{
     eng::kAdCloseButtonName,                 // a test ad over the screen
     menu_ops::kDisableAdsPopUp,              // the no-video notice
     StoreManagers::kCrossStoreShowCallBack,  // the store's notice
     MainMenuScreen::kOnSettingsNoClicked,    // the data-use question of the menu
     "NoButton",                              // a double-reward offer (its object's name)
     RatePrompt::kRateUsNoCallBack,           // the rate prompt
+    ReviveOffer::kNoThanksCallBack,          // the revive offer: on to the results
     ExitPanelScript::kExitNoBtnCallBack,     // the exit question: stay
     DailyMissionPanelScript::kCloseDailyChallengeBtn,
     menu_ops::kResumeCallBack,  // the pause panel

@@ -251,6 +251,12 @@ void MainMenuScreen::MenuBtnCallBack() {
   }
 }
 
+bool MainMenuScreen::CloseSlideOut() {
+  if (!isOn) return false;
+  MenuBtnCallBack();
+  return true;
+}
+
 void MainMenuScreen::SlideInDone() {
   // Tucked-in buttons hide, so none can be pressed through the menu button.
   if (isOn) return;

@@ -96,6 +96,8 @@ class MainMenuScreen : public BaseMenu {
   void Sound();                      // toggles sound and stores the choice
   void SettingsBtnCallBack();        // opens the settings
   void MenuBtnCallBack();            // slides the extra buttons out or in
+  // Slides the extra buttons back in when they are out; false when they were in already.
+  bool CloseSlideOut();
   void RewardedBtnClick();           // free coins for a rewarded video
   void RewardAfterVideo();           // the free-coins video was watched: pays the reward
   void LikeBtnCallBack();            // the game's store page

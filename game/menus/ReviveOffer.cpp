@@ -30,6 +30,7 @@ ReviveOffer::ReviveOffer() {
   RegisterOp(kSaveCallBack, [this] { SaveCallBack(); });
   RegisterOp(kRewardedBtnClick0, [this] { RewardedBtnClick(); });
   RegisterOp(kContinioueInGameCallBack, [this] { ContinioueInGameCallBack(); });
+  RegisterOp(kNoThanksCallBack, [this] { NoThanksCallBack(); });
   RegisterOp(kPlayerSaveFunc, [this] { BackToRun(); });
   RegisterOp(kHidePopUp, [this] { HidePopUp(); });
 }
@@ -40,7 +41,7 @@ void ReviveOffer::Open(int price) {
   if (GameStats* stats = GameManager::Stats()) PriceTag::Mark(revivePriceText, price, stats->CoinsCount());
   offerPanel.SetActive(true);
   stage_ = Stage::Counting;
-  StartSequence(Countdown());
+  countdown_ = StartSequence(Countdown());
 }
 
 void ReviveOffer::UpdateBalanceText() {
@@ -54,10 +55,21 @@ eng::Sequence ReviveOffer::Countdown() {
     ShowNumber(timerText, d);
     co_await eng::WaitSeconds(1);
   }
-  if (stage_ != Stage::Counting) co_return;
+  if (stage_ == Stage::Counting) End();
+}
+
+void ReviveOffer::End() {
   stage_ = Stage::Ended;
   if (eng::Text* t = timerText.get()) t->object().SetActive(false);
   if (GameOverMenu* screen = object().Get<GameOverMenu>()) screen->OfferEnded();
+}
+
+void ReviveOffer::NoThanksCallBack() {
+  // Only while the offer takes an answer: a revive under way, or the results, are left alone.
+  if (!open()) return;
+  StopSequence(countdown_);
+  notEnoughCoin.SetActive(false);
+  End();
 }
 
 void ReviveOffer::SaveCallBack() {

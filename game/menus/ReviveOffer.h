@@ -11,6 +11,7 @@ class ReviveOffer : public eng::Component {
   // Operation names its controls and the ad layer call, spelt exactly as written.
   static constexpr const char* kSaveCallBack = "SaveCallBack";
   static constexpr const char* kContinioueInGameCallBack = "ContinioueInGameCallBack";
+  static constexpr const char* kNoThanksCallBack = "NoThanksCallBack";  // declines: the results at once
 
   static constexpr int kCountdownFrom = 5;            // digits shown, one a scaled second
   static constexpr double kReviveDelay = 0.4;         // s from a revive to the screen closing
@@ -42,6 +43,7 @@ class ReviveOffer : public eng::Component {
   void SaveCallBack();              // coin revive
   void RewardedBtnClick();          // the video control: banners off, reward mode revive
   void ContinioueInGameCallBack();  // a revive video was watched to the end
+  void NoThanksCallBack();          // declines the offer: its countdown stops and the results follow
   // ---- scheduled by name
   void BackToRun();       // 0.4 s after a revive: back to the run
   void HidePopUp();       // hides the "not enough coins" notice
@@ -49,6 +51,9 @@ class ReviveOffer : public eng::Component {
  private:
   eng::Sequence Countdown();
   void ReviveStart();
+  // The offer closes unanswered (declined or run out): the screen goes on.
+  void End();
 
   Stage stage_ = Stage::NotOpened;
+  eng::SequenceId countdown_ = 0;  // the running countdown; 0 before the first
 };

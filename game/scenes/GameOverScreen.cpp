@@ -61,33 +61,39 @@ void BuildReviveOffer(World& w, ReviveOffer& screen, ObjectId root) {
   Place(offer, 0, kContentShift, kContentWidth, kContentHeight);
   screen.offerPanel = offer;
   Place(ui::Panel(w, "Card", offer.id(), ui::palette::kPanel, "card"), 0, -250, 600, 620);
-  PlacedLabel(w, "Question", offer.id(), "Keep running?", 48, 0, 10, 560, 70);
+  PlacedLabel(w, "Question", offer.id(), "Keep running?", 48, 0, 15, 560, 64);
 
   auto& badge = ui::Panel(w, "TimerBadge", offer.id(), ui::palette::kNight, "card");
-  Place(badge, 0, -115, 180, 180);
-  screen.timerText = &ui::Label(w, "timerText", badge.id(), "5", 140, ui::palette::kAccent, true);
+  Place(badge, 0, -95, 130, 130);
+  screen.timerText = &ui::Label(w, "timerText", badge.id(), "5", 104, ui::palette::kAccent, true);
 
   // The price sits on the control itself.
   Button& save = ui::MakeButton(w, "SaveButton", offer.id(), "Revive", &screen, ReviveOffer::kSaveCallBack);
-  Place(save.object(), 0, -280, 520, 120);
+  Place(save.object(), 0, -232, 520, 110);
   Place(*save.object().FindChild("Label"), -95, 0, 240, 100);
   CoinIcon(w, save.object().id(), 60, 0, 56);
   Text& price = PlacedLabel(w, "saveCoinText", save.object().id(), "200", 48, 175, 0, 150, 80, ui::ReadableOn(ui::palette::kAccent));
   price.alignment.h = HAlign::Left;
   screen.revivePriceText = &price;
 
-  PlacedLabel(w, "BalanceLabel", offer.id(), "You have", 34, -110, -375, 200, 50, ui::palette::kSoftText, false);
-  screen.balanceText = &CoinAmount(w, "savemetotalCoinText", offer.id(), 40, -375, 34);
+  PlacedLabel(w, "BalanceLabel", offer.id(), "You have", 34, -110, -318, 200, 46, ui::palette::kSoftText, false);
+  screen.balanceText = &CoinAmount(w, "savemetotalCoinText", offer.id(), 40, -318, 34);
 
   Button& video = ui::MakeButton(w, "ReviveVideoButton", offer.id(), "Revive with a video", &screen,
                                  ReviveOffer::kRewardedBtnClick0, ui::palette::kGo);
-  Place(video.object(), 0, -470, 520, 100);
+  Place(video.object(), 0, -400, 520, 96);
   video.object().FindChild("Label")->Get<Text>()->fontSize = 36;
   BindVideo(video, RewardedVideo::kReviveVideoCallback);
 
+  // A way out at once, for a player who does not want to wait for the countdown (the back key too).
+  Button& decline = ui::MakeButton(w, "NoThanksButton", offer.id(), "No thanks", &screen, ReviveOffer::kNoThanksCallBack,
+                                   ui::palette::kMuted);
+  Place(decline.object(), 0, -505, 360, ui::kMinControlSize);
+  decline.object().FindChild("Label")->Get<Text>()->fontSize = 36;
+
   // Over the coin control while it shows, pointing to the video below.
   auto& notice = ui::Panel(w, "notEnoughCoin", offer.id(), ui::palette::kNight, "card");
-  Place(notice, 0, -280, 560, 150);
+  Place(notice, 0, -226, 560, 130);
   PlacedLabel(w, "Label", notice.id(), "Not enough coins!", 40, 0, 28, 520, 56, ui::palette::kAccent);
   PlacedLabel(w, "Hint", notice.id(), "Watch a video to revive instead", 34, 0, -32, 540, 48, ui::palette::kSoftText,
               false);

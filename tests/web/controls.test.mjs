@@ -67,6 +67,10 @@ test("every menu is reached and left with the keyboard alone", async () => {
   await page.keyboard.press("Escape");
   await onScreen(page, "MainMenu");
   await waitForFrames(page, 20);
+  // The slide-out the settings were opened from goes in first.
+  await page.keyboard.press("Escape");
+  await waitForState(page, (s) => s.screen === "MainMenu" && !s.buttons.some((b) => b.name === "SettingsBtnCallBack"), null, 5000);
+  await waitForFrames(page, 20);
   // The exit question, and no to it.
   await page.keyboard.press("Escape");
   await onScreen(page, "ExitPopUp");

@@ -535,3 +535,32 @@ TEST_F(GameOverTest, AGameOverUnlocksTheEndOfRunMissionsItReached) {
   for (const char* key : {"Mission3", "Mission9"}) EXPECT_EQ(world.prefs().GetString(key), "locked") << key;
   EXPECT_TRUE(keep().missionCompleteCheck);
 }
+
+TEST_F(GameOverTest, NoThanksEndsTheOfferAtOnceAndOnlyOnce) {
+  stats().SetHighScore(1000);
+  stats().SetCoinsCount(5000);
+  CrashAt(150);
+  Seconds(1);
+  ASSERT_TRUE(Press("NoThanksButton"));
+  Seconds(0.05);
+  EXPECT_FALSE(Shown(offer().offerPanel));
+  EXPECT_TRUE(Shown(results().gameOverPanel));
+  EXPECT_EQ(stats().CoinsCount(), 5000);
+  EXPECT_FALSE(Press("SaveButton")) << "the offer is closed";
+  offer().NoThanksCallBack();  // a second answer changes nothing
+  Seconds(5);                  // the countdown it stopped never ends the offer a second time
+  EXPECT_EQ(offer().stage(), ReviveOffer::Stage::Ended);
+  EXPECT_TRUE(Shown(results().gameOverPanel));
+}
+
+TEST_F(GameOverTest, NoThanksDuringACoinReviveLeavesTheReviveAlone) {
+  stats().SetHighScore(5000);
+  stats().SetCoinsCount(5000);
+  CrashAt(150);
+  ASSERT_TRUE(Press("SaveButton"));
+  ASSERT_TRUE(offer().reviving());
+  offer().NoThanksCallBack();
+  Seconds(0.6);
+  EXPECT_EQ(MyGame::gameState, MyGame::GameState::Playing);
+  EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::HUDController);
+}

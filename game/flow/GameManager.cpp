@@ -12,6 +12,10 @@
 #include "game/save/GameStats.h"
 #include "game/store/RunnerLook.h"
 
+namespace {
+const eng::Name kVantrelRunningOutOp("VantrelRunningOut");
+}  // namespace
+
 GameManager::RewardMode GameManager::rewardMode = GameManager::RewardMode::None;
 bool GameManager::isRewarded2xEnabled = false;
 eng::InstanceCache<GameManager> GameManager::instance_;
@@ -19,6 +23,7 @@ eng::InstanceCache<GameManager> GameManager::instance_;
 GameManager::GameManager() {
   RegisterOp("PushMenu", [] {});  // scheduled by SetStateAndLoad; does nothing
   RegisterOp("DisableVantrelRun", [this] { DisableVantrelRun(); });
+  RegisterOp(kVantrelRunningOutOp, [this] { VantrelRunningOut(); });
 }
 
 GameManager* GameManager::Instance() { return instance_.Find(); }
@@ -94,9 +99,21 @@ void GameManager::VantrelActiveOnDoubleTap() {
     if (Colors.size() > 5) SetRunnerLook(CurrentPlayerActive, Colors[5]);
     CancelInvoke("DisableVantrelRun");
     Invoke("DisableVantrelRun", vantrelPowerDuration);
+    // Warned as the timed powers are, the same time before its end.
+    CancelInvoke(kVantrelRunningOutOp);
+    if (vantrelPowerDuration > PlayerPowerManager::kLowSeconds)
+      Invoke(kVantrelRunningOutOp, vantrelPowerDuration - PlayerPowerManager::kLowSeconds);
   } else if (charges <= 0) {
     runner_hud::ShowChargeIcon();
   }
+}
+
+void GameManager::VantrelRunningOut() {
+  // A save or a revive ends the run early: nothing is left to warn of.
+  PlayerPowerManager* powers = PlayerPowerManager::instance();
+  if (!powers || !powers->isVantrelRunPower) return;
+  runner_hud::WarnVantrelRunningOut();
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayCue(sound->powerRunningOut, "Vantrel run running out");
 }
 
 void GameManager::DisableVantrelRun() {

@@ -69,6 +69,8 @@ class GameManager : public eng::Component {
   void VantrelActiveOnDoubleTap();
   // Scheduled by name at the end of the Vantrel run: the chosen character's look comes back.
   void DisableVantrelRun();
+  // Scheduled a power's warning time before the Vantrel run ends: its mark, cue and caption.
+  void VantrelRunningOut();
 
   void Init() override;
   void Begin() override;

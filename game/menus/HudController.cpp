@@ -17,6 +17,7 @@
 #include "game/menus/GamePlayGUI.h"
 #include "game/menus/MenuOps.h"
 #include "game/missions/DailyChallengeManager.h"
+#include "game/options/PlayerOptions.h"
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/player/PlayerAnimationController.h"
 #include "game/player/PlayerScript.h"
@@ -24,6 +25,7 @@
 #include "game/player/SwipeControl.h"
 #include "game/replays/BestRuns.h"
 #include "game/save/GameStats.h"
+#include "game/scenes/UiKit.h"
 #include "game/store/RunnerLook.h"
 #include "game/track/BlockManager.h"
 #include "game/track/PowerUpGenerator.h"
@@ -126,7 +128,29 @@ void HudController::BarStep(eng::Image* bar, eng::ObjRef& icon, float value) {
 void HudController::ShowMagnetPowerUpBar(float value) { BarStep(fillBar[0].get(), powerUp[0], value); }
 void HudController::ShowDoubleCoinsPowerUpBar(float value) { BarStep(fillBar[2].get(), powerUp[2], value); }
 void HudController::ShowFlyingPowerUpBar(float value) { BarStep(fillBar[3].get(), powerUp[3], value); }
-void HudController::ShowDoubleTapPowerUpBar(float value) { BarStep(doubleTapPowerBar.get(), doubleTapPower, value); }
+void HudController::ShowDoubleTapPowerUpBar(float value) {
+  BarStep(doubleTapPowerBar.get(), doubleTapPower, value);
+  if (!vantrelLow_) return;
+  // Steady under reduced motion; otherwise the warning colour comes and goes.
+  const bool warn = player_options::ReducedMotion() ||
+                    static_cast<long long>(world().time().time / kRunningOutBlinkSeconds) % 2 == 0;
+  if (eng::Image* mark = doubleTapPowerMark.get()) mark->color = warn ? ui::palette::kAccent : markColor_;
+  if (eng::Image* bar = doubleTapPowerBar.get()) bar->color = warn ? ui::palette::kAccent : barColor_;
+}
+
+void HudController::MarkVantrelRunningOut(bool low) {
+  if (low == vantrelLow_) return;
+  eng::Image* mark = doubleTapPowerMark.get();
+  eng::Image* bar = doubleTapPowerBar.get();
+  if (low) {
+    if (mark) markColor_ = mark->color;
+    if (bar) barColor_ = bar->color;
+  } else {
+    if (mark) mark->color = markColor_;
+    if (bar) bar->color = barColor_;
+  }
+  vantrelLow_ = low;
+}
 
 // ---- Vantrel
 

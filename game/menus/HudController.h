@@ -39,6 +39,7 @@ class HudController : public BaseMenu {
   // ---- fields, in declaration order; set with the screen's layout
   std::array<eng::Ref<eng::Image>, kPowerIcons> fillBar;  // power fill bars by power index (1 unused)
   eng::Ref<eng::Image> doubleTapPowerBar;  // fill bar of the Vantrel run
+  eng::Ref<eng::Image> doubleTapPowerMark; // the Vantrel run's mark above its bar
   eng::ObjRef doubleTapPower;              // icon group of the Vantrel run bar
   eng::ObjRef doubleTapSpriteAnim;         // shield effect while the Vantrel run protects the runner
   eng::ObjRef text2x;                      // double-coins label
@@ -61,6 +62,11 @@ class HudController : public BaseMenu {
   void ShowDoubleTapPowerUpBar(float value);
 
   // ---- Vantrel
+  static constexpr double kRunningOutBlinkSeconds = 0.25;  // s each colour of the running-out mark lasts
+  // The Vantrel run's last seconds (`low`): its mark and bar blink in the warning colour, or hold
+  // it under reduced motion. False gives them their own colours back.
+  void MarkVantrelRunningOut(bool low);
+  bool vantrelRunningOut() const { return vantrelLow_; }
   void DoubleTapSavePlayer();        // the Vantrel run absorbs a crash
   void DoubleTapBuyerPopUpActive();  // a double tap with no charges: shows the count for 4 s
 
@@ -94,6 +100,8 @@ class HudController : public BaseMenu {
   eng::Sequence GotoHome();
   eng::Sequence GotoNext();
 
+  bool vantrelLow_ = false;  // the Vantrel run is in its last seconds; false
+  eng::Color markColor_, barColor_;  // the mark's and bar's own colours while they blink
   bool leaving_ = false;  // home or play again is under way: further presses do nothing
   static eng::InstanceCache<HudController> instance;
 };

@@ -19,8 +19,14 @@ void SetPowerBarFill(Bar bar, float fill) {
 }
 
 void SetVantrelBarFill(float fill) {
-  if (HudController* hud = Hud())
-    if (eng::Image* img = hud->doubleTapPowerBar.get()) img->SetFillAmount(fill);
+  HudController* hud = Hud();
+  if (!hud) return;
+  if (eng::Image* img = hud->doubleTapPowerBar.get()) img->SetFillAmount(fill);
+  hud->MarkVantrelRunningOut(false);
+}
+
+void WarnVantrelRunningOut() {
+  if (HudController* hud = Hud()) hud->MarkVantrelRunningOut(true);
 }
 
 void DrainPowerBar(Bar bar, float amount) {

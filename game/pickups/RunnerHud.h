@@ -6,7 +6,10 @@ namespace runner_hud {
 enum class Bar { Magnet = 0, DoubleCoins = 2, Flying = 3 };  // index into the HUD's fillBar
 
 void SetPowerBarFill(Bar bar, float fill);
+// A full bar starts the Vantrel run afresh: its running-out mark goes.
 void SetVantrelBarFill(float fill);
+// The Vantrel run's last seconds: its mark blinks until the bar is refilled.
+void WarnVantrelRunningOut();
 // Drains a bar by `amount` of its fill; the HUD hides it at 0.01 or less.
 void DrainPowerBar(Bar bar, float amount);
 void DrainVantrelBar(float amount);

@@ -180,6 +180,7 @@ ObjectId BuildHudScreen(World& w) {
   Place(vBack, 0, -48, 100, 18);
   auto& vFill = ui::Panel(w, "doubleTapPowerBar", vBack.id(), kVantrel, "bar");
   hud.doubleTapPowerBar = vFill.Get<Image>();
+  hud.doubleTapPowerMark = aura.Get<Image>();
   hud.doubleTapPower = vantrel;
   vantrel.SetActive(false);
 

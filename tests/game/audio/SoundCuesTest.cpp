@@ -8,7 +8,16 @@
 #include "game/audio/TrainHorn.h"
 #include "game/content/SoundLibrary.h"
 #include "game/options/OptionKeys.h"
+#include "engine/ui/Image.h"
+#include "engine/physics/CharacterMover.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GamePlayManager.h"
+#include "game/menus/HudController.h"
+#include "game/options/PlayerOptions.h"
+#include "game/pickups/PlayerPowerManager.h"
 #include "game/player/RunnerTestRig.h"
+#include "game/save/GameStats.h"
+#include "support/GameWorld.h"
 
 using namespace eng;
 
@@ -107,6 +116,63 @@ TEST(SoundCuesTest, CaptionsAreOffUntilThePlayerTurnsThemOn) {
   t.Seconds(5.1);
   EXPECT_EQ(t.sound().cue->activeOneShots(), 1) << "the cue sounds for everyone";
   EXPECT_FALSE(captions.plate.activeSelf());
+}
+
+// The Vantrel run warns as the timed powers do, two seconds before its end: the cue, its caption
+// and its HUD mark blinking (held still under reduced motion).
+TEST(SoundCuesTest, TheVantrelRunWarnsTwoSecondsBeforeItEndsOnItsMarkInSoundAndInWords) {
+  for (const bool reduced : {false, true}) {
+    testsupport::GameWorld g;
+    g.prefs().SetInt(option_keys::kCaptions, 1);
+    player_options::SetReducedMotion(reduced);
+    ASSERT_TRUE(g.StartRun());
+    // She runs through whatever comes: no crash for the run to absorb and end early.
+    GamePlayManager::Instance()->player.Get<CharacterMover>()->detectCollisions = false;
+    GameManager& gm = *GameManager::Instance();
+    gm.gameStats->SetVantrelPurchase(1);
+    gm.VantrelActiveOnDoubleTap();
+    HudController& hud = *HudController::Instance();
+    eng::Image& mark = *hud.doubleTapPowerMark.get();
+    const eng::Color own = mark.color;
+    SoundManager& sound = *SoundManager::Instance();
+    const double before = gm.vantrelPowerDuration - PlayerPowerManager::kLowSeconds;
+
+    g.Seconds(before - 0.1);
+    EXPECT_NE(SoundCaptions::Instance()->label->text(), "Vantrel run running out") << "not yet";
+    EXPECT_FALSE(hud.vantrelRunningOut());
+    g.Seconds(0.2);
+    EXPECT_GE(sound.cue->activeOneShots(), 1);
+    EXPECT_EQ(SoundCaptions::Instance()->label->text(), "Vantrel run running out");
+    ASSERT_TRUE(hud.vantrelRunningOut());
+    bool warned = false, ownColour = false;
+    for (int frame = 0; frame < 60; ++frame) {
+      g.Seconds(1.0 / 60);
+      (mark.color == own ? ownColour : warned) = true;
+    }
+    EXPECT_TRUE(warned);
+    EXPECT_EQ(ownColour, !reduced) << (reduced ? "held still" : "it blinks");
+    EXPECT_TRUE(PlayerPowerManager::instance()->isVantrelRunPower) << "a second still to go";
+
+    // A fresh run starts with the mark's own colours.
+    g.Seconds(1.5);
+    gm.gameStats->SetVantrelPurchase(1);
+    gm.VantrelActiveOnDoubleTap();
+    EXPECT_FALSE(hud.vantrelRunningOut());
+    EXPECT_EQ(mark.color, own);
+  }
+}
+
+TEST(SoundCuesTest, AVantrelRunEndedEarlyBySavingTheRunnerDoesNotWarn) {
+  testsupport::GameWorld g;
+  ASSERT_TRUE(g.StartRun());
+  GameManager& gm = *GameManager::Instance();
+  gm.gameStats->SetVantrelPurchase(1);
+  gm.VantrelActiveOnDoubleTap();
+  g.Seconds(1);
+  HudController::Instance()->DoubleTapSavePlayer();  // a crash the run absorbed
+  g.Seconds(gm.vantrelPowerDuration);
+  EXPECT_EQ(SoundManager::Instance()->cue->activeOneShots(), 0);
+  EXPECT_FALSE(HudController::Instance()->vantrelRunningOut());
 }
 
 }  // namespace

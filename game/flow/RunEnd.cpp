@@ -55,7 +55,8 @@ void Store(eng::World& world, GamePlayGUI& gui) {
     run_best::Keep(*stats, gui.score);  // relaxed runs keep a best of their own
   }
   DailyRun::RunOver(world, gui.score);
-  mission_rules::CheckRunEnd(world.prefs(), gui.score, gui.coinsCollected, gm ? gm->missionEightCounter : 0);
+  mission_rules::CheckRunEnd(world.prefs(), gui.score, gui.coinsCollected, gm ? gm->missionEightCounter : 0,
+                             run_best::Relaxed());
 }
 
 }  // namespace

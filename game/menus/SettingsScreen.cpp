@@ -27,6 +27,7 @@ SettingsScreen::SettingsScreen() {
   // One operation kind for every control: which row, and what its control does to it.
   for (size_t i = 0; i < SettingRowCount(); ++i) {
     const SettingRow& r = SettingRowAt(i);
+    if (r.kind == SettingRow::Kind::Note) continue;  // nothing to press
     const bool steps = r.kind == SettingRow::Kind::Level || r.kind == SettingRow::Kind::Choice;
     for (int d : {-1, 0, 1}) {
       if (steps == (d == 0)) continue;
@@ -78,6 +79,7 @@ void SettingsScreen::Use(size_t i, int delta) {
     return;
   }
   const SettingRow& row = SettingRowAt(i);
+  if (row.kind == SettingRow::Kind::Note) return;
   if (row.kind == SettingRow::Kind::Action) {
     row.Act();
     return;
@@ -126,6 +128,8 @@ void SettingsScreen::Refresh() {
       }
       case SettingRow::Kind::Action:
         if (value && r.text) value->SetText(r.Text());
+        break;
+      case SettingRow::Kind::Note:
         break;
     }
   }

@@ -33,12 +33,13 @@ void Advance(eng::Prefs& prefs, int mission, int& counter, int countCap, int unl
   if (counter > unlockAbove) Unlock(prefs, mission);
 }
 
-void CheckRunEnd(eng::Prefs& prefs, int score, int runCoins, int missionEightCounter) {
-  if (score >= kTargets[1]) Unlock(prefs, 1);
-  if (score >= kTargets[4]) Unlock(prefs, 4);
+void CheckRunEnd(eng::Prefs& prefs, int score, int runCoins, int missionEightCounter, bool relaxed) {
+  const bool scoreCounts = !relaxed;
+  if (scoreCounts && score >= kTargets[1]) Unlock(prefs, 1);
+  if (scoreCounts && score >= kTargets[4]) Unlock(prefs, 4);
   if (runCoins >= kTargets[0]) Unlock(prefs, 0);
   if (runCoins >= kTargets[3]) Unlock(prefs, 3);
-  if (score >= kTargets[9]) Unlock(prefs, 9);
+  if (scoreCounts && score >= kTargets[9]) Unlock(prefs, 9);
   if (missionEightCounter >= kTargets[7]) Unlock(prefs, 7);
   if (runCoins > prefs.GetInt(kBestRunCoinsKey, 0)) prefs.SetInt(kBestRunCoinsKey, runCoins);
 }

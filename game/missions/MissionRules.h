@@ -41,8 +41,10 @@ void Advance(eng::Prefs& prefs, int mission, int& counter, int countCap, int unl
 
 // The end-of-run checks of the game-over screen, in their fixed order: mission 1 (score ≥ 1000),
 // 4 (score ≥ 3000), 0 (coins ≥ 500), 3 (coins ≥ 1000), 9 (score ≥ 30000), 7 (jetpacks > 4);
-// the run's coins also raise the best kept under kBestRunCoinsKey.
-void CheckRunEnd(eng::Prefs& prefs, int score, int runCoins, int missionEightCounter);
+// the run's coins also raise the best kept under kBestRunCoinsKey. A `relaxed` run (at the
+// slower pace) counts for no score mission: its score is not one of the speed the targets ask
+// for. Its coins and pickups count as any run's, being the same coins on the same track.
+void CheckRunEnd(eng::Prefs& prefs, int score, int runCoins, int missionEightCounter, bool relaxed);
 
 // The claim rule: only a mission that reads "Unlocked" (0–9) becomes "Completed". Returns whether
 // it did, which is when its reward is paid; a second press, a stale row or a bad index pays nothing.

@@ -118,13 +118,17 @@ const SettingRow kRows[] = {
     {.id = "TextSize", .label = "Text size", .kind = Kind::Choice, .choices = po::kTextSizeNames,
      .choiceCount = po::kTextSizes, .read = ReadTextSize, .write = WriteTextSize},
     ToggleRow("Captions", "Sound captions", ReadFlag<po::Captions>, WriteFlag<po::SetCaptions>),
-    ToggleRow("RelaxedSpeed", "Relaxed speed", ReadFlag<po::RelaxedSpeed>, WriteFlag<po::SetRelaxedSpeed>),
 
     ToggleRow("InstantSwipes", "Instant swipes", ReadFlag<po::InstantSwipes>, WriteFlag<po::SetInstantSwipes>, 1),
     ToggleRow("TapZones", "Tap zones", ReadFlag<po::TapZones>, WriteFlag<SetTapZonesAgain>, 1),
     {.id = "SwipeSensitivity", .label = "Swipe sensitivity", .kind = Kind::Choice, .page = 1,
      .choices = po::kSensitivityNames, .choiceCount = po::kSensitivities, .read = ReadSensitivity,
      .write = WriteSensitivity},
+    // How fast the run goes is how it is played: beside the ways to steer, where there is room to
+    // say what it means for the scores.
+    ToggleRow("RelaxedSpeed", "Relaxed speed", ReadFlag<po::RelaxedSpeed>, WriteFlag<po::SetRelaxedSpeed>, 1),
+    {.id = "RelaxedNote", .label = "Relaxed runs keep a best of their own and count for no score mission; their coins do.",
+     .kind = Kind::Note, .page = 1},
 
     KeyRow("KeyLeft", "Left key", eng::Control::Left),
     KeyRow("KeyRight", "Right key", eng::Control::Right),

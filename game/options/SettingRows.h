@@ -11,6 +11,7 @@ struct SettingRow {
     Level,   // a bar with − and + in steps: read and write 0..kLevelSteps
     Choice,  // ‹ name ›: read and write an index into `choices`
     Action,  // a button that opens something: `act`
+    Note,    // words only, across the row: what the setting above it means for the player
   };
   static constexpr int kLevelSteps = 10;
 

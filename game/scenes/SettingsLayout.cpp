@@ -18,6 +18,8 @@ namespace {
 constexpr float kWidth = 620;      // rows and header
 constexpr float kRowHeight = 92;
 constexpr float kRowStep = 100;
+constexpr float kNoteHeight = 128;  // three lines of a caption
+constexpr float kNoteStep = 136;
 constexpr float kHeader = 112;     // the back button and the title
 constexpr float kTabs = 100;
 constexpr float kControl = ui::kMinControlSize;
@@ -34,6 +36,13 @@ Button& SignButton(World& w, const std::string& op, ObjectId parent, const char*
 
 void BuildRow(World& w, SettingsScreen& screen, ObjectId page, const SettingRow& r, float y,
               SettingsScreen::RowWidgets& out) {
+  if (r.kind == SettingRow::Kind::Note) {
+    // Under the setting it speaks of, on the page's own background.
+    Text& note = ui::Styled(w, std::string("Row") + r.id, page, r.label, ui::style::kCaption);
+    note.alignment.h = HAlign::Left;
+    Place(note.object(), 0, y, kWidth - 2 * kLabelLeft, kNoteHeight, anchor::kTop);
+    return;
+  }
   auto& row = ui::Panel(w, std::string("Row") + r.id, page, ui::palette::kPanel, "card");
   Place(row, 0, y, kWidth, kRowHeight, anchor::kTop);
   Text& label = ui::Styled(w, "Label", row.id(), r.label, ui::style::kBody);
@@ -78,6 +87,8 @@ void BuildRow(World& w, SettingsScreen& screen, ObjectId page, const SettingRow&
       }
       break;
     }
+    case SettingRow::Kind::Note:
+      break;  // built above
   }
 }
 
@@ -92,15 +103,16 @@ ObjectId BuildSettingsScreen(World& w) {
 
   constexpr int kMaxPages = 3;
   int pageCount = 1;
-  int perPage[kMaxPages] = {};
+  float perPage[kMaxPages] = {};  // reference px of each page's rows
   for (size_t i = 0; i < SettingRowCount(); ++i) {
-    const int p = std::clamp(SettingRowAt(i).page, 0, kMaxPages - 1);
+    const SettingRow& r = SettingRowAt(i);
+    const int p = std::clamp(r.page, 0, kMaxPages - 1);
     pageCount = std::max(pageCount, p + 1);
-    ++perPage[p];
+    perPage[p] += r.kind == SettingRow::Kind::Note ? kNoteStep : kRowStep;
   }
-  const int most = *std::max_element(perPage, perPage + kMaxPages);
+  const float most = *std::max_element(perPage, perPage + kMaxPages);
   const float tabs = pageCount > 1 ? kTabs : 0;
-  const float height = kHeader + tabs + most * kRowStep;
+  const float height = kHeader + tabs + most;
 
   // Clear of the menu's small banners; shrunk to fit a short screen.
   auto& area = ui::SafeArea(w, "SafeArea", root.id(), ui::kSmallBannerDp, ui::kSmallBannerDp, height);
@@ -128,12 +140,13 @@ ObjectId BuildSettingsScreen(World& w) {
   for (int p = 0; p < pageCount; ++p) {
     auto& page = ui::Node(w, "Page" + std::to_string(p) + "Rows", content.id());
     screen.pages.emplace_back(page);
-    int n = 0;
+    float top = -kHeader - tabs;  // the next row's top edge
     for (size_t i = 0; i < SettingRowCount(); ++i) {
       const SettingRow& r = SettingRowAt(i);
       if (std::clamp(r.page, 0, kMaxPages - 1) != p) continue;
-      BuildRow(w, screen, page.id(), r, -kHeader - tabs - n * kRowStep - kRowHeight / 2, screen.rows[i]);
-      ++n;
+      const bool note = r.kind == SettingRow::Kind::Note;
+      BuildRow(w, screen, page.id(), r, top - (note ? kNoteHeight : kRowHeight) / 2, screen.rows[i]);
+      top -= note ? kNoteStep : kRowStep;
     }
   }
   return root.id();

@@ -52,11 +52,11 @@ TEST(MissionProgressTest, CountsAreGroupedByThousands) {
 TEST(MissionProgressTest, TheBestRunsCoinsOnlyRise) {
   Prefs prefs;
   for (int i = 0; i < 10; ++i) prefs.SetString(mission_rules::Key(i), mission_rules::kLocked);
-  mission_rules::CheckRunEnd(prefs, 100, 312, 0);
-  mission_rules::CheckRunEnd(prefs, 100, 40, 0);
+  mission_rules::CheckRunEnd(prefs, 100, 312, 0, false);
+  mission_rules::CheckRunEnd(prefs, 100, 40, 0, false);
   EXPECT_EQ(prefs.GetInt(mission_rules::kBestRunCoinsKey, 0), 312);
   EXPECT_EQ(prefs.GetString(mission_rules::Key(0)), mission_rules::kLocked);
-  mission_rules::CheckRunEnd(prefs, 100, 500, 0);
+  mission_rules::CheckRunEnd(prefs, 100, 500, 0, false);
   EXPECT_EQ(prefs.GetInt(mission_rules::kBestRunCoinsKey, 0), 500);
   EXPECT_EQ(prefs.GetString(mission_rules::Key(0)), mission_rules::kUnlocked);
 }

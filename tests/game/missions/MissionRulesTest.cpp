@@ -23,18 +23,21 @@ std::string Flags(const eng::Prefs& prefs) {
 TEST(MissionRulesTest, RunEndUnlocksExactlyTheMissionsItsThresholdsReach) {
   struct Case {
     int score, coins, jetpacks;
+    bool relaxed;
     const char* unlocked;  // flags 0..9, U = "Unlocked"
   } cases[] = {
-      {999, 499, 4, ".........."},      {1000, 0, 0, ".U........"},
-      {2999, 500, 0, "UU........"},     {3000, 999, 0, "UU..U....."},
-      {0, 1000, 0, "U..U......"},       {29999, 0, 5, ".U..U..U.."},
-      {30000, 1000, 0, "UU.UU....U"},
+      {999, 499, 4, false, ".........."},  {1000, 0, 0, false, ".U........"},
+      {2999, 500, 0, false, "UU........"}, {3000, 999, 0, false, "UU..U....."},
+      {0, 1000, 0, false, "U..U......"},   {29999, 0, 5, false, ".U..U..U.."},
+      {30000, 1000, 0, false, "UU.UU....U"},
+      // A relaxed run: its coins and pickups count, its score does not.
+      {30000, 1000, 5, true, "U..U...U.."}, {30000, 0, 0, true, ".........."},
   };
   for (const Case& c : cases) {
     eng::World world;
     SeedAll(world.prefs(), "locked");
-    mission_rules::CheckRunEnd(world.prefs(), c.score, c.coins, c.jetpacks);
-    EXPECT_EQ(Flags(world.prefs()), c.unlocked) << c.score << " " << c.coins << " " << c.jetpacks;
+    mission_rules::CheckRunEnd(world.prefs(), c.score, c.coins, c.jetpacks, c.relaxed);
+    EXPECT_EQ(Flags(world.prefs()), c.unlocked) << c.score << " " << c.coins << " " << c.jetpacks << " " << c.relaxed;
   }
 }
 
@@ -43,7 +46,7 @@ TEST(MissionRulesTest, FlagsOnlyMoveForwardFromLocked) {
   eng::Prefs& prefs = world.prefs();
   prefs.SetString("Mission1", "Completed");
   prefs.SetString("Mission4", "garbage");
-  mission_rules::CheckRunEnd(prefs, 5000, 0, 0);
+  mission_rules::CheckRunEnd(prefs, 5000, 0, 0, false);
   EXPECT_EQ(prefs.GetString("Mission1"), "Completed");
   EXPECT_EQ(prefs.GetString("Mission4"), "garbage");
   EXPECT_FALSE(prefs.HasKey("Mission0")) << "a missing flag is not created by a check";

@@ -6,9 +6,11 @@
 #include "game/flow/GamePlayManager.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/menus/MainMenuScreen.h"
+#include "game/missions/MissionRules.h"
 #include "game/options/OptionKeys.h"
 #include "game/options/PlayerOptions.h"
 #include "game/options/RunBest.h"
+#include "game/player/PlayerScript.h"
 #include "game/player/RunnerTestRig.h"
 #include "game/scenes/GameContent.h"
 #include "support/GameWorld.h"
@@ -58,6 +60,27 @@ TEST(RelaxedRunTest, ItsBestIsKeptAndShownApartFromNormalRuns) {
   EXPECT_EQ(menu->bestCaption->text(), "BEST");
   EXPECT_EQ(menu->highScoretext->text(), "100000");
   EXPECT_EQ(run_best::RelaxedBest(), score);
+}
+
+TEST(RelaxedRunTest, ItsScoreCountsForNoScoreMissionButItsCoinsDo) {
+  for (const bool relaxed : {false, true}) {
+    testsupport::GameWorld g;
+    for (std::string_view key : mission_rules::kKeys) g.prefs().SetString(key, mission_rules::kLocked);
+    player_options::SetRelaxedSpeed(relaxed);
+    ASSERT_TRUE(g.StartRun());
+    PlayerScript& runner = *PlayerScript::instance();
+    Vec3 p = runner.object().position();
+    p.z = 3500 + GamePlayGUI::kScoreOffset;  // past both score missions' targets
+    runner.object().SetPosition(p);
+    GamePlayGUI::Instance()->coinsCollected = 600;
+    GamePlayManager::Instance()->GameIsOver();
+    g.Seconds(1.5);
+    ASSERT_GE(GamePlayGUI::Instance()->score, 3000);
+    EXPECT_EQ(mission_rules::IsUnlocked(g.prefs(), 1), !relaxed) << (relaxed ? "relaxed" : "normal");
+    EXPECT_EQ(mission_rules::IsUnlocked(g.prefs(), 4), !relaxed) << (relaxed ? "relaxed" : "normal");
+    EXPECT_TRUE(mission_rules::IsUnlocked(g.prefs(), 0)) << "500 coins in one run, relaxed or not";
+    player_options::SetRelaxedSpeed(false);
+  }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "game/player/PlayerAnimationController.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/RunnerRecovery.h"
+#include "game/player/SteerWords.h"
 #include "game/player/SwipeControl.h"
 #include "game/replays/BestRuns.h"
 #include "game/save/GameStats.h"
@@ -94,6 +95,9 @@ void HudController::Begin() {
 
   GameStats* stats = Stats();
   if (stats && stats->FirstTimeDoubleTapIconShow() == 0) {
+    if (eng::SceneObject* hint = doubleTapGamePlayIcon.get())
+      if (eng::SceneObject* label = hint->FindChild("Label"))
+        if (eng::Text* t = label->Get<eng::Text>()) t->SetText(steer_words::VantrelRun());
     doubleTapGamePlayIcon.SetActive(true);
     Invoke(kDisableDoubleTapIcon, kDoubleTapHintSeconds);
     stats->SetFirstTimeDoubleTapIconShow(1);

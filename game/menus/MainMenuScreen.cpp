@@ -25,6 +25,7 @@
 #include "game/missions/MenuMarks.h"
 #include "game/missions/MissionRules.h"
 #include "game/options/RunBest.h"
+#include "game/player/SteerWords.h"
 #include "game/save/GameStats.h"
 #include "game/settings/GameSettings.h"
 #include "game/store/RunnerLook.h"
@@ -130,6 +131,7 @@ void MainMenuScreen::RefreshLabels() {
   SetNumber(highScoretext, run_best::Best(*stats));
   if (eng::Text* caption = bestCaption.get()) caption->SetText(run_best::Relaxed() ? "RELAXED" : "BEST");
   SetNumber(vantrelPurchaseNo, stats->VantrelPurchase());
+  if (eng::Text* hint = steerHint.get()) hint->SetText(steer_words::MenuHint());
 }
 
 void MainMenuScreen::PulseMissions() {
@@ -220,6 +222,7 @@ void MainMenuScreen::DoubleTapPowerCallBack() {
   const bool canBuy = stats && stats->CoinsCount() >= store_prices::VantrelCharge();
   doulbeBuyerBtn.SetActive(canBuy);
   doubleTapStoreBtn.SetActive(!canBuy);
+  if (eng::Text* how = vantrelOfferText.get()) how->SetText(steer_words::VantrelOffer());
   doulbeTapClick.SetActive(true);
 }
 

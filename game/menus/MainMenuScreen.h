@@ -66,6 +66,8 @@ class MainMenuScreen : public BaseMenu {
   eng::ObjRef mainitmes;                             // the menu's own items, hidden when a run starts
   eng::Ref<eng::Text> highScoretext;                 // the best score
   eng::Ref<eng::Text> bestCaption;                   // "BEST", or "RELAXED" while runs are relaxed
+  eng::Ref<eng::Text> steerHint;                     // how to steer, under PLAY: swipes or tap zones
+  eng::Ref<eng::Text> vantrelOfferText;              // the Vantrel offer's how-to, in the same words
   eng::ObjRef videoAdsPopUp;                         // "video not available" notice
   eng::ObjRef doulbeTapClick;                        // the Vantrel offer panel
   eng::ObjRef doulbeBuyerBtn;                        // the offer's buy-with-coins control

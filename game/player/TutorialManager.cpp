@@ -1,6 +1,8 @@
 #include "game/player/TutorialManager.h"
 
+#include "engine/ui/Text.h"
 #include "game/pickups/PlayerPowerManager.h"
+#include "game/player/SteerWords.h"
 #include "game/track/TrackTags.h"
 
 int TutorialManager::Setvalue = 0;
@@ -31,8 +33,11 @@ void TutorialManager::Init() {
 int TutorialManager::countValue() const { return world().prefs().GetInt(kCountKey, 0); }
 void TutorialManager::SetcountValue(int v) { world().prefs().SetInt(kCountKey, v); }
 
-void TutorialManager::Show(const eng::ObjRef& prompt) {
+void TutorialManager::Show(const eng::ObjRef& prompt, const char* words) {
   if (!isTutorialPlay) return;
+  if (eng::SceneObject* o = prompt.get())
+    if (eng::SceneObject* label = o->FindChild("Label"))
+      if (eng::Text* t = label->Get<eng::Text>()) t->SetText(words);
   // One prompt at a time, each for its full time: an earlier prompt's hide must not cut it short.
   CancelInvoke("DisAbleText");
   DisAbleText();
@@ -40,9 +45,9 @@ void TutorialManager::Show(const eng::ObjRef& prompt) {
   Invoke("DisAbleText", kPromptSeconds);
 }
 
-void TutorialManager::JumpText() { Show(upArrow); }
-void TutorialManager::SlideText() { Show(DownArrow); }
-void TutorialManager::TiltLeftRight() { Show(LeftRight); }
+void TutorialManager::JumpText() { Show(upArrow, steer_words::Jump()); }
+void TutorialManager::SlideText() { Show(DownArrow, steer_words::Roll()); }
+void TutorialManager::TiltLeftRight() { Show(LeftRight, steer_words::Lanes()); }
 
 void TutorialManager::DisAbleText() {
   upArrow.SetActive(false);

@@ -48,7 +48,8 @@ class TutorialManager : public eng::Component {
   void Init() override;
 
  private:
-  void Show(const eng::ObjRef& prompt);
+  // `words`: what the prompt says, in the words of the way the player steers.
+  void Show(const eng::ObjRef& prompt, const char* words);
   void Learn(const eng::ObjRef& prompt, int bit);
   static eng::InstanceCache<TutorialManager> instance_;
 };

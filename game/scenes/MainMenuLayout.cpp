@@ -168,10 +168,10 @@ void BuildOffer(World& w, MainMenuScreen& menu, ObjectId root) {
   Place(ui::Panel(w, "Picture", card.id(), ui::palette::kText, "vantrel"), 0, 270, 150, 150)
       .Get<Image>()->preserveAspect = true;
   Place(ui::Label(w, "Title", card.id(), "Vantrel run", 52, store_ui::kVantrelText, true).object(), 0, 160, 580, 70);
-  Place(ui::Styled(w, "Text", card.id(), "Double tap in a run: a new look, and the next crash is forgiven.",
-                   ui::style::kCaption)
-            .object(),
-        0, 80, 560, 100);
+  Text& how = ui::Styled(w, "Text", card.id(), "Double tap in a run: a new look, and the next crash is forgiven.",
+                         ui::style::kCaption);
+  Place(how.object(), 0, 80, 560, 100);
+  menu.vantrelOfferText = &how;
 
   // What is owned and what there is to spend.
   auto& owned = ui::Node(w, "Owned", card.id());
@@ -282,8 +282,10 @@ ObjectId BuildMainMenuScreen(World& w) {
         0, -250, 460, 140);
   auto& hint = ui::Panel(w, "Hint", items.id(), ui::palette::kShade, "button");
   Place(hint, 0, -372, 620, 84);
-  ui::Styled(w, "Label", hint.id(), "Swipe to dodge, jump and roll.\nDouble tap for the Vantrel run.", ui::style::kCaption)
-      .color = ui::palette::kText;
+  Text& steer = ui::Styled(w, "Label", hint.id(), "Swipe to dodge, jump and roll.\nDouble tap for the Vantrel run.",
+                           ui::style::kCaption);
+  steer.color = ui::palette::kText;
+  menu.steerHint = &steer;
   BuildSlideOut(w, menu, items.id());
 
   auto& done = ui::Panel(w, "doneParticle", root.id(), ui::palette::kText, "star_gold");

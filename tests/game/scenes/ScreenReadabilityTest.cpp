@@ -18,9 +18,12 @@
 #include "game/save/GameStats.h"
 #include "game/flow/MyGame.h"
 #include "game/menus/HudController.h"
+#include "game/menus/MainMenuScreen.h"
 #include "game/menus/MenuManager.h"
 #include "game/missions/MissionRules.h"
 #include "game/options/OptionKeys.h"
+#include "game/options/PlayerOptions.h"
+#include "game/player/TutorialManager.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/ScreenTemplates.h"
 #include "platform/render/Renderer.h"
@@ -177,6 +180,28 @@ const ScreenCase kCases[] = {
          const ScreenRect a = toasts->Get<RectTransform>()->WorldRect(), b = prompt->Get<RectTransform>()->WorldRect();
          EXPECT_TRUE(a.y >= b.y + b.h || b.y >= a.y + a.h) << "the prompt and the toasts overlap at " << p.width;
        }
+     }},
+    {"main menu in tap-zone words",
+     [](Game& g) {
+       player_options::SetTapZones(true);
+       MainMenuScreen::Instance()->RefreshLabels();
+       g.Seconds(0.1);
+     }},
+    {"the Vantrel offer in tap-zone words",
+     [](Game& g) {
+       player_options::SetTapZones(true);
+       ASSERT_TRUE(g.Press("DoubleTapPowerCallBack"));
+       g.Seconds(0.5);
+     }},
+    {"run with the longest tutorial prompt and the first-run hint in tap-zone words",
+     [](Game& g) {
+       player_options::SetTapZones(true);
+       GameManager::Instance()->gameStats->SetFirstTimeDoubleTapIconShow(0);
+       StartRun(g);
+       TutorialManager& tutorial = *TutorialManager::Instance();
+       tutorial.isTutorialPlay = true;
+       tutorial.JumpText();  // the longest of the three
+       g.Seconds(0.1);
      }},
     {"pause panel with its banners",
      [](Game& g) {

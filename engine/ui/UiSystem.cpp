@@ -85,9 +85,9 @@ UiSystem::Hit UiSystem::HitTest(Vec2 pos) const {
     if (b && !b->IsActiveAndEnabled()) b = nullptr;
     if (p.Rect().Contains(pos)) {
       if (b) {
-        hit = {true, b};
+        hit = {true, b, o.id()};
       } else if (const Image* img = o.Get<Image>(); img && img->raycastTarget && img->IsActiveAndEnabled()) {
-        hit = {true, enclosing};
+        hit = {true, enclosing, o.id()};
       }
     }
     return b ? b : enclosing;
@@ -111,6 +111,8 @@ ComponentId UiSystem::ButtonAt(Vec2 pos) const {
   const Hit hit = HitTest(pos);
   return hit.button && hit.button->interactable ? hit.button->id() : ComponentId{};
 }
+
+ObjectId UiSystem::ElementAt(Vec2 pos) const { return HitTest(pos).element; }
 
 void UiSystem::ReleasePressed() {
   if (auto* b = static_cast<Button*>(world_.GetComponent(pressed_))) b->pressed_ = false;

@@ -59,6 +59,9 @@ class UiSystem {
   bool IsOverUi(Vec2 pos) const;
   // The interactable button a press at `pos` would hold (what is drawn on top there), or empty.
   ComponentId ButtonAt(Vec2 pos) const;
+  // The topmost element a press at `pos` lands on (a running button or a raycastTarget image), or
+  // empty: a control of its own (a bar dragged) takes the press only when it is that element.
+  ObjectId ElementAt(Vec2 pos) const;
   // The button the pointer holds down, or empty.
   ComponentId pressedButton() const { return pressed_; }
   // Texts are drawn this much larger than their fontSize (the player's text size), shrinking back
@@ -90,6 +93,7 @@ class UiSystem {
   struct Hit {
     bool onUi = false;         // the press landed on something that takes presses
     Button* button = nullptr;  // the button it lands in, if any
+    ObjectId element;          // what it landed on, drawn on top there
   };
   void AddCanvas(ComponentId canvas);
   void RemoveCanvas(ComponentId canvas);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/menus/MainMenuScreen.h"
@@ -99,6 +100,16 @@ void SettingsScreen::Use(size_t i, int delta) {
   Refresh();
 }
 
+void SettingsScreen::SetLevel(size_t i, int steps) {
+  if (i >= SettingRowCount()) return;
+  const SettingRow& row = SettingRowAt(i);
+  if (row.kind != SettingRow::Kind::Level) return;
+  steps = std::clamp(steps, 0, SettingRow::kLevelSteps);
+  if (steps == row.Read()) return;
+  row.Write(steps);
+  Refresh();
+}
+
 void SettingsScreen::Refresh() {
   for (size_t i = 0; i < SettingRowCount() && i < rows.size(); ++i) {
     const SettingRow& r = SettingRowAt(i);
@@ -117,7 +128,10 @@ void SettingsScreen::Refresh() {
       case SettingRow::Kind::Level: {
         const int steps = std::clamp(r.Read(), 0, SettingRow::kLevelSteps);
         if (value) value->SetText(std::to_string(steps * 100 / SettingRow::kLevelSteps) + "%");
-        if (eng::Slider* bar = w.bar.get()) bar->SetValue(static_cast<float>(steps) / SettingRow::kLevelSteps);
+        const float level = static_cast<float>(steps) / SettingRow::kLevelSteps;
+        if (eng::Slider* bar = w.bar.get()) bar->SetValue(level);
+        if (eng::SceneObject* knob = w.knob.get())
+          if (auto* rt = knob->Get<eng::RectTransform>()) rt->SetAnchor({level, 0.5f});
         break;
       }
       case SettingRow::Kind::Choice: {

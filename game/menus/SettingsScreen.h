@@ -21,6 +21,7 @@ class SettingsScreen : public BaseMenu {
     eng::Ref<eng::Text> value;    // "On", "80%", "Large"
     eng::Ref<eng::Image> button;  // a toggle's button, coloured by its state
     eng::Ref<eng::Slider> bar;    // a level's bar
+    eng::ObjRef knob;             // a level's knob, where the bar's fill ends
   };
   std::vector<RowWidgets> rows;
   std::vector<eng::ObjRef> pages;            // each page's rows, by page number
@@ -33,6 +34,8 @@ class SettingsScreen : public BaseMenu {
   void ShowPage(int p);
   // Every row's shown value, from what is saved.
   void Refresh();
+  // A level row set to `steps` (clamped), saved and shown; nothing when unchanged or not a level.
+  void SetLevel(size_t row, int steps);
 
   void Begin() override;
   void Tick() override;

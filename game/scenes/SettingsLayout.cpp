@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Slider.h"
+#include "game/menus/DragBar.h"
 #include "game/menus/SettingsScreen.h"
 #include "game/options/SettingRows.h"
 #include "game/scenes/UiKit.h"
@@ -25,6 +26,9 @@ constexpr float kTabs = 100;
 constexpr float kControl = ui::kMinControlSize;
 constexpr float kLabelLeft = 24, kLabelWidth = 276;
 constexpr float kAreaRight = 12;   // the controls' gap to the row's right edge
+constexpr float kKnob = 30;        // a level bar's knob
+// A level row's draggable part, from its left edge to this x: up to its − control.
+constexpr float kLevelTouchRight = kWidth - kAreaRight - 2 * kControl - 110 - 8;
 
 // A square button with a picture or a sign on it.
 Button& SignButton(World& w, const std::string& op, ObjectId parent, const char* sign, Name picture,
@@ -34,8 +38,8 @@ Button& SignButton(World& w, const std::string& op, ObjectId parent, const char*
   return b;
 }
 
-void BuildRow(World& w, SettingsScreen& screen, ObjectId page, const SettingRow& r, float y,
-              SettingsScreen::RowWidgets& out) {
+void BuildRow(World& w, SettingsScreen& screen, ObjectId page, size_t index, float y, SettingsScreen::RowWidgets& out) {
+  const SettingRow& r = SettingRowAt(index);
   if (r.kind == SettingRow::Kind::Note) {
     // Under the setting it speaks of, on the page's own background.
     Text& note = ui::Styled(w, std::string("Row") + r.id, page, r.label, ui::style::kCaption);
@@ -84,6 +88,18 @@ void BuildRow(World& w, SettingsScreen& screen, ObjectId page, const SettingRow&
         Slider& bar = back.Add<Slider>();
         bar.SetFillImage(fill.Get<Image>());
         out.bar = &bar;
+        // A knob where the fill ends says the bar can be taken and moved.
+        auto& knob = ui::Panel(w, "Knob", back.id(), ui::palette::kText, "bar");
+        Place(knob, 0, 0, kKnob, kKnob);
+        out.knob = knob;
+        // The finger takes the bar anywhere over the row's name and bar: a thumb's size, not the
+        // thin bar's.
+        auto& touch = ui::Panel(w, "BarTouch", row.id(), Color{0, 0, 0, 0});
+        Place(touch, kLevelTouchRight / 2, 0, kLevelTouchRight, kRowHeight, {0, 0.5f});
+        DragBar& drag = touch.Add<DragBar>();
+        drag.screen = &screen;
+        drag.bar = back;
+        drag.row = index;
       }
       break;
     }
@@ -145,7 +161,7 @@ ObjectId BuildSettingsScreen(World& w) {
       const SettingRow& r = SettingRowAt(i);
       if (std::clamp(r.page, 0, kMaxPages - 1) != p) continue;
       const bool note = r.kind == SettingRow::Kind::Note;
-      BuildRow(w, screen, page.id(), r, top - (note ? kNoteHeight : kRowHeight) / 2, screen.rows[i]);
+      BuildRow(w, screen, page.id(), i, top - (note ? kNoteHeight : kRowHeight) / 2, screen.rows[i]);
       top -= note ? kNoteStep : kRowStep;
     }
   }

@@ -69,3 +69,35 @@ test("a crash pulses the phone's motor while vibration is on", async () => {
   await page.waitForFunction(() => window.vibrations.includes(250), null, { timeout: 5000 });
   assert.deepEqual(page.errors, []);
 });
+
+test("a finger drags a volume bar on a small phone, and the level is saved as it moves", async () => {
+  await returningPlayer();
+  const page = await openPage(env);
+  await page.setViewportSize({ width: 360, height: 640 });
+  await openSettings(page);
+  const less = button(await waitForButton(page, "MusicLess"), "MusicLess");
+  const volume = async () => {
+    const v = await saved(page, "musicVolume");
+    return v === null ? 1 : parseFloat(v.slice(1));
+  };
+  // From the row's name, left of its − control, to the row's left edge and then back a little.
+  const y = less.y + less.h / 2;
+  const cdp = await page.context().newCDPSession(page);
+  const touch = (type, x) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: type === "touchEnd" ? [] : [{ x, y, id: 1 }] });
+  await touch("touchStart", less.x - 20);
+  for (const x of [less.x - 60, less.x - 120, 10]) {
+    await touch("touchMove", x);
+    await page.waitForTimeout(50);
+  }
+  await page.waitForFunction(() => localStorage.getItem("vantrel-dash/musicVolume") === "f0", null, { timeout: 5000 });
+  await touch("touchMove", less.x / 2);
+  await page.waitForTimeout(100);
+  await touch("touchEnd");
+  await cdp.detach();
+  await page.waitForTimeout(100);
+  const v = await volume();
+  assert.ok(v > 0.2 && v < 0.8, `halfway along the row is near the middle of the bar: ${v}`);
+  assert.equal((await state(page)).screen, "Settings", "the drag pressed nothing");
+  await screenshot(page, "vantrel-web-settings-volume-dragged.png");
+  assert.deepEqual(page.errors, []);
+});

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A bounded fuzz run (build-fuzz/): the script, settings, remote-config, save-value and replay-link
-# parsers, each for FUZZ_SECONDS (default 6, 30 s in all) from the seeds in tests/fuzz/seeds, under
+# A bounded fuzz run (build-fuzz/): the script, settings, remote-config, save-value, replay-link and
+# position-track parsers, each for FUZZ_SECONDS (default 6, 36 s in all) from the seeds in tests/fuzz/seeds, under
 # AddressSanitizer and UndefinedBehaviorSanitizer. A crash, a sanitizer finding, a leak or a
 # broken property fails the run; the input that did it is left in build-fuzz/.
 set -euo pipefail
@@ -11,7 +11,7 @@ cmake -S . -B build-fuzz -G Ninja -DVD_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
   -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 > /dev/null
 cmake --build build-fuzz -j "$JOBS"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-for target in script settings remote-config save-value replay-link; do
+for target in script settings remote-config save-value replay-link position-track; do
   corpus=build-fuzz/corpus/$target
   mkdir -p "$corpus"
   echo "fuzz: $target for ${SECONDS_EACH} s"

@@ -35,6 +35,7 @@ WEB_TEST_FILES=(
   runend.test.mjs
   controls.test.mjs
   share.test.mjs
+  ghost.test.mjs
   settings.test.mjs
   saves.test.mjs
   sound.test.mjs

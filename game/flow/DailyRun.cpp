@@ -1,5 +1,6 @@
 #include "game/flow/DailyRun.h"
 
+#include "game/ghost/PositionRecorder.h"
 #include "game/menus/MainMenuScreen.h"
 
 namespace {
@@ -42,6 +43,8 @@ void DailyRun::RunOver(eng::World& world, int score) {
   if (!Chosen(world) || score <= BestToday(world)) return;
   world.prefs().SetInt(kBestDayKey, static_cast<int32_t>(Today(world)));
   world.prefs().SetInt(kBestKey, score);
+  PositionRecorder* positions = PositionRecorder::instance();
+  world.prefs().SetString(kGhostKey, positions ? positions->EncodedTrack() : std::string());
 }
 
 void DailyRun::Init() {

@@ -12,6 +12,7 @@ class DailyRun : public eng::Component {
   static constexpr const char* kDailyRunClicked = "DailyRunClicked";  // the menu's control
   static constexpr const char* kBestKey = "DailyRunBest";             // saved: the best score of the day below
   static constexpr const char* kBestDayKey = "DailyRunBestDay";       // saved: UTC days since 1970 of that best
+  static constexpr const char* kGhostKey = "~DailyRunGhost";  // saved aside: that best run's position track
 
   DailyRun();
 
@@ -27,7 +28,8 @@ class DailyRun : public eng::Component {
   static bool Chosen(const eng::World& world);
   // The track seed of the run about to start: today's for a daily run, else `endlessSeed`.
   static uint64_t TrackSeed(eng::World& world, uint64_t endlessSeed);
-  // A run ended with `score`: a daily run's that beats today's best is kept.
+  // A run ended with `score`: a daily run's that beats today's best is kept, with its positions
+  // for the ghost of the next daily runs today.
   static void RunOver(eng::World& world, int score);
 
   // ---- set with the layout

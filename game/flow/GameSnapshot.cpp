@@ -6,6 +6,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GameStateId.h"
 #include "game/flow/MyGame.h"
+#include "game/ghost/GhostRunner.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/player/PlayerScript.h"
 
@@ -22,6 +23,10 @@ GameSnapshot GameSnapshot::Take() {
     s.coins = gui->coinsCollected;
   }
   if (const RunRecorder* runs = RunRecorder::instance()) s.summary = runs->SummaryLine();
+  if (const GhostRunner* ghost = GhostRunner::instance(); ghost && ghost->racing()) {
+    s.racing = true;
+    s.ghostLead = ghost->aheadMeters();
+  }
   return s;
 }
 
@@ -43,6 +48,12 @@ void GameSnapshot::AppendJsonFields(std::string& out) const {
   out += numbers;
   out += ",\"summary\":";
   AppendJsonString(out, summary);
+  if (racing) {
+    std::snprintf(numbers, sizeof numbers, ",\"ghost\":%d", ghostLead);
+    out += numbers;
+  } else {
+    out += ",\"ghost\":null";
+  }
 }
 
 void AppendJsonString(std::string& out, std::string_view text) {

@@ -13,13 +13,16 @@ struct GameSnapshot {
   int score = 0;                  // this run's score
   int coins = 0;                  // this run's coins
   std::string summary;            // the session's end-of-run summary line; empty when nothing recorded a run
+  bool racing = false;            // the run races a ghost
+  int ghostLead = 0;              // while racing: the runner's lead over it, metres (negative behind)
 
   static GameSnapshot Take();
   // Cheap enough for a shell's every frame: the run screen is up; a run is being played on it.
   static bool OnRunScreen();
   static bool RunBeingPlayed();
   // The fields as the members of a JSON object, without its braces:
-  // "screen":"MainMenu","runState":"None","lane":1,"height":0.000,"score":0,"coins":0,"summary":""
+  // "screen":"MainMenu","runState":"None","lane":1,"height":0.000,"score":0,"coins":0,"summary":"",
+  // "ghost":null (or the lead over the ghost, metres)
   void AppendJsonFields(std::string& out) const;
 };
 

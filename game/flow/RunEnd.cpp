@@ -8,6 +8,7 @@
 #include "game/flow/DailyRun.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MyGame.h"
+#include "game/ghost/PositionRecorder.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/missions/MissionRules.h"
 #include "game/options/RunBest.h"
@@ -79,6 +80,10 @@ void Keep(eng::World& world) {
   if (gEnded.get() == gui) return;
   gEnded = gui;
   BestRuns::RunEnded(world, gui->id(), gui->score, gui->coinsCollected);
+  // A kept run keeps its positions too, for a ghost of it.
+  if (const int64_t kept = BestRuns::LastKept(world))
+    if (const PositionRecorder* positions = PositionRecorder::instance())
+      BestRuns::SetGhost(world.prefs(), kept, positions->EncodedTrack());
   CustomAnalytics::logDesignEvent(DistanceEvent(gui->score));
 }
 

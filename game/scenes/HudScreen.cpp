@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Tween.h"
 #include "game/audio/SoundCaptions.h"
+#include "game/ghost/GhostRunner.h"
 #include "game/menus/GamePlayGUI.h"
 #include "game/menus/HudController.h"
 #include "game/menus/HudTopBar.h"
@@ -27,6 +28,7 @@ constexpr float kTopBarY = -70;
 constexpr float kToastY = -300;
 constexpr float kCaptionY = -400;
 constexpr float kPromptY = 130;  // from the bottom
+constexpr float kGhostMarkY = 236;  // from the bottom: between the prompts and the runner's band
 
 RectTransform& Place(SceneObject& o, float x, float y, float w, float h, Vec2 anchor = {0.5f, 0.5f}) {
   return o.Get<RectTransform>()->SetRect(x, y, w, h, anchor);
@@ -204,6 +206,15 @@ ObjectId BuildHudScreen(World& w) {
   hud.doubleTapGamePlayIcon =
       Toast(w, "doubleTapGamePlayIcon", prompts.id(), "Double tap for the Vantrel run", ui::palette::kText);
   Place(*hud.doubleTapGamePlayIcon.get(), 0, kPromptY, 620, 92, {0.5f, 0});
+
+  // ---- the race against a ghost: the runner's lead, said by the ghost runner on a plate that is
+  // clear until there is a ghost
+  auto& mark = ui::Panel(w, GhostRunner::kMarkName, r, eng::Color::Rgb(0x14213D, 0), "button");
+  mark.Get<Image>()->raycastTarget = false;  // the run's taps pass through
+  Place(mark, 0, kGhostMarkY, 360, 64, {0.5f, 0});
+  ui::TextStyle markLook = ui::style::kCaption;
+  markLook.color = ui::palette::kText;
+  ui::Styled(w, "Label", mark.id(), "", markLook).object().Get<RectTransform>()->Stretch(12, 4, 12, 4);
 
   // ---- the crash flash, lit and faded by the run's feedback
   auto& flash = ui::Panel(w, HudController::kCrashFlashName, r, eng::Color{1, 1, 1, 0});

@@ -15,13 +15,15 @@
 #include "game/audio/TrainHorn.h"
 #include "game/content/SoundLibrary.h"
 #include "game/flow/RunFeedback.h"
+#include "game/ghost/GhostRunner.h"
+#include "game/ghost/PositionRecorder.h"
 #include "game/pickups/PlayerCollisionDetector.h"
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/pickups/UpperCoinsScript.h"
 #include "game/player/CameraFollowScript.h"
-#include "game/player/RunnerBlink.h"
 #include "game/player/PlayerAnimationController.h"
 #include "game/player/PlayerScript.h"
+#include "game/player/RunnerBlink.h"
 #include "game/player/SwipeControl.h"
 #include "game/track/TrackTags.h"
 
@@ -136,6 +138,8 @@ RunnerRig BuildRunner(World& w) {
   player.Add<PlayerPowerManager>();
   player.Add<UpperCoinsScript>();
   player.Add<RunnerBlink>().model = model;
+  player.Add<PositionRecorder>();  // every run's positions, for a ghost of it later
+  player.Add<GhostRunner>().model = model;
 
   auto& collector = w.Create("CoinCollector", player.id());
   collector.SetTag(track::kCoinCollectorTag);

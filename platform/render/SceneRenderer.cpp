@@ -15,6 +15,7 @@
 #include "game/content/MeshCatalog.h"
 #include "game/content/MeshLibrary.h"
 #include "game/content/ParticleLooks.h"
+#include "game/ghost/GhostRunner.h"
 #include "platform/render/CurvedWorld.h"
 #include "platform/render/GlProgram.h"
 
@@ -75,6 +76,9 @@ void Rgb(uint32_t hex, float* out, bool withAlpha = true) {
   out[0] = ((hex >> 16) & 255) / 255.0f, out[1] = ((hex >> 8) & 255) / 255.0f, out[2] = (hex & 255) / 255.0f;
   if (withAlpha) out[3] = 1;
 }
+
+constexpr uint32_t kGhostTint = 0xBFE3FF;  // the ghost runner's colour over her look
+constexpr float kGhostOpacity = 0.45f;
 
 const eng::Animator* FindAnimator(const eng::SceneObject& o) {
   for (const eng::SceneObject* s = &o; s; s = s->parentObject())
@@ -157,6 +161,7 @@ void SceneRenderer::Collect(eng::World& world, float aspect) {
   sorted_.clear();
   groups_.clear();
   culled_ = 0;
+  ghostShown_ = false;
   const eng::Camera* cam = eng::Camera::Main(world);
   if (!cam) cam = world.FindComponent<eng::Camera>();
   hasCamera_ = cam != nullptr;
@@ -168,6 +173,7 @@ void SceneRenderer::Collect(eng::World& world, float aspect) {
   const View view = SetUpCamera(*cam, aspect);
   ReadLighting(world);
   CollectMeshes(world, *cam, view);
+  CollectGhost(view);
   CollectParticles(world, view.position, view.right, view.up, view.forward);
   Batch();
 }
@@ -221,7 +227,6 @@ bool SceneRenderer::View::Sees(const eng::Vec3& bent, double radius) const {
 }
 
 void SceneRenderer::CollectMeshes(eng::World& world, const eng::Camera& cam, const View& view) {
-  static const eng::Name kQOffset("_QOffset");
   renderers_.clear();
   world.renderables().ForEach([this](const eng::MeshRenderer& r) { renderers_.push_back(&r); });
   for (const eng::MeshRenderer* r : renderers_) {
@@ -232,36 +237,62 @@ void SceneRenderer::CollectMeshes(eng::World& world, const eng::Camera& cam, con
     }
     const int mesh = MeshFor(*r);
     if (mesh < 0) continue;
-    const eng::SceneObject& o = r->object();
-    const eng::Vec3 rel = o.position() - view.position;
-    const eng::Quat rot = o.rotation();
-    const eng::Vec3 s = o.lossyScale();
-    const eng::Vec4 curve = r->material ? r->material->GetVector(kQOffset) : eng::Vec4{};
-
-    // Cull on the bounding sphere, bent like the mesh will be.
-    const double radius = table_.entries()[static_cast<size_t>(mesh)].radius *
-                          std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
-    if (!view.Sees(rel + CurveOffset(curve, eng::Vec3::Dot(rel, view.forward)), radius)) {
+    Item item;
+    item.mesh = mesh;
+    if (!Place(*r, mesh, r->object().position(), view, item.data)) {
       ++culled_;
       continue;
     }
-
-    Item item;
-    item.mesh = mesh;
-    Instance& in = item.data;
-    const eng::Vec3 cx = rot.Rotate({s.x, 0, 0}), cy = rot.Rotate({0, s.y, 0}), cz = rot.Rotate({0, 0, s.z});
-    float* rows[3] = {in.row0, in.row1, in.row2};
-    const double cols[4][3] = {{cx.x, cx.y, cx.z}, {cy.x, cy.y, cy.z}, {cz.x, cz.y, cz.z}, {rel.x, rel.y, rel.z}};
-    for (int row = 0; row < 3; ++row)
-      for (int col = 0; col < 4; ++col) rows[row][col] = static_cast<float>(cols[col][row]);
-    const eng::Color tint = r->material ? r->material->color() : eng::Color{};
-    in.tint[0] = tint.r, in.tint[1] = tint.g, in.tint[2] = tint.b, in.tint[3] = tint.a;
-    const content::Look look = content::LookForTexture(r->material ? r->material->texture() : eng::Name{});
-    Rgb(look.primary, in.primary);
-    Rgb(look.secondary, in.secondary);
-    in.curve[0] = curve.x, in.curve[1] = curve.y, in.curve[2] = curve.z, in.curve[3] = curve.w;
     items_.push_back(item);
   }
+}
+
+bool SceneRenderer::Place(const eng::MeshRenderer& r, int mesh, const eng::Vec3& at, const View& view, Instance& in) {
+  static const eng::Name kQOffset("_QOffset");
+  const eng::SceneObject& o = r.object();
+  const eng::Vec3 rel = at - view.position;
+  const eng::Quat rot = o.rotation();
+  const eng::Vec3 s = o.lossyScale();
+  const eng::Vec4 curve = r.material ? r.material->GetVector(kQOffset) : eng::Vec4{};
+
+  // Cull on the bounding sphere, bent like the mesh will be.
+  const double radius =
+      table_.entries()[static_cast<size_t>(mesh)].radius * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+  if (!view.Sees(rel + CurveOffset(curve, eng::Vec3::Dot(rel, view.forward)), radius)) return false;
+
+  const eng::Vec3 cx = rot.Rotate({s.x, 0, 0}), cy = rot.Rotate({0, s.y, 0}), cz = rot.Rotate({0, 0, s.z});
+  float* rows[3] = {in.row0, in.row1, in.row2};
+  const double cols[4][3] = {{cx.x, cx.y, cx.z}, {cy.x, cy.y, cy.z}, {cz.x, cz.y, cz.z}, {rel.x, rel.y, rel.z}};
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 4; ++col) rows[row][col] = static_cast<float>(cols[col][row]);
+  const eng::Color tint = r.material ? r.material->color() : eng::Color{};
+  in.tint[0] = tint.r, in.tint[1] = tint.g, in.tint[2] = tint.b, in.tint[3] = tint.a;
+  const content::Look look = content::LookForTexture(r.material ? r.material->texture() : eng::Name{});
+  Rgb(look.primary, in.primary);
+  Rgb(look.secondary, in.secondary);
+  in.curve[0] = curve.x, in.curve[1] = curve.y, in.curve[2] = curve.z, in.curve[3] = curve.w;
+  return true;
+}
+
+void SceneRenderer::CollectGhost(const View& view) {
+  static const eng::Name kRun(meshes::kRunnerClips[0]), kJump(meshes::kRunnerClips[1]);
+  const GhostRunner* ghost = GhostRunner::instance();
+  if (!ghost || !ghost->racing()) return;
+  const eng::SceneObject* model = ghost->model.get();
+  const eng::MeshRenderer* look = model ? model->Get<eng::MeshRenderer>() : nullptr;
+  if (!look) return;
+  // Her own pose: running on her own beat, or the jump while in the air.
+  constexpr int kRunCycleFrames = 36;  // a 0.6 s stride at 60 frames a second
+  const int clip = table_.RunnerClipIndex(ghost->airborne() ? kJump : kRun);
+  const float phase = ghost->airborne() ? 0.5f : static_cast<float>(ghost->frame() % kRunCycleFrames) / kRunCycleFrames;
+  const int mesh = table_.RunnerPose(clip, content::RunnerPoseFrame(phase, !ghost->airborne()));
+  if (mesh < 0) return;
+  if (!Place(*look, mesh, ghost->position() + (model->position() - ghost->object().position()), view, ghost_)) return;
+  // A pale blue see-through copy of her look: plainly not the runner the player steers.
+  Rgb(kGhostTint, ghost_.tint);
+  ghost_.tint[3] = kGhostOpacity;
+  ghostMesh_ = mesh;
+  ghostShown_ = true;
 }
 
 void SceneRenderer::Batch() {
@@ -280,6 +311,10 @@ void SceneRenderer::Batch() {
   sorted_.resize(items_.size());
   for (Group& g : groups_) counts_[static_cast<size_t>(g.mesh)] = g.first;  // write cursors
   for (const Item& it : items_) sorted_[static_cast<size_t>(counts_[static_cast<size_t>(it.mesh)]++)] = it.data;
+  if (ghostShown_) {
+    groups_.push_back({ghostMesh_, static_cast<int>(sorted_.size()), 1, true});
+    sorted_.push_back(ghost_);
+  }
 }
 
 // Every playing effect's particles, as camera-facing glowing quads of one mesh: one draw call for
@@ -357,13 +392,13 @@ void SceneRenderer::Draw(const Viewport& vp, FrameStats& stats) {
   bool blending = false;
   for (const Group& g : groups_) {
     const MeshTable::Entry& e = entries[static_cast<size_t>(g.mesh)];
-    if (e.opacity < 1 && !blending) {
+    if ((e.opacity < 1 || g.ghost) && !blending) {
       glEnable(GL_BLEND);
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);
       blending = true;
     }
-    glUniform1f(uOpacity_, e.opacity);
+    glUniform1f(uOpacity_, g.ghost ? 1.0f : e.opacity);
     // No base instance in ES 3.0: point the instance attributes at the group's first instance.
     const size_t base = static_cast<size_t>(g.first) * sizeof(Instance);
     for (int i = 0; i < kInstanceVec4s; ++i)

@@ -38,6 +38,7 @@ class SceneRenderer {
     int mesh;
     int first;  // into instances()
     int count;
+    bool ghost = false;  // the see-through ghost runner, drawn last
   };
 
   SceneRenderer();
@@ -84,6 +85,12 @@ class SceneRenderer {
   void ReadLighting(eng::World& world);
   void CollectMeshes(eng::World& world, const eng::Camera& cam, const View& view);
   void Batch();
+  // An instance of `r`'s mesh `mesh` at world position `at`, with its object's rotation, scale and
+  // look; false, and `in` unfinished, when it is out of view.
+  bool Place(const eng::MeshRenderer& r, int mesh, const eng::Vec3& at, const View& view, Instance& in);
+  // The ghost runner a run races, if one is in view: one see-through copy of the runner's model
+  // where the ghost is, in a pose of its own, drawn after everything else in one call.
+  void CollectGhost(const View& view);
   int MeshFor(const eng::MeshRenderer& r);
   void CollectParticles(eng::World& world, const eng::Vec3& camPos, const eng::Vec3& right, const eng::Vec3& up,
                         const eng::Vec3& fwd);
@@ -95,6 +102,9 @@ class SceneRenderer {
   std::vector<Instance> sorted_;
   std::vector<Group> groups_;
   std::vector<int> counts_;
+  bool ghostShown_ = false;  // Collect found a ghost in view
+  Instance ghost_{};         // its instance
+  int ghostMesh_ = -1;       // its pose
   int culled_ = 0;
   bool hasCamera_ = false;
   bool meshesBuilt_ = false;

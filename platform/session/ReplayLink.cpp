@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/core/Base64Url.h"
+#include "engine/core/ByteReader.h"
 #include "engine/core/Quote.h"
 #include "platform/session/RawDeflate.h"
 
@@ -21,76 +23,12 @@ constexpr std::string_view kNotARun = "This link does not hold a Vantrel Dash ru
 constexpr std::string_view kDamaged = "This link is cut short or was changed, so its run cannot be played.";
 
 bool InInt(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
-uint64_t ZigZag(int64_t v) { return (static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63); }
-int64_t UnZigZag(uint64_t v) { return static_cast<int64_t>(v >> 1) ^ -static_cast<int64_t>(v & 1); }
-
-class Writer {
+using Writer = eng::ByteWriter;
+// The link's reader: texts (versions, digests, keys, button names) of at most kMaxText bytes.
+class Reader : public eng::ByteReader {
  public:
-  void Byte(uint8_t b) { out += static_cast<char>(b); }
-  void Varint(uint64_t v) {
-    while (v >= 0x80) {
-      Byte(static_cast<uint8_t>(v | 0x80));
-      v >>= 7;
-    }
-    Byte(static_cast<uint8_t>(v));
-  }
-  void Signed(int64_t v) { Varint(ZigZag(v)); }
-  void Text(std::string_view s) {
-    Varint(s.size());
-    out += s;
-  }
-  void Raw32(uint32_t bits) {
-    for (int i = 0; i < 4; ++i) Byte(static_cast<uint8_t>(bits >> (8 * i)));
-  }
-  std::string out;
-};
-
-class Reader {
- public:
-  explicit Reader(std::string_view in) : in_(in) {}
-  bool ok() const { return ok_; }
-  size_t left() const { return in_.size() - pos_; }
-  uint8_t Byte() {
-    if (pos_ >= in_.size()) return ok_ = false, 0;
-    return static_cast<uint8_t>(in_[pos_++]);
-  }
-  uint64_t Varint() {
-    uint64_t v = 0;
-    for (int shift = 0; shift < 64; shift += 7) {
-      const uint8_t b = Byte();
-      if (!ok_) return 0;
-      if (shift == 63 && b > 1) break;  // more than 64 bits
-      v |= static_cast<uint64_t>(b & 0x7f) << shift;
-      if (!(b & 0x80)) return v;
-    }
-    ok_ = false;
-    return 0;
-  }
-  int64_t Signed() { return UnZigZag(Varint()); }
-  // A count of things each taking at least one byte: never more than what is left.
-  size_t Count() {
-    const uint64_t n = Varint();
-    if (n > left()) return ok_ = false, 0;
-    return static_cast<size_t>(n);
-  }
-  std::string Text() {
-    const size_t n = Count();
-    if (!ok_ || n > kMaxText) return ok_ = false, std::string();
-    std::string s(in_.substr(pos_, n));
-    pos_ += n;
-    return s;
-  }
-  uint32_t Raw32() {
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(Byte()) << (8 * i);
-    return v;
-  }
-  void Fail() { ok_ = false; }
-
- private:
-  std::string_view in_;
-  size_t pos_ = 0;
-  bool ok_ = true;
+  using eng::ByteReader::ByteReader;
+  std::string Text() { return eng::ByteReader::Text(kMaxText); }
 };
 
 uint32_t FloatBits(float f) {
@@ -111,7 +49,7 @@ void PutCoord(Writer& w, float v, int64_t& previous) {
   if (std::isfinite(scaled) && std::fabs(scaled) < (1 << 24) && scaled == std::trunc(scaled) &&
       !(v == 0 && std::signbit(v))) {
     const int64_t q = static_cast<int64_t>(scaled);
-    w.Varint(ZigZag(q - previous) << 1);
+    w.Varint(eng::ZigZag(q - previous) << 1);
     previous = q;
     return;
   }
@@ -126,52 +64,11 @@ bool GetCoord(Reader& r, float& v, int64_t& previous) {
     v = BitsFloat(r.Raw32());
     return v == v;  // NaN is never fed
   }
-  const int64_t q = previous + UnZigZag(word >> 1);
+  const int64_t q = previous + eng::UnZigZag(word >> 1);
   if (q <= -(1 << 24) || q >= (1 << 24)) return false;
   v = static_cast<float>(q) / kCoordScale;
   previous = q;
   return true;
-}
-
-std::string Base64Url(std::string_view bytes) {
-  static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-  std::string out;
-  out.reserve((bytes.size() * 4 + 2) / 3);
-  uint32_t acc = 0;
-  int bits = 0;
-  for (unsigned char c : bytes) {
-    acc = (acc << 8) | c;
-    bits += 8;
-    while (bits >= 6) {
-      bits -= 6;
-      out += kAlphabet[(acc >> bits) & 63];
-    }
-  }
-  if (bits > 0) out += kAlphabet[(acc << (6 - bits)) & 63];
-  return out;
-}
-
-bool FromBase64Url(std::string_view text, std::string& out) {
-  out.clear();
-  uint32_t acc = 0;
-  int bits = 0;
-  for (char c : text) {
-    int v;
-    if (c >= 'A' && c <= 'Z') v = c - 'A';
-    else if (c >= 'a' && c <= 'z') v = c - 'a' + 26;
-    else if (c >= '0' && c <= '9') v = c - '0' + 52;
-    else if (c == '-') v = 62;
-    else if (c == '_') v = 63;
-    else return false;
-    acc = (acc << 6) | static_cast<uint32_t>(v);
-    bits += 6;
-    if (bits >= 8) {
-      bits -= 8;
-      out += static_cast<char>((acc >> bits) & 0xff);
-    }
-  }
-  // Leftover bits are the padding of the last character: fewer than a byte, all zero.
-  return bits < 6 && (acc & ((1u << bits) - 1)) == 0;
 }
 
 }  // namespace
@@ -345,7 +242,9 @@ std::optional<Replay> ReplayLink::Unpack(std::string_view packed, std::string& e
 }
 
 std::string ReplayLink::Payload(const Replay& replay) { return PayloadOfPacked(Pack(replay)); }
-std::string ReplayLink::PayloadOfPacked(std::string_view packed) { return Base64Url(RawDeflate::Compress(packed)); }
+std::string ReplayLink::PayloadOfPacked(std::string_view packed) {
+  return eng::Base64Url(RawDeflate::Compress(packed));
+}
 
 std::string ReplayLink::Link(std::string_view pageUrl, const Replay& replay) {
   pageUrl = pageUrl.substr(0, pageUrl.find('#'));
@@ -366,7 +265,7 @@ std::optional<Replay> ReplayLink::Parse(std::string_view link, std::string& erro
     return std::nullopt;
   }
   std::string deflated, packed, why;
-  if (link.empty() || !FromBase64Url(link, deflated)) {
+  if (link.empty() || !eng::FromBase64Url(link, deflated)) {
     error = link.empty() ? kNotARun : kDamaged;
     return std::nullopt;
   }

@@ -329,6 +329,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* vantrel_share_link(const char* pageU
   return gApp->link.c_str();
 }
 
+// The watched run's positions, for the ghost of "Play this track" ("" when not watching).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* vantrel_watched_ghost() {
+  if (!gApp || !gApp->session) return "";
+  gApp->link = gApp->shared.WatchedGhost(*gApp->session);
+  return gApp->link.c_str();
+}
+
 // {screen, runState, lane, height, score, coins, summary, frame, watching, speed,
 // buttons:[{name,label,x,y,w,h,focused}]}, button rects in CSS pixels from the canvas's top-left;
 // `focused` is true for the one in the focus ring.
@@ -382,6 +389,7 @@ int main() {
     a.session = platform::GameSession::Open(query.shell, err, /*echoLog=*/false, WebPlatform(), /*consoleLog=*/false);
   }
   if (a.session) a.shared.Opened(*a.session);
+  if (a.session && !a.shared.watching()) WebSharedRun::RaceLeftGhost(*a.session, query.shell);
   if (!a.session) {
     eng::Log::Error("The game cannot start: " + err);
     return 1;

@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "game/ghost/GhostRunner.h"
+#include "game/ghost/PositionRecorder.h"
 #include "platform/session/GameSession.h"
 #include "platform/session/ReplayLink.h"
 
@@ -25,6 +27,22 @@ EM_JS(void, vd_show_watching, (const char* seed), {
 });
 EM_JS(void, vd_show_refused, (const char* sentence, const char* seed), {
   if (window["vdRefused"]) window["vdRefused"](UTF8ToString(sentence), UTF8ToString(seed));
+});
+
+// The watched run's ghost, left by "Play this track" in this tab's sessionStorage as "SEED:TRACK"
+// and taken once; "" for none.
+EM_JS(char*, vd_take_left_ghost, (), {
+  var s = "";
+  try {
+    var store = window["sessionStorage"];
+    s = store.getItem("vantrelGhost") || "";
+    store.removeItem("vantrelGhost");
+  } catch (e) {
+  }
+  var n = lengthBytesUTF8(s) + 1;
+  var buf = _malloc(n);
+  stringToUTF8(s, buf, n);
+  return buf;
 });
 
 }  // namespace
@@ -72,6 +90,23 @@ std::string WebSharedRun::LinkOf(const GameSession& session, const std::string& 
     return {};
   }
   return ReplayLink::Link(pageUrl, *replay);
+}
+
+}  // namespace platform::web
+
+namespace platform::web {
+
+std::string WebSharedRun::WatchedGhost(GameSession& session) const {
+  return watching_ ? PositionRecorder::FirstRunTrack(session.world()) : std::string();
+}
+
+void WebSharedRun::RaceLeftGhost(GameSession& session, const ShellOptions& options) {
+  char* raw = vd_take_left_ghost();
+  const std::string left(raw);
+  std::free(raw);
+  const size_t colon = left.find(':');
+  if (colon == std::string::npos || !options.seed || left.compare(0, colon, std::to_string(*options.seed)) != 0) return;
+  GhostRunner::OfferTrack(session.world(), left.substr(colon + 1));
 }
 
 }  // namespace platform::web

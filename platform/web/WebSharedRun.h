@@ -33,6 +33,12 @@ class WebSharedRun {
   void AppendJsonFields(std::string& out) const;
   // The link of `session` so far, on the page at `pageUrl`; empty when the session keeps no recording.
   static std::string LinkOf(const GameSession& session, const std::string& pageUrl);
+  // The watched run's positions (its first run, as far as it has played), for the ghost of the
+  // run "Play this track" starts; empty when not watching.
+  std::string WatchedGhost(GameSession& session) const;
+  // A page started by "Play this track" on the seed of `options`: the positions the watched page
+  // left for this tab become the first run's ghost.
+  static void RaceLeftGhost(GameSession& session, const ShellOptions& options);
 
  private:
   std::optional<uint64_t> seed_;  // the link's track, when its header could be read

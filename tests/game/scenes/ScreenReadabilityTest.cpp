@@ -13,7 +13,9 @@
 #include "engine/ui/UiSystem.h"
 #include "game/ads/AdsHandler.h"
 #include "game/audio/SoundCaptions.h"
+#include "game/flow/DailyRun.h"
 #include "game/flow/GameManager.h"
+#include "game/ghost/GhostRunner.h"
 #include "game/flow/GamePlayManager.h"
 #include "game/save/GameStats.h"
 #include "game/flow/MyGame.h"
@@ -330,6 +332,29 @@ const ScreenCase kCases[] = {
        g.prefs().SetInt(option_keys::kCaptions, 1);
        SoundCaptions::Say("Jetpack running out");
        g.Seconds(0.1);
+     }},
+    {"a daily run racing today's best, far behind it, with every power and a caption",
+     [](Game& g) {
+       // Today's best ran far down today's track: the mark's longest words.
+       PositionTrack best;
+       best.trackSeed = DailyRun::SeedOfDay(DailyRun::Today(g.world()));
+       best.Add(0, {0, 0, 2});
+       best.Add(60, {7, 0, 100000});
+       g.prefs().SetInt(DailyRun::kBestDayKey, static_cast<int32_t>(DailyRun::Today(g.world())));
+       g.prefs().SetInt(DailyRun::kBestKey, 100000);
+       g.prefs().SetString(DailyRun::kGhostKey, best.Encode());
+       ASSERT_TRUE(g.StartRun(DailyRun::kDailyRunClicked)) << "the run did not start";
+       ASSERT_TRUE(GhostRunner::instance() && GhostRunner::instance()->racing()) << "no ghost to race";
+       for (const char* n : {"powerUp0", "powerUp2", "powerUp3", "doubleTapPower", "vantrelIcon", "magnetText",
+                             "doubleTapGamePlayIcon"})
+         Show(g, n);
+       g.prefs().SetInt(option_keys::kCaptions, 1);
+       SoundCaptions::Say("Jetpack running out");
+       g.Seconds(0.1);
+       SceneObject* mark = g.world().FindByName(GhostRunner::kMarkName);
+       ASSERT_NE(mark, nullptr);
+       EXPECT_NE(g.Below(*mark, "Label")->Get<Text>()->text().find("behind by 9"), std::string::npos);
+       DailyRun::Choose(g.world(), false);
      }},
     {"the quit confirmation",
      [](Game& g) {

@@ -20,14 +20,10 @@
 #include "game/save/GameStats.h"
 #include "game/settings/GameSettings.h"
 
-namespace {
-const eng::Name kAfterHighScoreOp("gameOverPannelFunc");
-}  // namespace
-
 GameOverMenu::GameOverMenu() {
   RegisterOp("GameOverCallBack", [this] { GameOverCallBack(); });
   RegisterOp(menu_ops::kDisableAdsPopUp, [this] { disableAdsPopUp(); });
-  RegisterOp("AdsFuncationality", [this] { ShowEndOfOfferAds(); });
+  RegisterOp(kEndOfOfferAdsOp, [this] { ShowEndOfOfferAds(); });
   RegisterOp(kAfterHighScoreOp, [this] { AfterHighScore(); });
 }
 

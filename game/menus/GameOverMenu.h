@@ -17,6 +17,10 @@ class RunResults;
 class GameOverMenu : public BaseMenu {
  public:
   static constexpr const char* kTag = "GameOverPanel";  // on its root, spelt exactly as written
+  // Operation names, spelt as written: the end-of-countdown ads and the step after the high-score
+  // screen.
+  static constexpr const char* kEndOfOfferAdsOp = "AdsFuncationality";
+  static constexpr const char* kAfterHighScoreOp = "gameOverPannelFunc";
 
   static constexpr double kHighScoreSeconds = 4.5;      // s of the high-score screen
   static constexpr int kRateEvery = 5;                  // game overs between two rate prompts
@@ -40,9 +44,9 @@ class GameOverMenu : public BaseMenu {
   // ---- operations
   void GameOverCallBack();   // the game-over sequence
   void disableAdsPopUp();
-  void ShowEndOfOfferAds();  // end of the countdown: interstitial, bottom banner ("AdsFuncationality")
+  void ShowEndOfOfferAds();  // end of the countdown: interstitial, bottom banner (kEndOfOfferAdsOp)
   // ---- scheduled by name
-  void AfterHighScore();  // after the high-score screen, scheduled as "gameOverPannelFunc"
+  void AfterHighScore();  // after the high-score screen (kAfterHighScoreOp)
 
   // The countdown ran out unanswered: the results, or the high-score screen first after a best.
   void OfferEnded();

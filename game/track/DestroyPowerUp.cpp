@@ -5,7 +5,7 @@
 
 namespace {
 const eng::Name& CheckOp() {
-  static const eng::Name n("CheckForCameraPosition");
+  static const eng::Name n(track::kCameraCheckOp);
   return n;
 }
 }  // namespace

@@ -4,6 +4,9 @@
 // Small helpers the track's components share.
 namespace track {
 
+// The operation the despawn checks repeat while their object is out: has the camera passed it?
+inline constexpr const char* kCameraCheckOp = "CheckForCameraPosition";
+
 // World z of the main camera; false when the scene has none.
 bool MainCameraZ(double& z);
 // The lane (0..2) whose x is nearest to `x`; 1 without a GameManager.

@@ -3,6 +3,7 @@
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/MyGame.h"
 #include "game/menus/HudController.h"
+#include "game/menus/MainMenuScreen.h"
 #include "game/menus/MenuManager.h"
 #include "game/scenes/GameContent.h"
 #include "game/track/PlatformManager.h"

@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/World.h"
+#include "game/menus/MainMenuScreen.h"
 #include "support/TempDir.h"
 
 namespace platform {
@@ -34,7 +35,7 @@ class GameWorld {
   bool Press(std::string_view name);
   // Play (or another control that starts a run), no to the double-reward offer, past the
   // interstitial, into the run; false when no run started.
-  bool StartRun(std::string_view playControl = "PlayButtonClicked");
+  bool StartRun(std::string_view playControl = MainMenuScreen::kPlayButtonClicked);
   // An object below `root` by name, hidden or not.
   eng::SceneObject* Below(eng::SceneObject& root, std::string_view name);
 

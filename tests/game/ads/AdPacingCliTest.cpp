@@ -6,6 +6,11 @@
 #include <string>
 
 #include "support/CliRun.h"
+#include "game/menus/MainMenuScreen.h"
+#include "game/menus/MenuOps.h"
+#include "game/missions/DailyMissionPanelScript.h"
+#include "game/store/DoubleTapPowerController.h"
+#include "game/store/StoreManagers.h"
 
 using testsupport::CliSandbox;
 
@@ -21,11 +26,11 @@ int Occurrences(const std::string& text, const std::string& needle) {
 // half a second after the leave), then PLAY and "no thanks": twelve requests in 45 s, and the
 // run's own after.
 std::string MenuSession() {
-  const char* menus[][2] = {{"StoreCallBack", "CloseStoreCallBack"},
-                            {"CharacterSelectCallBack", "HomeBtnCallBack"},
-                            {"MissionPanelClick", "HomeBtnCallBack"},
-                            {"DailyChallengeBtnCallBack", "CloseDailyChallengeBtn"},
-                            {"DoubleTapPowerCallBack", "closeDoubleTapPopUp"}};
+  const char* menus[][2] = {{MainMenuScreen::kStoreCallBack, StoreManagers::kCloseStoreCallBack},
+                            {MainMenuScreen::kCharacterSelectCallBack, menu_ops::kHomeBtnCallBack},
+                            {MainMenuScreen::kMissionPanelClick, menu_ops::kHomeBtnCallBack},
+                            {MainMenuScreen::kDailyChallengeBtnCallBack, DailyMissionPanelScript::kCloseDailyChallengeBtn},
+                            {MainMenuScreen::kDoubleTapPowerCallBack, DoubleTapPowerController::kCloseDoubleTapPopUp}};
   std::string script = "12 press AdCloseButton\n";
   double t = 14;
   auto at = [&](double s, const std::string& what) { script += std::to_string(s) + " press " + what + "\n"; };
@@ -36,8 +41,8 @@ std::string MenuSession() {
       at(t + 2, "AdCloseButton");
       t += 3;
     }
-  at(t, "PlayButtonClicked");
-  at(t + 1, "OnNoButtonClicked");
+  at(t, MainMenuScreen::kPlayButtonClicked);
+  at(t + 1, menu_ops::kOnNoButtonClicked);
   at(t + 1.5, "AdCloseButton");
   return script;
 }

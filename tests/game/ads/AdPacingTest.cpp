@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "game/ads/AdsManager.h"
 #include "game/menus/HudController.h"
+#include "game/menus/MenuOps.h"
 #include "support/GameWorld.h"
 
 TEST(AdPacingTest, OnlyAPauseThePlayerAskedForRequestsAnInterstitial) {
@@ -19,9 +20,9 @@ TEST(AdPacingTest, OnlyAPauseThePlayerAskedForRequestsAnInterstitial) {
   game.world().ApplicationPause(false);
   EXPECT_EQ(log.Count(kRequest), 0);
 
-  ASSERT_TRUE(game.Press("ResumeCallBack"));
+  ASSERT_TRUE(game.Press(menu_ops::kResumeCallBack));
   game.Seconds(1);
-  ASSERT_TRUE(game.Press("PauseCallBack"));
+  ASSERT_TRUE(game.Press(HudController::kPauseCallBack));
   EXPECT_EQ(log.Count(kRequest), 1) << "the pause control asks for one";
   AdsManager::isdebugEnabled = false;
 }

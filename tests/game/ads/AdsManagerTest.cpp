@@ -10,6 +10,7 @@
 #include "game/menus/GameOverMenu.h"
 #include "game/menus/HudController.h"
 #include "game/menus/MainMenuScreen.h"
+#include "game/menus/MenuOps.h"
 #include "game/menus/ReviveOffer.h"
 #include "game/menus/RunResults.h"
 #include "platform/services/TestAdNetwork.h"
@@ -170,7 +171,7 @@ TEST_F(AdsManagerTest, AWatchedVideoPaysTheModeAndReloadsWhenClosed) {
   Build({}, {{"video", eAdsType::VIDEO, eGameStates::INCENTIVE, 1}});
   auto& menu = w.Create("Menu").Add<MainMenuScreen>();
   int paid = 0;
-  menu.RegisterOp("RewardAfterVideo", [&] { ++paid; });
+  menu.RegisterOp(MainMenuScreen::kRewardAfterVideo, [&] { ++paid; });
   Seconds(1);
   GameManager::rewardMode = GameManager::RewardMode::FreeCoins;
   w.SetTimeScale(0);
@@ -219,12 +220,12 @@ TEST_F(AdsManagerTest, RewardDispatchByMode) {
     auto& offer = overObj.Add<ReviveOffer>();
     auto& results = overObj.Add<RunResults>();
     auto& hud = w.Create("Hud").Add<HudController>();
-    for (const char* op : {"RewardAfterVideo", "OnNoButtonClicked"})
+    for (const char* op : {MainMenuScreen::kRewardAfterVideo, menu_ops::kOnNoButtonClicked})
       menu.RegisterOp(op, [&calls, op] { calls.push_back(std::string("menu.") + op); });
-    for (const char* op : {"OnNoButtonClicked", "RewardAfterVideoForSave"})
+    for (const char* op : {menu_ops::kOnNoButtonClicked, RunResults::kRewardAfterVideoForSave})
       results.RegisterOp(op, [&calls, op] { calls.push_back(std::string("over.") + op); });
-    offer.RegisterOp("ContinioueInGameCallBack", [&calls] { calls.push_back("over.ContinioueInGameCallBack"); });
-    hud.RegisterOp("onNoButtonClicked", [&calls] { calls.push_back("hud.onNoButtonClicked"); });
+    offer.RegisterOp(ReviveOffer::kContinioueInGameCallBack, [&calls] { calls.push_back("over.ContinioueInGameCallBack"); });
+    hud.RegisterOp(HudController::kOnNoButtonClicked, [&calls] { calls.push_back("hud.onNoButtonClicked"); });
     auto& panelObj = w.Create("RewardPanel");
     panelObj.Add<RewardedVideo>();
     world->Step(1.0 / 60);

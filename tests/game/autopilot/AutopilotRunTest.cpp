@@ -8,6 +8,7 @@
 #include "game/autopilot/RunRecorder.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
+#include "game/menus/MenuOps.h"
 #include "game/save/GameStats.h"
 #include "game/flow/MyGame.h"
 #include "game/menus/GameOverMenu.h"
@@ -27,7 +28,7 @@ int gPlayAgains = 0;
 
 // A game-over screen with just a play-again control, standing in for the real one.
 struct PlayAgainCounter : Component {
-  PlayAgainCounter() { RegisterOp("ReStart", [] { ++gPlayAgains; }); }
+  PlayAgainCounter() { RegisterOp(menu_ops::kReStart, [] { ++gPlayAgains; }); }
 };
 ObjectId BuildGameOverStandIn(World& w) {
   auto& root = ui::Node(w, "GameOver", {});
@@ -35,7 +36,7 @@ ObjectId BuildGameOverStandIn(World& w) {
   screen.state = ScreenState::GameOver;
   screen.isPopup = true;
   auto& counter = root.Add<PlayAgainCounter>();
-  ui::MakeButton(w, "ReStartButton", root.id(), "Play again", &counter, "ReStart");
+  ui::MakeButton(w, "ReStartButton", root.id(), "Play again", &counter, menu_ops::kReStart);
   return root.id();
 }
 

@@ -10,7 +10,10 @@
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/MyGame.h"
 #include "game/menus/GamePlayGUI.h"
+#include "game/menus/HudController.h"
 #include "game/menus/MainMenuScreen.h"
+#include "game/menus/MenuOps.h"
+#include "game/menus/RatePrompt.h"
 #include "game/missions/MissionRules.h"
 #include "game/player/PlayerScript.h"
 #include "game/save/GameStats.h"
@@ -25,7 +28,7 @@ GameStats& Stats() { return *GameManager::Instance()->gameStats.get(); }
 // A run paused at a score of 1,500 whose 30 coins (with their multipliers) paid the balance 10.
 void RunTo1500(testsupport::GameWorld& game) {
   ASSERT_TRUE(game.StartRun());
-  ASSERT_TRUE(game.Press("PauseCallBack"));
+  ASSERT_TRUE(game.Press(HudController::kPauseCallBack));
   PlayerScript& runner = *PlayerScript::instance();
   eng::Vec3 p = runner.object().position();
   p.z = 1500 + GamePlayGUI::kScoreOffset;
@@ -57,14 +60,14 @@ TEST(RunEndTest, EveryWayOutOfARunKeepsItsResultOnce) {
   const Way ways[] = {
       {"pause, home",
        [](testsupport::GameWorld& g) {
-         ASSERT_TRUE(g.Press("HomeCallBack"));
+         ASSERT_TRUE(g.Press(menu_ops::kHomeCallBack));
          g.Seconds(1);
        },
        1},
       {"pause, play again",
        [](testsupport::GameWorld& g) {
-         ASSERT_TRUE(g.Press("ReStart"));
-         ASSERT_TRUE(g.Press("onNoButtonClicked"));
+         ASSERT_TRUE(g.Press(menu_ops::kReStart));
+         ASSERT_TRUE(g.Press(HudController::kOnNoButtonClicked));
          g.Seconds(1);
        },
        1},
@@ -89,7 +92,7 @@ TEST(RunEndTest, EveryWayOutOfARunKeepsItsResultOnce) {
 TEST(RunEndTest, HomeFromThePauseShowsTheBestAndTheWaitingMissionOnTheMenu) {
   testsupport::GameWorld game;
   RunTo1500(game);
-  ASSERT_TRUE(game.Press("HomeCallBack"));
+  ASSERT_TRUE(game.Press(menu_ops::kHomeCallBack));
   game.Seconds(1);
   ASSERT_EQ(GameManager::Instance()->currentState, ScreenState::MainMenu);
   MainMenuScreen& menu = *MainMenuScreen::Instance();
@@ -107,20 +110,20 @@ TEST(RunEndTest, WhereTwoWaysOutMeetTheRunCountsOnce) {
        [](testsupport::GameWorld& g) {
          g.world().ApplicationPause(true);
          g.world().ApplicationPause(false);
-         ASSERT_TRUE(g.Press("HomeCallBack"));
+         ASSERT_TRUE(g.Press(menu_ops::kHomeCallBack));
          g.Seconds(1);
        }},
       {"home, then a stop signal under its overlay",
        [](testsupport::GameWorld& g) {
-         ASSERT_TRUE(g.Press("HomeCallBack"));
+         ASSERT_TRUE(g.Press(menu_ops::kHomeCallBack));
          g.world().Shutdown();
        }},
       {"the game over, then its home",
        [](testsupport::GameWorld& g) {
-         ASSERT_TRUE(g.Press("ResumeCallBack"));
+         ASSERT_TRUE(g.Press(menu_ops::kResumeCallBack));
          GamePlayManager::Instance()->GameIsOver();
          g.Seconds(1.1 + 5.1 + 4.6);  // the screen, the countdown, the high-score screen
-         g.Press("rateUsNoCallBack");
+         g.Press(RatePrompt::kRateUsNoCallBack);
          ASSERT_TRUE(g.Press("HomeButton"));
          g.Seconds(1);
          g.world().Shutdown();

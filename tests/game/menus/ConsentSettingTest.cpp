@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "game/ads/CustomAnalytics.h"
 #include "game/ads/PrivacyChoice.h"
+#include "game/menus/MainMenuScreen.h"
 #include "support/GameWorld.h"
 
 namespace {
@@ -15,9 +16,9 @@ namespace {
 TEST(ConsentSettingTest, WithdrawnFromTheMenuThenGivenAgain) {
   testsupport::GameWorld g;  // a returning player who accepted
   g.Seconds(1);
-  ASSERT_TRUE(g.Press("MenuBtnCallBack"));
+  ASSERT_TRUE(g.Press(MainMenuScreen::kMenuBtnCallBack));
   g.Seconds(0.5);
-  ASSERT_TRUE(g.Press("OnWithdrawButtonClicked")) << "the setting slides out with the other buttons";
+  ASSERT_TRUE(g.Press(MainMenuScreen::kOnWithdrawButtonClicked)) << "the setting slides out with the other buttons";
   g.Seconds(0.2);
   ASSERT_TRUE(g.Press("SettingsNoButton"));
   g.Seconds(0.2);
@@ -28,7 +29,7 @@ TEST(ConsentSettingTest, WithdrawnFromTheMenuThenGivenAgain) {
   EXPECT_EQ(PrivacyChoice::heldEvents(), heldBefore) << "a declined event is neither sent nor kept";
   EXPECT_FALSE(g.Press("SettingsNoButton")) << "the popup closed with the answer";
 
-  ASSERT_TRUE(g.Press("OnWithdrawButtonClicked"));
+  ASSERT_TRUE(g.Press(MainMenuScreen::kOnWithdrawButtonClicked));
   g.Seconds(0.2);
   ASSERT_TRUE(g.Press("SettingsYesButton"));
   g.Seconds(0.2);

@@ -8,6 +8,8 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/MyGame.h"
 #include "game/menus/HudController.h"
+#include "game/menus/MainMenuScreen.h"
+#include "game/menus/MenuOps.h"
 #include "support/GameWorld.h"
 
 namespace {
@@ -26,7 +28,7 @@ int FramesToPlaying(testsupport::GameWorld& game, int limit) {
 TEST(LoadingOverlayWaitTest, TheOverlayLastsAsLongAsTheAdAndNoLonger) {
   testsupport::GameWorld game;  // the shipped remote values: "AdDelay" 30
   // The first request of the session shows its interstitial: the run waits for its close.
-  ASSERT_TRUE(game.Press("PlayButtonClicked"));
+  ASSERT_TRUE(game.Press(MainMenuScreen::kPlayButtonClicked));
   ASSERT_TRUE(game.Press("NoButton"));
   EXPECT_TRUE(AdsManager::FullScreenAdBusy());
   game.Seconds(6);
@@ -35,17 +37,17 @@ TEST(LoadingOverlayWaitTest, TheOverlayLastsAsLongAsTheAdAndNoLonger) {
   EXPECT_LE(FramesToPlaying(game, 600), 2) << "running as the ad closes";
 
   // Within AdDelay of that close nothing is shown: pause, home and PLAY take only the reload.
-  ASSERT_TRUE(game.Press("PauseCallBack"));
+  ASSERT_TRUE(game.Press(HudController::kPauseCallBack));
   EXPECT_FALSE(AdsManager::FullScreenAdBusy());
   eng::Ref<HudController> run = HudController::Instance();
-  ASSERT_TRUE(game.Press("HomeCallBack"));
+  ASSERT_TRUE(game.Press(menu_ops::kHomeCallBack));
   game.world().Step(1.0 / 60);
   game.world().Step(1.0 / 60);
   EXPECT_FALSE(run) << "home reloaded the scene at once";
   game.Seconds(0.5);
   ASSERT_EQ(GameManager::Instance()->currentState, ScreenState::MainMenu);
 
-  ASSERT_TRUE(game.Press("PlayButtonClicked"));
+  ASSERT_TRUE(game.Press(MainMenuScreen::kPlayButtonClicked));
   ASSERT_TRUE(game.Press("NoButton"));
   const int frames = FramesToPlaying(game, 600);
   std::cout << "tap on \"no thanks\" to Playing, no ad due: " << frames << " frames (" << frames * 1000 / 60

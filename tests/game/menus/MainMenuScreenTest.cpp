@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Tween.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/MoreGames.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
@@ -14,6 +15,7 @@
 #include "game/menus/HudController.h"
 #include "game/menus/MainMenuScreen.h"
 #include "game/menus/MenuManager.h"
+#include "game/menus/MenuOps.h"
 #include "game/save/GameStats.h"
 #include "game/scenes/GameContent.h"
 #include "game/track/PlatformManager.h"
@@ -135,11 +137,11 @@ TEST_F(MainMenuWithAdsTest, AWatchedDoubleRewardVideoSuppressesTheInterstitial) 
     }
     ASSERT_EQ(Screen(), ScreenState::MainMenu);
     ASSERT_EQ(net.overlay(), 0u);
-    ASSERT_TRUE(Press("PlayButtonClicked"));
+    ASSERT_TRUE(Press(MainMenuScreen::kPlayButtonClicked));
     Seconds(0.1);
     log.Clear();
     if (watch) {
-      ASSERT_TRUE(Press("OnRewardedVideo2xClicked"));
+      ASSERT_TRUE(Press(MainMenuScreen::kOnRewardedVideo2xClicked));
       Seconds(0.1);
       ASSERT_NE(net.overlay(), 0u);
       EXPECT_EQ(OverlayKind(), TestAdNetwork::Kind::RewardedVideo);
@@ -150,7 +152,7 @@ TEST_F(MainMenuWithAdsTest, AWatchedDoubleRewardVideoSuppressesTheInterstitial) 
       EXPECT_EQ(net.overlay(), 0u) << "no interstitial after the video";
       EXPECT_EQ(InterstitialRequests(), 0) << "none even asked for";
     } else {
-      ASSERT_TRUE(Press("OnNoButtonClicked"));
+      ASSERT_TRUE(Press(menu_ops::kOnNoButtonClicked));
       Seconds(0.1);
       ASSERT_NE(net.overlay(), 0u) << "an interstitial before the run";
       EXPECT_EQ(OverlayKind(), TestAdNetwork::Kind::Interstitial);
@@ -170,7 +172,7 @@ TEST_F(MainMenuWithAdsTest, AWatchedDoubleRewardVideoSuppressesTheInterstitial) 
 TEST_F(MainMenuWithAdsTest, AWatchedFreeCoinsVideoPaysTwoHundredCoinsIntoTheSave) {
   auto saved = [&] { return world.prefs().GetInt("coins", -1); };
   GameManager::Instance()->gameStats->SetCoinsCount(35);
-  ASSERT_TRUE(Press("RewardedBtnClick"));
+  ASSERT_TRUE(Press(MainMenuScreen::kRewardedBtnClick));
   Seconds(0.1);
   ASSERT_NE(net.overlay(), 0u);
   EXPECT_EQ(OverlayKind(), TestAdNetwork::Kind::RewardedVideo);
@@ -184,7 +186,7 @@ TEST_F(MainMenuWithAdsTest, AWatchedFreeCoinsVideoPaysTwoHundredCoinsIntoTheSave
   EXPECT_EQ(saved(), 235) << "one payment per video";
 
   // No video to watch: the control explains instead of paying or doing nothing.
-  ASSERT_TRUE(Press("RewardedBtnClick"));
+  ASSERT_TRUE(Press(MainMenuScreen::kRewardedBtnClick));
   Seconds(0.1);
   EXPECT_EQ(net.overlay(), 0u);
   EXPECT_TRUE(MainMenuScreen::Instance()->videoAdsPopUp.activeSelf());
@@ -198,10 +200,10 @@ TEST_F(MainMenuScreenTest, TheScreenControlsOpenTheirScreensAndComeBack) {
   struct Case {
     const char* control;
     ScreenState opens;
-  } cases[] = {{"StoreCallBack", ScreenState::STORE},
-               {"CharacterSelectCallBack", ScreenState::CharacterSelection},
-               {"MissionPanelClick", ScreenState::MissionPannel},
-               {"DailyChallengeBtnCallBack", ScreenState::DailyChallengePannel}};
+  } cases[] = {{MainMenuScreen::kStoreCallBack, ScreenState::STORE},
+               {MainMenuScreen::kCharacterSelectCallBack, ScreenState::CharacterSelection},
+               {MainMenuScreen::kMissionPanelClick, ScreenState::MissionPannel},
+               {MainMenuScreen::kDailyChallengeBtnCallBack, ScreenState::DailyChallengePannel}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.control);
     ASSERT_TRUE(testsupport::PressVisible(world, c.control));
@@ -227,9 +229,9 @@ TEST_F(MainMenuScreenTest, TheMenuShowsBalanceBestScoreAndCharges) {
 
 TEST_F(MainMenuScreenTest, TheSoundChoiceIsStoredAndHoldsThroughPlayAgain) {
   SoundManager& sound = *SoundManager::Instance();
-  ASSERT_TRUE(testsupport::PressVisible(world, "MenuBtnCallBack"));
+  ASSERT_TRUE(testsupport::PressVisible(world, MainMenuScreen::kMenuBtnCallBack));
   Seconds(0.5);
-  ASSERT_TRUE(testsupport::PressVisible(world, "Sound"));
+  ASSERT_TRUE(testsupport::PressVisible(world, menu_ops::kSound));
   EXPECT_EQ(stats().IsSoundOn(), "False");
   EXPECT_EQ(menu()._SoundImage->picture, Name("sound_off"));
   for (auto* ch : {sound.BGM.get(), sound.oneshot.get(), sound.otherLoop.get()}) EXPECT_TRUE(ch->mute);
@@ -253,14 +255,14 @@ TEST_F(MainMenuScreenTest, TheSoundChoiceIsStoredAndHoldsThroughPlayAgain) {
 }
 
 TEST_F(MainMenuScreenTest, TheSlideOutButtonsComeOutAndGoBackOutOfReach) {
-  EXPECT_FALSE(testsupport::PressVisible(world, "LikeBtnCallBack")) << "tucked in";
+  EXPECT_FALSE(testsupport::PressVisible(world, MainMenuScreen::kLikeBtnCallBack)) << "tucked in";
   menu().MenuBtnCallBack();
   Seconds(0.5);
   for (const auto& tween : menu().btns) EXPECT_TRUE(tween->object().activeSelf());
-  EXPECT_TRUE(testsupport::PressVisible(world, "MoreGamesBtnCallBack"));
+  EXPECT_TRUE(testsupport::PressVisible(world, MainMenuScreen::kMoreGamesBtnCallBack));
   Seconds(0.05);
   EXPECT_TRUE(menu().moreGamesPopup.activeSelf());
-  ASSERT_TRUE(testsupport::PressVisible(world, "OnMoreGamesCross"));
+  ASSERT_TRUE(testsupport::PressVisible(world, MoreGames::kOnMoreGamesCross));
   Seconds(0.05);
   EXPECT_FALSE(menu().moreGamesPopup.activeSelf());
   menu().MenuBtnCallBack();
@@ -270,10 +272,10 @@ TEST_F(MainMenuScreenTest, TheSlideOutButtonsComeOutAndGoBackOutOfReach) {
 
 TEST_F(MainMenuScreenTest, FreeCoinsWithoutAVideoSaySoAndAWatchedVideoPays) {
   stats().SetCoinsCount(50);
-  ASSERT_TRUE(testsupport::PressVisible(world, "RewardedBtnClick"));
+  ASSERT_TRUE(testsupport::PressVisible(world, MainMenuScreen::kRewardedBtnClick));
   Seconds(0.05);
   EXPECT_TRUE(menu().videoAdsPopUp.activeSelf()) << "no video is loaded in this scene";
-  ASSERT_TRUE(testsupport::PressVisible(world, "disableAdsPopUp"));
+  ASSERT_TRUE(testsupport::PressVisible(world, menu_ops::kDisableAdsPopUp));
   Seconds(0.05);
   EXPECT_FALSE(menu().videoAdsPopUp.activeSelf());
   menu().RewardAfterVideo();
@@ -296,7 +298,7 @@ TEST_F(MainMenuScreenTest, OnlyAMissionWaitingToBeClaimedPulsesTheMissionsButton
 // A double-reward completion that reaches the menu while a panel is open over it starts no run:
 // the player is looking at the missions, not at the offer.
 TEST_F(MainMenuScreenTest, ADoubleRewardCompletionUnderAnOpenPanelStartsNoRun) {
-  ASSERT_TRUE(testsupport::PressVisible(world, "MissionPanelClick"));
+  ASSERT_TRUE(testsupport::PressVisible(world, MainMenuScreen::kMissionPanelClick));
   Seconds(0.1);
   ASSERT_EQ(GameManager::Instance()->currentState, ScreenState::MissionPannel);
   ASSERT_NE(MainMenuScreen::Instance(), nullptr) << "the menu stays alive under the panel";

@@ -44,7 +44,7 @@ const ClaimCase kClaims[] = {
     {"a mission",
      [](testsupport::GameWorld& g) {
        g.prefs().SetString("Mission1", "Unlocked");
-       ASSERT_TRUE(g.Press("MissionPanelClick"));
+       ASSERT_TRUE(g.Press(MainMenuScreen::kMissionPanelClick));
        g.Seconds(1);
        g.Press("AdCloseButton");
        g.Seconds(0.2);
@@ -62,13 +62,13 @@ const ClaimCase kClaims[] = {
        p.SetInt("getRewardDailyChallenge", 3);
        g.world().LoadSceneNow(kGamePlayScene);
        g.Seconds(0.5);
-       ASSERT_TRUE(g.Press("DailyChallengeBtnCallBack"));
+       ASSERT_TRUE(g.Press(MainMenuScreen::kDailyChallengeBtnCallBack));
        g.Seconds(1);
        g.Press("AdCloseButton");
        g.Seconds(0.2);
      },
      "rewardBtn", {}, true, "+8"},
-    {"a free-coins video", [](testsupport::GameWorld&) {}, "RewardedBtnClick",
+    {"a free-coins video", [](testsupport::GameWorld&) {}, MainMenuScreen::kRewardedBtnClick,
      [](testsupport::GameWorld&) { MainMenuScreen::Instance()->RewardAfterVideo(); }, false, "+200"},
 };
 

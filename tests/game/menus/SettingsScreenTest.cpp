@@ -10,6 +10,7 @@
 #include "game/flow/GameManager.h"
 #include "game/menus/MainMenuScreen.h"
 #include "game/menus/MenuManager.h"
+#include "game/menus/MenuOps.h"
 #include "game/menus/SettingsScreen.h"
 #include "game/options/OptionKeys.h"
 #include "game/scenes/GameContent.h"
@@ -25,10 +26,10 @@ BaseMenu* Settings() { return MenuManager::Instance()->LiveMenu(ScreenState::Set
 // Through the slide-out (left out when the settings were last closed).
 void OpenSettings(GameWorld& g) {
   if (!MainMenuScreen::Instance()->isOn) {
-    ASSERT_TRUE(g.Press("MenuBtnCallBack"));
+    ASSERT_TRUE(g.Press(MainMenuScreen::kMenuBtnCallBack));
     g.Seconds(0.5);
   }
-  ASSERT_TRUE(g.Press("SettingsBtnCallBack")) << "the settings slide out with the other buttons";
+  ASSERT_TRUE(g.Press(MainMenuScreen::kSettingsBtnCallBack)) << "the settings slide out with the other buttons";
   g.Seconds(0.2);
   ASSERT_NE(Settings(), nullptr);
 }
@@ -111,15 +112,15 @@ TEST(SettingsScreenTest, TheOldSoundToggleKeepsItsMeaning) {
   g.Seconds(1);
   EXPECT_TRUE(SoundManager::Instance()->BGM->mute);
   OpenSettings(g);
-  EXPECT_EQ(Shown(g, "Sound"), "Off");
+  EXPECT_EQ(Shown(g, menu_ops::kSound), "Off");
   EXPECT_EQ(Shown(g, "Effects"), "100%") << "the volumes are the player's, apart from the mute";
   ASSERT_TRUE(g.Press("EffectsLess"));
   EXPECT_EQ(g.prefs().GetString("issoundon"), "True");
-  EXPECT_EQ(Shown(g, "Sound"), "On");
+  EXPECT_EQ(Shown(g, menu_ops::kSound), "On");
   for (auto* ch : {SoundManager::Instance()->BGM.get(), SoundManager::Instance()->oneshot.get()}) EXPECT_FALSE(ch->mute);
   EXPECT_EQ(MainMenuScreen::Instance()->_SoundImage->picture, MainMenuScreen::Instance()->_SoundOnSprite);
 
-  ASSERT_TRUE(g.Press("Sound"));
+  ASSERT_TRUE(g.Press(menu_ops::kSound));
   EXPECT_EQ(g.prefs().GetString("issoundon"), "False");
   EXPECT_TRUE(SoundManager::Instance()->BGM->mute);
 }

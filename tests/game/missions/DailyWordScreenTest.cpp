@@ -165,7 +165,7 @@ TEST_F(DailyWordScreenTest, AClaimedRewardKeepsItsControlHiddenAndCloseGoesHome)
   SavedToday(3, 2, 4);
   OpenScreen();
   EXPECT_FALSE(panel->rewardBtn.activeInHierarchy());
-  ASSERT_TRUE(Press("CloseDailyChallengeBtn"));
+  ASSERT_TRUE(Press(DailyMissionPanelScript::kCloseDailyChallengeBtn));
   Seconds(0.1);
   EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::MainMenu);
   EXPECT_EQ(world.FindByName("DailyChallengePannel"), nullptr);
@@ -194,10 +194,10 @@ TEST_F(DailyWordScreenTest, TenVisitsLeaveTheNavigationStackAsTheyFoundIt) {
   MenuManager& menus = *MenuManager::Instance();
   const size_t depth = menus.navigationStack.size();
   for (int visit = 0; visit < 10; ++visit) {
-    ASSERT_TRUE(Press("DailyChallengeBtnCallBack")) << "visit " << visit;
+    ASSERT_TRUE(Press(MainMenuScreen::kDailyChallengeBtnCallBack)) << "visit " << visit;
     Seconds(0.2);
     // Every other visit claims (once; later claims find nothing to pay) and waits to be sent back.
-    ASSERT_TRUE(Press(visit % 2 ? "CloseDailyChallengeBtn" : "rewardBtn") || Press("CloseDailyChallengeBtn"));
+    ASSERT_TRUE(Press(visit % 2 ? DailyMissionPanelScript::kCloseDailyChallengeBtn : "rewardBtn") || Press(DailyMissionPanelScript::kCloseDailyChallengeBtn));
     Seconds(1.2);
     ASSERT_EQ(GameManager::Instance()->currentState, ScreenState::MainMenu) << "visit " << visit;
   }
@@ -244,7 +244,7 @@ TEST_F(DailyWordScreenTest, AWordCompletedInARunAchievesMissionEightAndIsClaimed
   Seconds(0.5);
   MainMenuScreen& menu = *MainMenuScreen::Instance();
   EXPECT_TRUE(menu.dailyChallengeBtn.Get<Tween>()->enabled());
-  ASSERT_TRUE(Press("DailyChallengeBtnCallBack"));
+  ASSERT_TRUE(Press(MainMenuScreen::kDailyChallengeBtnCallBack));
   Seconds(0.5);
   ASSERT_EQ(GameManager::Instance()->currentState, ScreenState::DailyChallengePannel);
   ASSERT_TRUE(Press("rewardBtn"));

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MyGame.h"
+#include "game/menus/MainMenuScreen.h"
 #include "game/missions/Mission.h"
 #include "game/missions/MissionProgress.h"
 #include "game/missions/MissionRules.h"
@@ -73,7 +74,7 @@ TEST(MissionProgressTest, ThePanelShowsProgressWhereItUsedToSayInProgress) {
   testsupport::StepSeconds(world, 0.5);
   for (int i = 0; i < 10; ++i) world.prefs().SetString(mission_rules::Key(i), i == 1 ? "Unlocked" : i == 2 ? "Completed" : "locked");
   GameManager::Instance()->gameStats->SetHighScore(2140);
-  ASSERT_TRUE(testsupport::PressVisible(world, "MissionPanelClick"));
+  ASSERT_TRUE(testsupport::PressVisible(world, MainMenuScreen::kMissionPanelClick));
   testsupport::StepSeconds(world, 0.2);
   MissionsPanel* panel = world.FindComponent<MissionsPanel>();
   ASSERT_NE(panel, nullptr);

@@ -55,7 +55,7 @@ TEST(MissionsFlowTest, ARunPastAThousandAchievesMissionOneAndTheMenuPaysItOnce) 
 
   GameStats& stats = *GameManager::Instance()->gameStats.get();
   const int before = stats.CoinsCount();
-  ASSERT_TRUE(testsupport::PressVisible(world, "MissionPanelClick"));
+  ASSERT_TRUE(testsupport::PressVisible(world, MainMenuScreen::kMissionPanelClick));
   seconds(0.3);
   ASSERT_TRUE(testsupport::PressVisible(world, "MissionClick1"));
   EXPECT_FALSE(testsupport::PressVisible(world, "MissionClick1")) << "a second press finds no control";

@@ -13,6 +13,7 @@
 #include "game/flow/RunCarryOver.h"
 #include "game/menus/MainMenuScreen.h"
 #include "game/menus/MenuManager.h"
+#include "game/menus/MenuOps.h"
 #include "game/missions/Mission.h"
 #include "game/missions/MissionsPanel.h"
 #include "game/save/GameStats.h"
@@ -41,7 +42,7 @@ class MissionsPanelTest : public ::testing::Test {
   }
   // Opens the panel with the menu's missions control, as a player does.
   MissionsPanel* Open() {
-    EXPECT_TRUE(Press("MissionPanelClick"));
+    EXPECT_TRUE(Press(MainMenuScreen::kMissionPanelClick));
     Seconds(0.2);
     return world.FindComponent<MissionsPanel>();
   }
@@ -72,8 +73,8 @@ TEST_F(MissionsPanelTest, EachRowShowsItsFlagDescriptionAndReward) {
   for (const Case& c : cases) {
     if (c.row == 9) {
       EXPECT_FALSE(panel->mission[9]->coinsBtn.activeInHierarchy()) << "on the second page";
-      ASSERT_TRUE(Press("NextPage"));
-      EXPECT_FALSE(Press("NextPage")) << "no third page";
+      ASSERT_TRUE(Press(MissionsPanel::kNextPage));
+      EXPECT_FALSE(Press(MissionsPanel::kNextPage)) << "no third page";
     }
     Mission& row = *panel->mission[static_cast<size_t>(c.row)].get();
     EXPECT_EQ(row.coinsBtn.activeInHierarchy(), c.control) << c.row;
@@ -86,7 +87,7 @@ TEST_F(MissionsPanelTest, EachRowShowsItsFlagDescriptionAndReward) {
   }
   EXPECT_EQ(panel->pageText->text(), "2 / 2");
   EXPECT_FALSE(Press("MissionClick8")) << "mission 8 waits for a daily word";
-  ASSERT_TRUE(Press("PreviousPage"));
+  ASSERT_TRUE(Press(MissionsPanel::kPreviousPage));
   EXPECT_FALSE(Press("MissionClick0")) << "a locked mission's control takes no press";
 }
 
@@ -147,7 +148,7 @@ TEST_F(MissionsPanelTest, ClosingThePanelRightAfterAClaimEndsItsEffect) {
   ASSERT_TRUE(Press("MissionClick1"));
   ASSERT_TRUE(Menu().doneParticle.activeSelf());
   Seconds(0.1);
-  ASSERT_TRUE(Press("HomeBtnCallBack"));
+  ASSERT_TRUE(Press(menu_ops::kHomeBtnCallBack));
   Seconds(1);
   EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::MainMenu);
   EXPECT_FALSE(Menu().doneParticle.activeSelf());
@@ -158,7 +159,7 @@ TEST_F(MissionsPanelTest, BackReturnsToTheMenuAndAShortLayoutReadsOnlyItsRows) {
   MissionsPanel* panel = Open();
   panel->mission.resize(3);  // a layout with three rows
   panel->Begin();
-  ASSERT_TRUE(Press("HomeBtnCallBack"));
+  ASSERT_TRUE(Press(menu_ops::kHomeBtnCallBack));
   Seconds(0.1);
   EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::MainMenu);
   EXPECT_EQ(world.FindComponent<MissionsPanel>(), nullptr);

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UiSystem.h"
 #include "game/flow/GameSnapshot.h"
+#include "game/menus/MainMenuScreen.h"
 #include "game/options/OptionKeys.h"
 #include "support/GameWorld.h"
 
@@ -55,7 +56,7 @@ class TapZoneRunTest : public ::testing::Test {
 
 TEST_F(TapZoneRunTest, TapsOnlyPlayARunToItsEndAndASecondRun) {
   g.prefs().SetInt(option_keys::kTapZones, 1);
-  ASSERT_TRUE(IntoARun("PlayButtonClicked"));
+  ASSERT_TRUE(IntoARun(MainMenuScreen::kPlayButtonClicked));
   const int w = in().screenWidth(), h = in().screenHeight();
   const int lane = GameSnapshot::Take().lane;
   Tap({w * 0.1f, h * 0.5f});

@@ -17,6 +17,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/MyGame.h"
 #include "game/menus/HudController.h"
+#include "game/menus/MainMenuScreen.h"
 #include "game/menus/MenuManager.h"
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/save/DataManager.h"
@@ -186,7 +187,7 @@ TEST(SavedValuesTest, TheStoreAndARunWithEverySavedNumberHostile) {
     RegisterGame(w.world);
     w.world.LoadSceneNow(kGamePlayScene);
     testsupport::StepSeconds(w.world, 0.5);
-    ASSERT_TRUE(testsupport::PressVisible(w.world, "StoreCallBack"));
+    ASSERT_TRUE(testsupport::PressVisible(w.world, MainMenuScreen::kStoreCallBack));
     testsupport::StepSeconds(w.world, 0.1);
     auto* store = static_cast<StoreManagers*>(MenuManager::Instance()->LiveMenu(ScreenState::STORE));
     ASSERT_NE(store, nullptr);
@@ -198,9 +199,9 @@ TEST(SavedValuesTest, TheStoreAndARunWithEverySavedNumberHostile) {
       EXPECT_GE(seconds, 7) << text;
       EXPECT_LE(seconds, 19) << text;
     }
-    testsupport::PressVisible(w.world, "CloseStoreCallBack");
+    testsupport::PressVisible(w.world, StoreManagers::kCloseStoreCallBack);
     testsupport::StepSeconds(w.world, 0.1);
-    ASSERT_TRUE(testsupport::PressVisible(w.world, "PlayButtonClicked"));
+    ASSERT_TRUE(testsupport::PressVisible(w.world, MainMenuScreen::kPlayButtonClicked));
     testsupport::StepSeconds(w.world, 0.5);
     testsupport::PressVisible(w.world, "NoButton");
     for (int i = 0; i < 8 && !HudController::Instance(); ++i) {

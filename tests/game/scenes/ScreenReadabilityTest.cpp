@@ -17,6 +17,8 @@
 #include "game/flow/GameManager.h"
 #include "game/ghost/GhostRunner.h"
 #include "game/flow/GamePlayManager.h"
+#include "game/menus/MainMenuScreen.h"
+#include "game/missions/MissionsPanel.h"
 #include "game/save/GameStats.h"
 #include "game/flow/MyGame.h"
 #include "game/menus/HudController.h"
@@ -28,6 +30,8 @@
 #include "game/player/TutorialManager.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/ScreenTemplates.h"
+#include "game/store/Character_Selection.h"
+#include "game/store/StoreManagers.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/UiAtlas.h"
 #include "support/GameWorld.h"
@@ -87,7 +91,7 @@ void OpenBy(Game& g, const char* control) {
 // The store with `coins` to spend, and one of its controls pressed.
 void InStore(Game& g, const char* press, int coins = 0) {
   GameManager::Instance()->gameStats->SetCoinsCount(coins);
-  OpenBy(g, "StoreCallBack");
+  OpenBy(g, MainMenuScreen::kStoreCallBack);
   ASSERT_TRUE(g.Press(press));
   g.Seconds(0.5);
 }
@@ -101,9 +105,9 @@ void PastCountdown(Game& g) {
 
 // The settings from the menu's slide-out, at one of their pages (none: the first).
 void OpenSettings(Game& g, const char* page) {
-  ASSERT_TRUE(g.Press("MenuBtnCallBack"));
+  ASSERT_TRUE(g.Press(MainMenuScreen::kMenuBtnCallBack));
   g.Seconds(1);
-  ASSERT_TRUE(g.Press("SettingsBtnCallBack"));
+  ASSERT_TRUE(g.Press(MainMenuScreen::kSettingsBtnCallBack));
   g.Seconds(0.5);
   if (page) {
     ASSERT_TRUE(g.Press(page));
@@ -235,7 +239,7 @@ const ScreenCase kCases[] = {
      }},
     {"the menu's play offer",
      [](Game& g) {
-       ASSERT_TRUE(g.Press("PlayButtonClicked"));
+       ASSERT_TRUE(g.Press(MainMenuScreen::kPlayButtonClicked));
        g.Seconds(0.5);
        ExpectClearOfTheBigBanner(g, "popup2xLoading");
      }},
@@ -271,36 +275,36 @@ const ScreenCase kCases[] = {
      }},
     {"the Vantrel offer",
      [](Game& g) {
-       ASSERT_TRUE(g.Press("DoubleTapPowerCallBack"));
+       ASSERT_TRUE(g.Press(MainMenuScreen::kDoubleTapPowerCallBack));
        g.Seconds(0.5);
      }},
-    {"store: not enough coins", [](Game& g) { InStore(g, "BuyMagnet"); }},
-    {"store: an upgrade bought", [](Game& g) { InStore(g, "BuyMagnet", 5000); }},
-    {"store: the coin shop", [](Game& g) { InStore(g, "StoreShowCallBack"); }},
+    {"store: not enough coins", [](Game& g) { InStore(g, StoreManagers::kBuyMagnet); }},
+    {"store: an upgrade bought", [](Game& g) { InStore(g, StoreManagers::kBuyMagnet, 5000); }},
+    {"store: the coin shop", [](Game& g) { InStore(g, StoreManagers::kStoreShowCallBack); }},
     {"runners: not enough coins",
      [](Game& g) {
-       OpenBy(g, "CharacterSelectCallBack");
-       ASSERT_TRUE(g.Press("Next"));
+       OpenBy(g, MainMenuScreen::kCharacterSelectCallBack);
+       ASSERT_TRUE(g.Press(Character_Selection::kNext));
        g.Seconds(0.5);
-       ASSERT_TRUE(g.Press("Play"));
+       ASSERT_TRUE(g.Press(Character_Selection::kPlay));
        g.Seconds(0.2);
      }},
     {"missions with rewards waiting",
      [](Game& g) {
        for (int i : {0, 1, 2}) g.prefs().SetString("Mission" + std::to_string(i), "Unlocked");
-       OpenBy(g, "MissionPanelClick");
+       OpenBy(g, MainMenuScreen::kMissionPanelClick);
      }},
     {"missions nearly done, their widest progress",
      [](Game& g) {
        GameManager::Instance()->gameStats->SetHighScore(29999);
        g.prefs().SetInt(mission_rules::kBestRunCoinsKey, 999);
-       OpenBy(g, "MissionPanelClick");
+       OpenBy(g, MainMenuScreen::kMissionPanelClick);
      }},
     {"missions nearly done, the second page",
      [](Game& g) {
        GameManager::Instance()->gameStats->SetHighScore(29999);
-       OpenBy(g, "MissionPanelClick");
-       ASSERT_TRUE(g.Press("NextPage"));
+       OpenBy(g, MainMenuScreen::kMissionPanelClick);
+       ASSERT_TRUE(g.Press(MissionsPanel::kNextPage));
        g.Seconds(0.2);
      }},
     {"the data-use popup",
@@ -317,9 +321,9 @@ const ScreenCase kCases[] = {
      }},
     {"the data-use setting",
      [](Game& g) {
-       ASSERT_TRUE(g.Press("MenuBtnCallBack"));
+       ASSERT_TRUE(g.Press(MainMenuScreen::kMenuBtnCallBack));
        g.Seconds(1);
-       ASSERT_TRUE(g.Press("OnWithdrawButtonClicked"));
+       ASSERT_TRUE(g.Press(MainMenuScreen::kOnWithdrawButtonClicked));
        g.Seconds(0.5);
      }},
     {"the settings", [](Game& g) { OpenSettings(g, nullptr); }},

@@ -19,16 +19,16 @@ std::string RunnerTexture(eng::World& w) {
 }
 
 void Browse(MenuScene& s, int look) {
-  for (int i = 0; i < look; ++i) ASSERT_TRUE(s.Press("Next"));
+  for (int i = 0; i < look; ++i) ASSERT_TRUE(s.Press(Character_Selection::kNext));
 }
 
 }  // namespace
 
 TEST(CharacterSelectionTest, BrowsingStopsAtBothEndsAndShowsPickOrPrice) {
   MenuScene s(0);
-  ASSERT_TRUE(s.Press("CharacterSelectCallBack"));
+  ASSERT_TRUE(s.Press(MainMenuScreen::kCharacterSelectCallBack));
   ASSERT_EQ(s.screen(), ScreenState::CharacterSelection);
-  EXPECT_TRUE(s.Press("Previous"));
+  EXPECT_TRUE(s.Press(Character_Selection::kPrevious));
   EXPECT_EQ(Chars().count, 0);
   EXPECT_TRUE(Chars().selectBtn.activeSelf());
   EXPECT_FALSE(Chars().coinBtn.activeSelf());
@@ -43,7 +43,7 @@ TEST(CharacterSelectionTest, BrowsingStopsAtBothEndsAndShowsPickOrPrice) {
   } cases[] = {{1, "1000", false, false}, {2, "2500", false, false}, {3, "5000", true, false}, {4, "7500", false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.look);
-    ASSERT_TRUE(s.Press("Next"));
+    ASSERT_TRUE(s.Press(Character_Selection::kNext));
     EXPECT_EQ(Chars().count, c.look);
     EXPECT_FALSE(Chars().selectBtn.activeSelf());
     EXPECT_TRUE(Chars().coinBtn.activeSelf());
@@ -52,7 +52,7 @@ TEST(CharacterSelectionTest, BrowsingStopsAtBothEndsAndShowsPickOrPrice) {
     EXPECT_EQ(Chars().doubleCoinsText.activeSelf(), c.coinsPerk);
     EXPECT_EQ(Chars().doubleScoreText.activeSelf(), c.scorePerk);
   }
-  ASSERT_TRUE(s.Press("Next"));
+  ASSERT_TRUE(s.Press(Character_Selection::kNext));
   EXPECT_EQ(Chars().count, 4) << "a sixth Next stays on the last look";
   EXPECT_LT(Chars().nextArrow->color.a, 0.5f) << "nothing after the last look: its arrow fades";
   EXPECT_EQ(Chars().previousArrow->color.a, 1.0f);
@@ -62,7 +62,7 @@ TEST(CharacterSelectionTest, BrowsingStopsAtBothEndsAndShowsPickOrPrice) {
 TEST(CharacterSelectionTest, BuyingWithExactlyThePriceOwnsPicksAndReturnsToTheSameMenuDepth) {
   MenuScene s(2500);
   const size_t depth = s.stackDepth();
-  s.Press("CharacterSelectCallBack");
+  s.Press(MainMenuScreen::kCharacterSelectCallBack);
   Browse(s, 2);
   ASSERT_TRUE(s.Press("Play1"));
   EXPECT_EQ(s.stats().CoinsCount(), 0);
@@ -76,17 +76,17 @@ TEST(CharacterSelectionTest, BuyingWithExactlyThePriceOwnsPicksAndReturnsToTheSa
 
   // Owned now: picking it again charges nothing.
   s.stats().SetCoinsCount(10);
-  s.Press("CharacterSelectCallBack");
+  s.Press(MainMenuScreen::kCharacterSelectCallBack);
   Browse(s, 2);
-  EXPECT_EQ(s.TextAt(ScreenState::CharacterSelection, "Play"), "IN USE");
-  ASSERT_TRUE(s.Press("Play"));
+  EXPECT_EQ(s.TextAt(ScreenState::CharacterSelection, Character_Selection::kPlay), "IN USE");
+  ASSERT_TRUE(s.Press(Character_Selection::kPlay));
   EXPECT_EQ(s.stats().CoinsCount(), 10);
   EXPECT_EQ(s.stackDepth(), depth);
 }
 
 TEST(CharacterSelectionTest, TooFewCoinsChargesSelectsAndSavesNothing) {
   MenuScene s(999);
-  s.Press("CharacterSelectCallBack");
+  s.Press(MainMenuScreen::kCharacterSelectCallBack);
   Browse(s, 1);
   const size_t before = s.written.size();
   ASSERT_TRUE(s.Press("Play1"));
@@ -100,7 +100,7 @@ TEST(CharacterSelectionTest, PlayingFromAnUnownedLookRunsInThePickedOneAndStarts
   MenuScene s(0);
   s.prefs.SetInt("Purchase3", 1);
   s.stats().SetPlayerSelect(3);
-  s.Press("CharacterSelectCallBack");
+  s.Press(MainMenuScreen::kCharacterSelectCallBack);
   Browse(s, 4);  // a look not owned, with the other perk
   Character_Selection& chars = Chars();
   chars.GamePlayCallBack();

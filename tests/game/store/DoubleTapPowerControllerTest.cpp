@@ -5,6 +5,7 @@
 #include "game/flow/RunCarryOver.h"
 #include "game/menus/MainMenuScreen.h"
 #include "game/store/DoubleTapPowerController.h"
+#include "game/store/StoreManagers.h"
 #include "tests/game/store/MenuScene.h"
 
 namespace {
@@ -18,7 +19,7 @@ TEST(DoubleTapPowerControllerTest, TheOfferBuysFromThreeHundredAndOffersTheStore
   for (int coins : {299, 300, 0}) {
     SCOPED_TRACE(coins);
     MenuScene s(coins);
-    ASSERT_TRUE(s.Press("DoubleTapPowerCallBack"));
+    ASSERT_TRUE(s.Press(MainMenuScreen::kDoubleTapPowerCallBack));
     EXPECT_EQ(Menu().doulbeBuyerBtn.activeSelf(), coins >= 300);
     EXPECT_EQ(Menu().doubleTapStoreBtn.activeSelf(), coins < 300) << "a charge owned does not offer buy without coins";
     EXPECT_EQ(s.TextAt(ScreenState::MainMenu, "doulbeTapClick/Card/Balance/coinsText"), std::to_string(coins));
@@ -27,8 +28,8 @@ TEST(DoubleTapPowerControllerTest, TheOfferBuysFromThreeHundredAndOffersTheStore
 
 TEST(DoubleTapPowerControllerTest, ExactlyThreeHundredBuysOneChargeAndEveryLabelFollows) {
   MenuScene s(300);
-  s.Press("DoubleTapPowerCallBack");
-  ASSERT_TRUE(s.Press("DoubleTapBuyerCallBack"));
+  s.Press(MainMenuScreen::kDoubleTapPowerCallBack);
+  ASSERT_TRUE(s.Press(DoubleTapPowerController::kDoubleTapBuyerCallBack));
   EXPECT_EQ(s.stats().CoinsCount(), 0);
   EXPECT_EQ(s.stats().VantrelPurchase(), 5) << "four granted at the first start, one bought";
   EXPECT_LT(s.WriteIndex("vantrelpurchase", 1), s.WriteIndex("coins", 1)) << "the charge is saved before the coins go";
@@ -49,33 +50,33 @@ TEST(DoubleTapPowerControllerTest, ExactlyThreeHundredBuysOneChargeAndEveryLabel
 
 TEST(DoubleTapPowerControllerTest, EveryOpeningShowsFreshNumbersAndTheStoreControlOpensTheStore) {
   MenuScene s(1000);
-  s.Press("DoubleTapPowerCallBack");
-  s.Press("closeDoubleTapPopUp");
+  s.Press(MainMenuScreen::kDoubleTapPowerCallBack);
+  s.Press(DoubleTapPowerController::kCloseDoubleTapPopUp);
   EXPECT_FALSE(Menu().doulbeTapClick.activeSelf());
   s.stats().SetCoinsCount(120);
-  s.Press("DoubleTapPowerCallBack");
+  s.Press(MainMenuScreen::kDoubleTapPowerCallBack);
   EXPECT_EQ(Offer().coinsText->text(), "120");
   EXPECT_TRUE(Menu().doubleTapStoreBtn.activeSelf());
-  ASSERT_TRUE(s.Press("DoubleTapStoreBtnCallBack"));
+  ASSERT_TRUE(s.Press(MainMenuScreen::kDoubleTapStoreBtnCallBack));
   EXPECT_EQ(s.screen(), ScreenState::STORE);
-  s.Press("CloseStoreCallBack");
+  s.Press(StoreManagers::kCloseStoreCallBack);
   EXPECT_EQ(s.screen(), ScreenState::MainMenu);
   EXPECT_FALSE(Menu().doulbeTapClick.activeSelf()) << "the menu comes back without the offer over it";
 }
 
 TEST(DoubleTapPowerControllerTest, TheFifthPurchaseUnlocksMissionFiveAndPulsesTheMissionsButton) {
   MenuScene s(10000);
-  s.Press("DoubleTapPowerCallBack");
+  s.Press(MainMenuScreen::kDoubleTapPowerCallBack);
   RunCarryOver::Instance()->missionCompleteCheck = false;
-  for (int i = 1; i <= 4; ++i) s.Press("DoubleTapBuyerCallBack");
+  for (int i = 1; i <= 4; ++i) s.Press(DoubleTapPowerController::kDoubleTapBuyerCallBack);
   EXPECT_EQ(s.prefs.GetString("Mission5"), "locked");
   EXPECT_FALSE(Menu().missionCompleteSplash.activeSelf());
-  s.Press("DoubleTapBuyerCallBack");
+  s.Press(DoubleTapPowerController::kDoubleTapBuyerCallBack);
   EXPECT_EQ(s.prefs.GetString("Mission5"), "Unlocked");
   EXPECT_TRUE(RunCarryOver::Instance()->missionCompleteCheck);
   EXPECT_TRUE(Menu().missionCompleteSplash.activeSelf());
   EXPECT_TRUE(Menu().missionBtn.Get<eng::Tween>()->playing()) << "the missions button pulses";
-  s.Press("DoubleTapBuyerCallBack");
+  s.Press(DoubleTapPowerController::kDoubleTapBuyerCallBack);
   EXPECT_EQ(s.gm().missionSixCounter, 5) << "a sixth purchase counts no further";
   EXPECT_EQ(s.stats().CoinsCount(), 10000 - 6 * 300);
 }

@@ -12,8 +12,11 @@
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
+#include "game/menus/MainMenuScreen.h"
 #include "game/save/GameStats.h"
+#include "game/store/Character_Selection.h"
 #include "game/store/PriceTag.h"
+#include "game/store/StoreManagers.h"
 #include "support/GameWorld.h"
 
 using namespace eng;
@@ -26,17 +29,17 @@ GameStats& Stats() { return *GameManager::Instance()->gameStats.get(); }
 
 // The screen that shows the control, opened with `coins` to spend.
 void OpenStore(Game& g) {
-  ASSERT_TRUE(g.Press("StoreCallBack"));
+  ASSERT_TRUE(g.Press(MainMenuScreen::kStoreCallBack));
   g.Seconds(1);
   g.Press("AdCloseButton");
   g.Seconds(0.2);
 }
 void OpenRunnersOnLookOne(Game& g) {
-  ASSERT_TRUE(g.Press("CharacterSelectCallBack"));
+  ASSERT_TRUE(g.Press(MainMenuScreen::kCharacterSelectCallBack));
   g.Seconds(1);
   g.Press("AdCloseButton");
   g.Seconds(0.2);
-  ASSERT_TRUE(g.Press("Next"));
+  ASSERT_TRUE(g.Press(Character_Selection::kNext));
   g.Seconds(0.2);
 }
 void OpenReviveOffer(Game& g) {
@@ -55,7 +58,7 @@ struct Case {
   const char* notice;   // what its tap shows when the coins are short
 };
 const Case kCases[] = {
-    {"store step", OpenStore, "BuyMagnet", "Label", 250, "notEnoughCoin"},
+    {"store step", OpenStore, StoreManagers::kBuyMagnet, "Label", 250, "notEnoughCoin"},
     {"runner look", OpenRunnersOnLookOne, "Play1", "Label", 1000, "notEnoughCoin"},
     {"coin revive", OpenReviveOffer, "SaveButton", "saveCoinText", 200, "notEnoughCoin"},
 };
@@ -103,17 +106,17 @@ TEST(PriceTagTest, TheStoreDimsAStepAsSoonAsTheBalanceFallsShortAndBringsItBack)
   Game game;
   Stats().SetCoinsCount(300);
   OpenStore(game);
-  SceneObject* control = Find(game, "BuyMagnet");
+  SceneObject* control = Find(game, StoreManagers::kBuyMagnet);
   ASSERT_NE(control, nullptr);
   const Color built = control->Get<Image>()->color;
   EXPECT_TRUE(control->Get<PriceTag>()->affordable());
-  ASSERT_TRUE(game.Press("BuyMagnet"));  // 250 of 300: 50 left, the next step costs 500
+  ASSERT_TRUE(game.Press(StoreManagers::kBuyMagnet));  // 250 of 300: 50 left, the next step costs 500
   game.Seconds(0.6);
   EXPECT_EQ(Stats().CoinsCount(), 50);
   EXPECT_FALSE(control->Get<PriceTag>()->affordable());
   EXPECT_FALSE(control->Get<Image>()->color == built) << "dimmed";
   Stats().SetCoinsCount(500);
-  ASSERT_TRUE(game.Press("StoreShowCallBack"));  // the coins panel refreshes the store
+  ASSERT_TRUE(game.Press(StoreManagers::kStoreShowCallBack));  // the coins panel refreshes the store
   game.Seconds(0.2);
   EXPECT_TRUE(control->Get<PriceTag>()->affordable());
   EXPECT_TRUE(control->Get<Image>()->color == built) << "as built again";

@@ -3,6 +3,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/menus/MainMenuScreen.h"
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/store/StoreManagers.h"
 #include "tests/game/store/MenuScene.h"
@@ -20,9 +21,9 @@ struct PowerCase {
   float (PlayerPowerManager::*duration)() const;
 };
 const PowerCase kPowers[] = {
-    {"BuyMagnet", "Magnet", "MagnetTime", 1, "magnetpowerupclickCount", &PlayerPowerManager::MagnetDuration},
-    {"BuyFlyingJet", "Jetpack", "Flying", 2, "jetpowerupclickcount", &PlayerPowerManager::JetPackDuration},
-    {"BuyDoubleCoins", "Double coins", "DoubleCoins", 2, "doublecoinpowerupclickcount",
+    {StoreManagers::kBuyMagnet, "Magnet", "MagnetTime", 1, "magnetpowerupclickCount", &PlayerPowerManager::MagnetDuration},
+    {StoreManagers::kBuyFlyingJet, "Jetpack", "Flying", 2, "jetpowerupclickcount", &PlayerPowerManager::JetPackDuration},
+    {StoreManagers::kBuyDoubleCoins, "Double coins", "DoubleCoins", 2, "doublecoinpowerupclickcount",
      &PlayerPowerManager::DoubleCoinsDuration},
 };
 
@@ -30,7 +31,7 @@ const PowerCase kPowers[] = {
 
 TEST(StoreManagersTest, AFreshStoreShowsEmptyBarsTheFirstPriceAndTheBalance) {
   MenuScene s(777);
-  ASSERT_TRUE(s.Press("StoreCallBack"));
+  ASSERT_TRUE(s.Press(MainMenuScreen::kStoreCallBack));
   ASSERT_EQ(s.screen(), ScreenState::STORE);
   StoreManagers& store = Store();
   for (auto* bar : {store.MagnetBar.get(), store.fireBar.get(), store.DoubleCoinsBar.get()}) EXPECT_EQ(bar->fillAmount(), 0);
@@ -38,7 +39,7 @@ TEST(StoreManagersTest, AFreshStoreShowsEmptyBarsTheFirstPriceAndTheBalance) {
     EXPECT_EQ(price->text(), "250");
   EXPECT_EQ(store.lifeTimecoins[0]->text(), "777");
   EXPECT_EQ(s.TextAt(ScreenState::STORE, "Magnet/Lasts"), "Lasts 7 s");
-  ASSERT_TRUE(s.Press("CloseStoreCallBack"));
+  ASSERT_TRUE(s.Press(StoreManagers::kCloseStoreCallBack));
   EXPECT_EQ(s.screen(), ScreenState::MainMenu);
 }
 
@@ -46,7 +47,7 @@ TEST(StoreManagersTest, AStepBoughtWithExactlyItsPriceLengthensThatPowerInTheNex
   for (const PowerCase& c : kPowers) {
     SCOPED_TRACE(c.buy);
     MenuScene s(250);
-    s.Press("StoreCallBack");
+    s.Press(MainMenuScreen::kStoreCallBack);
     ASSERT_TRUE(s.Press(c.buy));
     EXPECT_EQ(s.stats().CoinsCount(), 0);
     EXPECT_EQ(s.prefs.GetInt(c.stepsKey), 1);
@@ -69,9 +70,9 @@ TEST(StoreManagersTest, AStepBoughtWithExactlyItsPriceLengthensThatPowerInTheNex
 
 TEST(StoreManagersTest, OneCoinShortChargesNothingAndSaysWhatIsMissing) {
   MenuScene s(249);
-  s.Press("StoreCallBack");
+  s.Press(MainMenuScreen::kStoreCallBack);
   const size_t before = s.written.size();
-  ASSERT_TRUE(s.Press("BuyMagnet"));
+  ASSERT_TRUE(s.Press(StoreManagers::kBuyMagnet));
   EXPECT_EQ(s.stats().CoinsCount(), 249);
   EXPECT_EQ(s.prefs.GetInt("magnetpowerupclickCount"), 0);
   EXPECT_FALSE(s.prefs.HasKey("MagnetTime"));
@@ -88,15 +89,15 @@ TEST(StoreManagersTest, OneCoinShortChargesNothingAndSaysWhatIsMissing) {
 
 TEST(StoreManagersTest, SixStepsFillTheBarThenTheControlShowsMaxAndTakesNoTaps) {
   MenuScene s(20000);
-  s.Press("StoreCallBack");
-  for (int i = 0; i < 6; ++i) ASSERT_TRUE(s.Press("BuyMagnet")) << "step " << i + 1;
+  s.Press(MainMenuScreen::kStoreCallBack);
+  for (int i = 0; i < 6; ++i) ASSERT_TRUE(s.Press(StoreManagers::kBuyMagnet)) << "step " << i + 1;
   EXPECT_EQ(s.stats().CoinsCount(), 20000 - (250 + 500 + 1000 + 2000 + 4000 + 8000));
   EXPECT_FLOAT_EQ(s.prefs.GetFloat("MagnetTime"), 6);
   StoreManagers& store = Store();
   EXPECT_EQ(store.MagnetBar->fillAmount(), 1);
   EXPECT_EQ(store.magnetCoinText->text(), "MAX");
   EXPECT_FALSE(store.magnetBuy->interactable);
-  EXPECT_FALSE(s.Press("BuyMagnet")) << "a disabled control is not pressable";
+  EXPECT_FALSE(s.Press(StoreManagers::kBuyMagnet)) << "a disabled control is not pressable";
   store.BuyMagnet();  // nor does a call get through
   EXPECT_EQ(s.stats().CoinsCount(), 4250);
   EXPECT_EQ(s.prefs.GetInt("magnetpowerupclickCount"), 6);
@@ -104,25 +105,25 @@ TEST(StoreManagersTest, SixStepsFillTheBarThenTheControlShowsMaxAndTakesNoTaps) 
   EXPECT_TRUE(store.jetBuy->interactable) << "the other powers go on";
 
   // The store shows the same after leaving and coming back.
-  s.Press("CloseStoreCallBack");
-  s.Press("StoreCallBack");
+  s.Press(StoreManagers::kCloseStoreCallBack);
+  s.Press(MainMenuScreen::kStoreCallBack);
   EXPECT_EQ(Store().magnetCoinText->text(), "MAX");
   EXPECT_EQ(s.TextAt(ScreenState::STORE, "Magnet/Lasts"), "Lasts 13 s");
 }
 
 TEST(StoreManagersTest, TheCoinsPanelOpensAndClosesWithTheBalance) {
   MenuScene s(321);
-  s.Press("StoreCallBack");
-  ASSERT_TRUE(s.Press("StoreShowCallBack"));
+  s.Press(MainMenuScreen::kStoreCallBack);
+  ASSERT_TRUE(s.Press(StoreManagers::kStoreShowCallBack));
   EXPECT_TRUE(Store().storeImage.activeSelf());
   EXPECT_EQ(Store().lifeTimecoins[1]->text(), "321");
-  ASSERT_TRUE(s.Press("CrossStoreShowCallBack"));
+  ASSERT_TRUE(s.Press(StoreManagers::kCrossStoreShowCallBack));
   EXPECT_FALSE(Store().storeImage.activeSelf());
 }
 
 TEST(StoreManagersTest, TheBackKeyLeavesTheStoreAndCharacterSelectionForTheMenu) {
   MenuScene s(0);
-  for (const char* opener : {"StoreCallBack", "CharacterSelectCallBack"}) {
+  for (const char* opener : {MainMenuScreen::kStoreCallBack, MainMenuScreen::kCharacterSelectCallBack}) {
     SCOPED_TRACE(opener);
     ASSERT_TRUE(s.Press(opener));
     ASSERT_NE(s.screen(), ScreenState::MainMenu);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "game/menus/HudController.h"
+#include "game/menus/MainMenuScreen.h"
+#include "game/menus/MenuOps.h"
 #include "game/track/BlockManager.h"
 #include "support/GameWorld.h"
 
@@ -37,16 +39,16 @@ std::vector<std::string> BlocksLaid(testsupport::GameWorld& game, double seconds
 
 TEST(FreshTrackTest, PlayingAgainLaysANewTrack) {
   testsupport::GameWorld game;
-  ASSERT_TRUE(game.Press("PlayButtonClicked"));
+  ASSERT_TRUE(game.Press(MainMenuScreen::kPlayButtonClicked));
   game.Seconds(0.5);
   ASSERT_TRUE(game.Press("NoButton"));
   const std::vector<std::string> first = BlocksLaid(game, 3);  // paused before the first train ends the run
   ASSERT_GE(first.size(), 4u);
 
   ASSERT_TRUE(HudController::Instance()) << "the run started";
-  ASSERT_TRUE(game.Press("PauseCallBack"));
-  ASSERT_TRUE(game.Press("ReStart"));
-  ASSERT_TRUE(game.Press("onNoButtonClicked"));
+  ASSERT_TRUE(game.Press(HudController::kPauseCallBack));
+  ASSERT_TRUE(game.Press(menu_ops::kReStart));
+  ASSERT_TRUE(game.Press(HudController::kOnNoButtonClicked));
   const std::vector<std::string> second = BlocksLaid(game, 8);
   ASSERT_GE(second.size(), 4u);
   EXPECT_EQ(first.front(), second.front()) << "every run opens on the same first block";

@@ -7,6 +7,7 @@
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/ui/UiSystem.h"
 #include "game/flow/GameSnapshot.h"
+#include "game/menus/MainMenuScreen.h"
 
 namespace {
 
@@ -90,12 +91,12 @@ TEST(GameSessionTest, KeysPressedTogetherActInTheOrderTheyWerePressed) {
       if (id && b.button == id) return b.name;
     return std::string();
   };
-  for (int i = 0; i < 40 && focusedName() != "PlayButtonClicked"; ++i) {
+  for (int i = 0; i < 40 && focusedName() != MainMenuScreen::kPlayButtonClicked; ++i) {
     session->PressKey("Tab");
     session->Step();
     session->Step();
   }
-  ASSERT_EQ(focusedName(), "PlayButtonClicked");
+  ASSERT_EQ(focusedName(), MainMenuScreen::kPlayButtonClicked);
 
   EXPECT_TRUE(session->PressKey("Enter"));
   EXPECT_TRUE(session->PressKey("Escape"));

@@ -5,8 +5,6 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/pickups/CoinScript.h"
 #include "game/pickups/HurdleForCoins.h"
-#include "game/pickups/MudHurdles.h"
-#include "game/pickups/TouchWithHurdle.h"
 #include "game/pickups/UpperCoinsScript.h"
 #include "game/player/RunnerTestRig.h"
 #include "game/track/ObjectPoolingManager.h"
@@ -110,41 +108,15 @@ TEST(CoinScriptTest, OnlyACoinEnteringTheCollectorWhileTheMagnetIsOnIsPulled) {
   EXPECT_EQ(GamePlayGUI::Instance()->coinsCollected, 1);
 }
 
-TEST(HurdleComponentsTest, ClearanceVolumesRemoveOrMoveWhatTheyOverlap) {
+TEST(HurdleComponentsTest, AnObstaclesHurdleSwitchesOffTheCoinsAndLettersInsideIt) {
   RunnerTestRig t;
   auto& hurdle = t.Trigger("Untagged", {20, 1, 200}, {4, 4, 4}, "Hurdle");
   hurdle.Add<HurdleForCoins>();
-  auto& coinA = t.Trigger("Coin", {20, 1, 200}, {1, 1, 1});
+  auto& coin = t.Trigger("Coin", {20, 1, 200}, {1, 1, 1});
   auto& letter = t.Trigger("alphabet", {20, 1, 201}, {1, 1, 1});
-
-  auto& touch = t.Trigger("Untagged", {-20, 1, 200}, {4, 4, 4}, "Touch");
-  touch.Add<TouchWithHurdle>();
-  auto& coinB = t.Trigger("Coin", {-20, 1, 200}, {1, 1, 1});
-  auto& magnet = t.Trigger("MagnetPower", {-20, 1, 201}, {1, 1, 1});
+  auto& outside = t.Trigger("Coin", {20, 1, 210}, {1, 1, 1});
   t.Step();
-  EXPECT_FALSE(coinA.activeSelf());
+  EXPECT_FALSE(coin.activeSelf());
   EXPECT_FALSE(letter.activeSelf());
-  EXPECT_FALSE(coinB.activeSelf());
-  EXPECT_TRUE(magnet.activeSelf());
-  EXPECT_DOUBLE_EQ(magnet.position().z, 197) << "4 units toward the runner";
-}
-
-TEST(HurdleComponentsTest, AMudVolumeActsOnceUntilSwitchedOnAgain) {
-  RunnerTestRig t;
-  auto& mud = t.Trigger("Untagged", {20, 1, 300}, {4, 4, 4}, "Mud");
-  mud.Add<MudHurdles>();
-  ASSERT_NE(mud.Get<Rigidbody>(), nullptr);
-  EXPECT_TRUE(mud.Get<Rigidbody>()->isKinematic);
-  auto& pickup = t.Trigger("DoubleCoin", {20, 1, 300}, {1, 1, 1});
-  auto& coin = t.Trigger("Coin", {20, 1, 301}, {1, 1, 1});
-  t.Step();
-  auto acted = [&] { return (coin.activeSelf() ? 0 : 1) + (pickup.position().z != 300 ? 1 : 0); };
-  EXPECT_EQ(acted(), 1) << "only the first meeting counts";
-  t.Step(3);
-  EXPECT_EQ(acted(), 1);
-  // Switched on again (a pooled object reused), it acts once more on what it still overlaps.
-  mud.SetActive(false);
-  mud.SetActive(true);
-  t.Step();
-  EXPECT_EQ(acted(), 2);
+  EXPECT_TRUE(outside.activeSelf());
 }

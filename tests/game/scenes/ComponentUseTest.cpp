@@ -71,15 +71,16 @@ TEST(ComponentUseTest, EveryGameComponentTypeIsAttachedInAScene) {
     Collect(w, met);
     w.Shutdown();
   }
-  // Types that are attached by code rather than by a scene, each for its reason.
+  // Types that are attached by code rather than by a scene, each for its reason. (The pickups'
+  // clearance volumes TouchWithHurdle and MudHurdles are gone: the HurdleForCoins on every train
+  // and barricade switches off whatever coin, pickup or letter lies inside it, which
+  // ItemsClearOfObstaclesTest checks every frame of a long run.)
   const std::map<std::string, std::string> explained = {
       {"Autopilot", "added by the session for --autopilot (autopilot::AddSessionObjects)"},
       {"RunRecorder", "added by the session for --autopilot (autopilot::AddSessionObjects)"},
       {"BaseAdNetwork", "the base of the ad networks, never attached itself"},
       {"BaseMenu", "the base of the menu screens, never attached itself"},
       {"PriceTag", "added to a priced control by its first PriceTag::Mark"},
-      {"TouchWithHurdle", "clears coins from inside obstacles; the track templates take it with the fairness work"},
-      {"MudHurdles", "clears coins from inside obstacles; the track templates take it with the fairness work"},
   };
   std::string unmet;
   for (const std::string& type : GameComponentTypes())

@@ -29,9 +29,10 @@ void BuildMenuBackdrop(World& w, ObjectId camera) {
   idle.AddClip("Idle", 2.4f, true);
   idle.Play("Idle");
 
-  // A car drifting past the street's end, once a visit to the menu.
+  // A car drifting across the street on the side road between the second and third blocks
+  // behind her, again and again: in the strip of street the menu's panels leave in view.
   auto& car = w.Create("Traffic", set.id());
-  car.SetLocalPosition({-60, 0, 70});
+  car.SetLocalPosition({-60, 0, -46});
   car.SetLocalRotation(Quat::Euler(0, 90, 0));
   car.SetLocalScale({0.35, 0.35, 0.35});
   auto& body = car.Add<MeshRenderer>();
@@ -39,7 +40,8 @@ void BuildMenuBackdrop(World& w, ObjectId camera) {
   body.material = materials->Get("TrainGreen");
   auto& drift = car.Add<SimpleTranslation>();
   drift.direction = {1, 0, 0};
-  drift.speed = 4;
+  drift.speed = 5;
+  drift.loopLength = 120;  // from 60 left of the street to 60 right of it
 
   auto& menuWorld = root.Add<MenuWorld>();
   menuWorld.set = set;

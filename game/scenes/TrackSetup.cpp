@@ -83,24 +83,25 @@ void Despawn(World& w, ObjectId parent, Vec3 at) {
 
 // ---- segments
 
-// A warning lamp beside the track, swinging on its arm. It never draws from the run's random
-// numbers, so the track a seed lays stays the same.
+// A warning lamp beside the track, swinging to and fro over the track's left wall. It never draws
+// from the run's random numbers, so the track a seed lays stays the same.
 void AddSwingingSignal(World& w, SceneObject& segment) {
   auto& lamp = Model(w, segment.id(), meshes::kPickupGlow, "Pickup",
-                     {-(kSegmentWidth / 2 + 2), 7, track::kSegmentLength / 4}, {0.7, 0.7, 0.7});
+                     {-(kSegmentWidth / 2 + 2), 7, track::kSegmentLength / 4}, {1, 1, 1});
   lamp.SetName("Signal Lamp");
   lamp.Add<SetShaderOffsets>();
   auto& swing = lamp.Add<TranslationScript>();
   swing.translate = true;
   swing.randomDirection = false;
-  swing.distance = 1.5;
-  swing.speed = 5;  // 1 unit a second
+  swing.distance = 2.5;
+  swing.speed = 10;  // 2 units a second: there and back in 5 s
 }
 
-// A tower crane behind the buildings, its jib turning about the mast.
+// A tower crane standing in the gap between two blocks, its jib turning about the mast over their
+// roofs: low and near enough that the chase camera sees it turn before the fog.
 void AddTurningCrane(World& w, SceneObject& segment) {
-  constexpr double kMastHeight = 40;
-  const double x = kBuildingOffset + 14;
+  constexpr double kMastHeight = 36;
+  const double x = kBuildingOffset + 8;  // in the gap between two blocks
   const double z = track::kSegmentLength * 0.7;
   Model(w, segment.id(), meshes::kBuilding, "Building", {x, 0, z}, {0.08, kMastHeight / meshes::kBuildingHeight, 0.06})
       .Add<SetShaderOffsets>();
@@ -110,7 +111,7 @@ void AddTurningCrane(World& w, SceneObject& segment) {
   pivot.SetLocalRotation(Quat::AngleAxis(-90, {1, 0, 0}));
   auto& turn = pivot.Add<RotationScript>();
   turn.rotate = true;
-  turn.speed = 0.2;  // degrees a physics step: a turn in half a minute
+  turn.speed = 0.5;  // degrees a physics step: a turn in 12 s
   Model(w, pivot.id(), meshes::kBuilding, "Building", {-6, 0, 0}, {1.6, 0.04, 0.05}).Add<SetShaderOffsets>();
 }
 

@@ -4,13 +4,13 @@
 #include "engine/services/AndroidBridge.h"
 #include "engine/services/AppInfo.h"
 #include "engine/services/LinkOpener.h"
-#include "game/ads/RewardedVideoListenrer.h"
+#include "game/ads/RewardedVideoListener.h"
 #include "game/flow/GameStateId.h"
 #include "game/menus/MenuManager.h"
 #include "game/settings/GameSettings.h"
 
 int64_t AdsUtility::Time1ForAds = 0;
-std::weak_ptr<RewardedVideoListenrer> AdsUtility::RewardedcallbackObj;
+std::weak_ptr<RewardedVideoListener> AdsUtility::RewardedcallbackObj;
 
 namespace {
 
@@ -90,7 +90,7 @@ void AdsUtility::setTime1ForAds() {
 }
 
 void AdsUtility::internalRewardedComplete() {
-  std::shared_ptr<RewardedVideoListenrer> listener = RewardedcallbackObj.lock();
+  std::shared_ptr<RewardedVideoListener> listener = RewardedcallbackObj.lock();
   if (!listener) {
     log("Call Back Object is Null, Cant Reward Users. Needs a Fix in Code.");
     return;

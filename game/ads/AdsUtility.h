@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-class RewardedVideoListenrer;
+class RewardedVideoListener;
 
 // Small ad and link utilities available to buttons: the platform's exit dialog, the store page, a
 // feedback mail, and a listener hook for rewarded videos.
@@ -13,7 +13,7 @@ class AdsUtility {
   static constexpr const char* mainActivityClassName = "com.vantreldash.game.MainActivity";
   static int64_t Time1ForAds;  // UTC seconds
   // Registered by a screen that wants completed videos; a listener that is gone reads as none.
-  static std::weak_ptr<RewardedVideoListenrer> RewardedcallbackObj;
+  static std::weak_ptr<RewardedVideoListener> RewardedcallbackObj;
 
   // The Android exit dialog; where the platform has none, the game's own quit confirmation.
   static void showExitAd();

@@ -17,7 +17,7 @@ std::array<const char*, 3> Lanes(const PlacedBlock& b) {
 int BarricadeCount(const track::BlockLayout& layout) {
   int n = 0;
   for (const char* lane : {layout.left, layout.center, layout.right})
-    for (ItemType t : track::ParseLane(lane)) n += t == ItemType::Barigade ? 1 : 0;
+    for (ItemType t : track::ParseLane(lane)) n += t == ItemType::Barricade ? 1 : 0;
   return n;
 }
 
@@ -35,7 +35,7 @@ void Course::AddBlock(const PlacedBlock& block) {
         case ItemType::None: break;
         case ItemType::Train: Add({Kind::Train, lane, z}); break;
         case ItemType::SlantTrain: Add({Kind::Slant, lane, z}); break;
-        case ItemType::Barigade:
+        case ItemType::Barricade:
           Add({(block.largeBars >> bar) & 1u ? Kind::LargeBar : Kind::SmallBar, lane, z});
           bar += 1;
           break;

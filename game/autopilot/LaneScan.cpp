@@ -87,10 +87,10 @@ void LaneScan::ScanPools(double fromZ) {
   ForActive(pools->redTrainPool, train(false));
   ForActive(pools->greenTrainPool, train(false));
   ForActive(pools->slantTrainPool, train(true));
-  ForActive(pools->smallBarigadePool, [&](const eng::Vec3& p) {
+  ForActive(pools->smallBarricadePool, [&](const eng::Vec3& p) {
     if (p.z >= fromZ) AddBarricade(track::NearestLane(p.x), p.z, false);
   });
-  ForActive(pools->largeBarigadePool, [&](const eng::Vec3& p) {
+  ForActive(pools->largeBarricadePool, [&](const eng::Vec3& p) {
     if (p.z >= fromZ) AddBarricade(track::NearestLane(p.x), p.z, true);
   });
   Finish();

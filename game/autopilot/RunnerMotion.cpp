@@ -98,8 +98,8 @@ Motion ReadMotion(eng::World& w) {
   for (auto& speed : m.speeds) speed *= runner->paceScale;  // a relaxed run's pace
   m.shapes[static_cast<size_t>(Kind::Train)] = VolumesOf(w, pools->redTrainPool);
   m.shapes[static_cast<size_t>(Kind::Slant)] = VolumesOf(w, pools->slantTrainPool);
-  m.shapes[static_cast<size_t>(Kind::SmallBar)] = VolumesOf(w, pools->smallBarigadePool);
-  m.shapes[static_cast<size_t>(Kind::LargeBar)] = VolumesOf(w, pools->largeBarigadePool);
+  m.shapes[static_cast<size_t>(Kind::SmallBar)] = VolumesOf(w, pools->smallBarricadePool);
+  m.shapes[static_cast<size_t>(Kind::LargeBar)] = VolumesOf(w, pools->largeBarricadePool);
   for (const auto& kind : m.shapes)
     for (const Volume& v : kind) m.longest = std::max(m.longest, v.z1);
   return m;

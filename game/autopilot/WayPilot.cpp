@@ -47,8 +47,8 @@ void WayPilot::ScanTrack(double fromZ) {
   add(pools->redTrainPool, pilot::Kind::Train);
   add(pools->greenTrainPool, pilot::Kind::Train);
   add(pools->slantTrainPool, pilot::Kind::Slant);
-  add(pools->smallBarigadePool, pilot::Kind::SmallBar);
-  add(pools->largeBarigadePool, pilot::Kind::LargeBar);
+  add(pools->smallBarricadePool, pilot::Kind::SmallBar);
+  add(pools->largeBarricadePool, pilot::Kind::LargeBar);
   course_.Finish();
 }
 

@@ -49,8 +49,8 @@ class GameManager : public eng::Component {
   int missionEightCounter = 0;           // jetpack pickups (not persisted)
   eng::Name CurrentPlayerActive;         // material of the runner model; set with the scene
   std::vector<eng::Name> Colors;         // runner textures by character; index 5 the Vantrel look
-  bool isSpecialCoinsHorseActive = false;  // the chosen character doubles coins
-  bool isSpecialScoreHorseActive = false;  // the chosen character doubles the score
+  bool lookDoublesCoins = false;  // the chosen character doubles coins
+  bool lookDoublesScore = false;  // the chosen character doubles the score
   GameState initialState = GameState::MainMenu;   // the first screen of the scene
   GameState previousState = GameState::MainMenu;  // the screen before the current one
   eng::Multicast<GameState> GameStateChanged;     // screen-change notification

@@ -47,7 +47,7 @@ void GamePlayGUI::Tick() {
   if (PlayerScript* runner = PlayerScript::instance()) {
     const double z = runner->object().position().z - kScoreOffset;
     score = static_cast<int>(std::max(0.0, z));
-    if (GameManager* gm = GameManager::Instance(); gm && gm->isSpecialScoreHorseActive) score *= 2;
+    if (GameManager* gm = GameManager::Instance(); gm && gm->lookDoublesScore) score *= 2;
   }
   if (eng::Text* t = scoreText.get()) t->SetNumber(score);
 
@@ -92,7 +92,7 @@ void GamePlayGUI::OnCoinCollected() {
   GameManager* gm = GameManager::Instance();
   PlayerPowerManager* powers = PlayerPowerManager::instance();
   const bool doubled = powers && powers->isDoubleCoinsEnabled;
-  const bool special = gm && gm->isSpecialCoinsHorseActive;
+  const bool special = gm && gm->lookDoublesCoins;
   coinsCollected += doubled && special ? 4 : (doubled || special ? 2 : 1);
   if (eng::Text* t = coinText.get()) t->SetNumber(coinsCollected);
   if (GameStats* stats = Stats()) {

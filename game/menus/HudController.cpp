@@ -271,7 +271,7 @@ void HudController::OpenPausePanel(bool playerAsked) {
   }
   DailyChallengeManager* daily = DailyChallengeManager::Instance();
   const bool complete = daily && daily->isChallengeComplete;
-  wordPannel.SetActive(!complete);
+  wordPanel.SetActive(!complete);
   pauseTimer.SetActive(complete);
   // Presses on the panel are not gestures.
   if (SwipeControl* swipes = Swipes()) swipes->SetEnabled(false);

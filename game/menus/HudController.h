@@ -50,7 +50,7 @@ class HudController : public BaseMenu {
   std::array<eng::ObjRef, kPowerIcons> powerUp;  // power icons, same indices as fillBar
   eng::ObjRef vantrelIcon;                 // icon with the number of Vantrel charges
   eng::Ref<eng::Text> iconText;            // the number of Vantrel charges
-  eng::ObjRef wordPannel;                  // daily-word progress on the pause panel
+  eng::ObjRef wordPanel;                  // daily-word progress on the pause panel
   eng::ObjRef pauseTimer;                  // countdown to the next word on the pause panel
   eng::ObjRef Loading;                     // full-screen loading overlay
   eng::ObjRef popup2xLoading;              // double-reward offer over the loading overlay

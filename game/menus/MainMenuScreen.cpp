@@ -220,13 +220,13 @@ void MainMenuScreen::DoubleTapPowerCallBack() {
   ResetBanners();
   GameStats* stats = Stats();
   const bool canBuy = stats && stats->CoinsCount() >= store_prices::VantrelCharge();
-  doulbeBuyerBtn.SetActive(canBuy);
+  doubleTapBuyerBtn.SetActive(canBuy);
   doubleTapStoreBtn.SetActive(!canBuy);
   if (eng::Text* how = vantrelOfferText.get()) how->SetText(steer_words::VantrelOffer());
-  doulbeTapClick.SetActive(true);
+  doubleTapOffer.SetActive(true);
 }
 
-void MainMenuScreen::DoubleTapStoreBtnCallBack() { doulbeTapClick.SetActive(false); }
+void MainMenuScreen::DoubleTapStoreBtnCallBack() { doubleTapOffer.SetActive(false); }
 
 // ---- sound
 

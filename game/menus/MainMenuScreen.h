@@ -69,8 +69,8 @@ class MainMenuScreen : public BaseMenu {
   eng::Ref<eng::Text> steerHint;                     // how to steer, under PLAY: swipes or tap zones
   eng::Ref<eng::Text> vantrelOfferText;              // the Vantrel offer's how-to, in the same words
   eng::ObjRef videoAdsPopUp;                         // "video not available" notice
-  eng::ObjRef doulbeTapClick;                        // the Vantrel offer panel
-  eng::ObjRef doulbeBuyerBtn;                        // the offer's buy-with-coins control
+  eng::ObjRef doubleTapOffer;                        // the Vantrel offer panel
+  eng::ObjRef doubleTapBuyerBtn;                        // the offer's buy-with-coins control
   eng::ObjRef doubleTapStoreBtn;                     // the offer's go-to-store control
   eng::ObjRef missionBtn;                            // the missions button; its scale tween pulses it
   eng::ObjRef missionCompleteSplash;                 // mark on the missions button: a reward waits

@@ -266,7 +266,7 @@ PauseDailyWord BuildPauseDailyWord(World& w, ObjectId pausePanel) {
   row.Get<RectTransform>()->SetRect(0, -20, 620, kScreenTile + 8);
   word.Add<PauseWordLink>().images = LetterRow(w, row.id(), kScreenTile);
   word.SetActive(false);
-  parts.wordPannel = word.id();
+  parts.wordPanel = word.id();
 
   auto& timer = ui::Node(w, "pauseTimer", pausePanel);
   timer.Get<RectTransform>()->SetRect(0, 300, 620, 150);

@@ -17,11 +17,11 @@ void BuildDailyWord(eng::World& w);
 // The letter pickups "Letter A" ... "Letter Z": a big glowing letter with a trigger, tag "alphabet".
 void RegisterDailyWordTemplates(eng::World& w);
 
-// The daily word's part of the run's pause panel, built under `pausePanel`: `wordPannel` shows the
+// The daily word's part of the run's pause panel, built under `pausePanel`: `wordPanel` shows the
 // word's letters (found ones green) and `pauseTimer` the countdown to the next word. Both start
 // hidden; the pause control shows one of them.
 struct PauseDailyWord {
-  eng::ObjectId wordPannel;
+  eng::ObjectId wordPanel;
   eng::ObjectId pauseTimer;
 };
 PauseDailyWord BuildPauseDailyWord(eng::World& w, eng::ObjectId pausePanel);

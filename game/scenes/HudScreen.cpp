@@ -97,9 +97,9 @@ void BuildPausePanel(World& w, HudController& hud, HudTopBar& topBar, ObjectId r
   topBar.pauseLine = &numbers;
   topBar.pausePanel = panel;
   PauseDailyWord word = BuildPauseDailyWord(w, card.id());
-  hud.wordPannel = word.wordPannel;
+  hud.wordPanel = word.wordPanel;
   hud.pauseTimer = word.pauseTimer;
-  for (ObjectId part : {word.wordPannel, word.pauseTimer})
+  for (ObjectId part : {word.wordPanel, word.pauseTimer})
     if (SceneObject* o = w.Get(part)) Place(*o, 0, 100, 620, 150);
   Place(ui::MakeButton(w, "ResumeButton", card.id(), "Resume", &hud, menu_ops::kResumeCallBack, ui::palette::kGo).object(),
         0, -65, 584, 110);

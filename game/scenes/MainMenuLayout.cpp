@@ -163,7 +163,7 @@ void BuildSlideOut(World& w, MainMenuScreen& menu, ObjectId items) {
 void BuildOffer(World& w, MainMenuScreen& menu, ObjectId root) {
   auto& card = ui::PopupCard(w, "doulbeTapClick", root, 620, 760);
   SceneObject& panel = *card.parentObject();
-  menu.doulbeTapClick = panel;
+  menu.doubleTapOffer = panel;
   auto& offer = panel.Add<DoubleTapPowerController>();
   Place(ui::Panel(w, "Picture", card.id(), ui::palette::kText, "vantrel"), 0, 270, 150, 150)
       .Get<Image>()->preserveAspect = true;
@@ -192,7 +192,7 @@ void BuildOffer(World& w, MainMenuScreen& menu, ObjectId root) {
                              DoubleTapPowerController::kDoubleTapBuyerCallBack, ui::palette::kGo);
   Place(buy.object(), 0, -160, 440, 110);
   offer.coinBtn = buy.object();
-  menu.doulbeBuyerBtn = buy.object();
+  menu.doubleTapBuyerBtn = buy.object();
   auto& toStore = ui::MakeButton(w, MainMenuScreen::kDoubleTapStoreBtnCallBack, card.id(), "Open the store", &menu,
                                  MainMenuScreen::kDoubleTapStoreBtnCallBack);
   toStore.AddOnClick(offer, DoubleTapPowerController::kStoreBtnCallBack);
@@ -208,7 +208,7 @@ void BuildOffer(World& w, MainMenuScreen& menu, ObjectId root) {
 
   auto& notice = store_ui::CoinNoticeBox(w, card.id(), 0, -20, 520, 150);
   notice.SetName("notEnoghCoins");
-  offer.notEnoghCoins = notice;
+  offer.notEnoughCoins = notice;
   panel.SetActive(false);
 }
 

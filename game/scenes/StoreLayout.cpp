@@ -4,7 +4,7 @@
 #include "game/menus/MenuOps.h"
 #include "game/scenes/StoreWidgets.h"
 #include "game/scenes/UiKit.h"
-#include "game/store/Character_Selection.h"
+#include "game/store/CharacterSelection.h"
 #include "game/store/StoreManagers.h"
 
 using namespace eng;
@@ -132,7 +132,7 @@ ObjectId BuildStoreScreen(World& w) {
 }
 
 ObjectId BuildCharacterScreen(World& w) {
-  Character_Selection* chars = nullptr;
+  CharacterSelection* chars = nullptr;
   Header h = BuildHeader(w, chars, ScreenState::CharacterSelection, "RUNNERS", menu_ops::kHomeBtnCallBack);
   ObjectId root = h.root->id();
   chars->coinText = h.balance;
@@ -151,9 +151,9 @@ ObjectId BuildCharacterScreen(World& w) {
   Place(name.object(), 0, -195, 400, 64);
   chars->lookName = &name;
   for (bool next : {false, true}) {
-    auto& arrow = ui::Panel(w, next ? Character_Selection::kNext : Character_Selection::kPrevious, root, ui::palette::kPanel, "button");
+    auto& arrow = ui::Panel(w, next ? CharacterSelection::kNext : CharacterSelection::kPrevious, root, ui::palette::kPanel, "button");
     Place(arrow, next ? 265 : -265, kStageY, 96, 160);
-    arrow.Add<Button>().AddOnClick(*chars, next ? Character_Selection::kNext : Character_Selection::kPrevious);
+    arrow.Add<Button>().AddOnClick(*chars, next ? CharacterSelection::kNext : CharacterSelection::kPrevious);
     auto& picture = ui::Panel(w, "Picture", arrow.id(), ui::palette::kText, next ? "arrow_right" : "arrow_left");
     Place(picture, 0, 0, 60, 60);
     (next ? chars->nextArrow : chars->previousArrow) = picture.Get<Image>();
@@ -168,11 +168,11 @@ ObjectId BuildCharacterScreen(World& w) {
       ui::Label(w, "doubleScoreText", perk.id(), "2x SCORE in every run", 32, ui::palette::kAccent, true).object();
 
   // Pick an owned look, or buy a locked one (the same control place).
-  Button& pick = ui::MakeButton(w, Character_Selection::kPlay, root, "PICK", chars, Character_Selection::kPlay);
+  Button& pick = ui::MakeButton(w, CharacterSelection::kPlay, root, "PICK", chars, CharacterSelection::kPlay);
   Place(pick.object(), 0, -310, 420, 110);
   chars->selectBtn = pick.object();
   if (SceneObject* label = pick.object().FindChild("Label")) chars->selectLabel = label->Get<Text>();
-  Button& buy = ui::MakeButton(w, "Play1", root, "", chars, Character_Selection::kPlay);
+  Button& buy = ui::MakeButton(w, "Play1", root, "", chars, CharacterSelection::kPlay);
   Place(buy.object(), 0, -310, 420, 110);
   chars->coinBtn = buy.object();
   // "BUY", a coin and the price, in a row.
@@ -182,10 +182,10 @@ ObjectId BuildCharacterScreen(World& w) {
   if (SceneObject* label = buy.object().FindChild("Label")) {
     label->Get<RectTransform>()->Stretch(236, 0, 10, 0);
     label->Get<Text>()->alignment.h = HAlign::Left;
-    chars->charcCoinText = label->Get<Text>();
+    chars->lookPriceText = label->Get<Text>();
   }
 
-  Place(ui::MakeButton(w, Character_Selection::kGamePlayCallBack, root, "PLAY", chars, Character_Selection::kGamePlayCallBack,
+  Place(ui::MakeButton(w, CharacterSelection::kGamePlayCallBack, root, "PLAY", chars, CharacterSelection::kGamePlayCallBack,
                        ui::palette::kGo)
             .object(),
         0, -440, 420, 110);

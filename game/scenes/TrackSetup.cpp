@@ -343,9 +343,9 @@ void BuildTrack(World& w) {
   Pool(w, poolsObj.id(), "Green Trains", {Find(w, "train_green")}, kTrainPoolSize, pools.greenTrainPool);
   Pool(w, poolsObj.id(), "Slant Trains", {Find(w, "train_slanted")}, kSlantPoolSize, pools.slantTrainPool);
   Pool(w, poolsObj.id(), "Small Barricades", {Find(w, "barricade_small")}, kBarricadePoolSize,
-       pools.smallBarigadePool);
+       pools.smallBarricadePool);
   Pool(w, poolsObj.id(), "Large Barricades", {Find(w, "barricade_large")}, kBarricadePoolSize,
-       pools.largeBarigadePool);
+       pools.largeBarricadePool);
 
   auto& trackObj = w.Create("Track");
   auto& platforms = trackObj.Add<PlatformManager>();

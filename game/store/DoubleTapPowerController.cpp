@@ -45,7 +45,7 @@ void DoubleTapPowerController::DoubleTapBuyerCallBack() {
   const int price = store_prices::VantrelCharge();
   const int balance = stats->CoinsCount();
   if (balance < price) {
-    if (CoinNotice* notice = notEnoghCoins.Get<CoinNotice>()) notice->Show(price - balance);
+    if (CoinNotice* notice = notEnoughCoins.Get<CoinNotice>()) notice->Show(price - balance);
     Refresh();
     return;
   }
@@ -76,4 +76,4 @@ void DoubleTapPowerController::closeDoubleTapPopUp() {
   object().SetActive(false);
 }
 
-void DoubleTapPowerController::CloseNotEnoughCoinDisable() { notEnoghCoins.SetActive(false); }
+void DoubleTapPowerController::CloseNotEnoughCoinDisable() { notEnoughCoins.SetActive(false); }

@@ -18,7 +18,7 @@ class DoubleTapPowerController : public eng::Component {
 
   eng::Ref<eng::Text> coinsText;        // the coin balance; set with the layout
   eng::Ref<eng::Text> doublePowerText;  // the charges owned
-  eng::ObjRef notEnoghCoins;            // the "not enough coins" notice (a CoinNotice)
+  eng::ObjRef notEnoughCoins;            // the "not enough coins" notice (a CoinNotice)
   eng::ObjRef coinBtn;                  // the buy control
   eng::ObjRef storeBtn;                 // the go-to-store control, offered instead of coinBtn when short
 

@@ -31,8 +31,8 @@ void Wear(GameManager& gm, int look) {
 
 void Apply(GameManager& gm, int look) {
   Wear(gm, look);
-  gm.isSpecialCoinsHorseActive = look == kDoubleCoinsLook;
-  gm.isSpecialScoreHorseActive = look == kDoubleScoreLook;
+  gm.lookDoublesCoins = look == kDoubleCoinsLook;
+  gm.lookDoublesScore = look == kDoubleScoreLook;
 }
 
 }  // namespace runner_look

@@ -70,8 +70,8 @@ void BlockScript::FillLane(const std::vector<ItemType>& items, int lane) {
       case ItemType::None: break;
       case ItemType::Train: PlaceTrain(at); break;
       case ItemType::SlantTrain: PlaceFrom(pools->slantTrainPool.get(), at); break;
-      case ItemType::Barigade:
-        PlaceFrom(layout_.Value() < 0.5f ? pools->smallBarigadePool.get() : pools->largeBarigadePool.get(), at);
+      case ItemType::Barricade:
+        PlaceFrom(layout_.Value() < 0.5f ? pools->smallBarricadePool.get() : pools->largeBarricadePool.get(), at);
         break;
     }
   }

@@ -55,8 +55,8 @@ int ClearAhead(const ClearCorridor& c, eng::Vec3* nearest) {
   clear(pools->redTrainPool, kTrain);
   clear(pools->greenTrainPool, kTrain);
   clear(pools->slantTrainPool, kTrain);
-  clear(pools->smallBarigadePool, kBarricade);
-  clear(pools->largeBarigadePool, kBarricade);
+  clear(pools->smallBarricadePool, kBarricade);
+  clear(pools->largeBarricadePool, kBarricade);
   return cleared;
 }
 

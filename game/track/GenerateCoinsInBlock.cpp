@@ -31,7 +31,7 @@ void GenerateCoinsInBlock::Begin() {
     for (int lane = 0; lane < 3; ++lane) {
       const std::vector<ItemType>& items = *lanes[lane];
       if (r >= items.size()) continue;  // a short lane gets no coins past its end
-      if (items[r] == ItemType::None || items[r] == ItemType::Barigade) TryCoinRow(lane, static_cast<int>(r));
+      if (items[r] == ItemType::None || items[r] == ItemType::Barricade) TryCoinRow(lane, static_cast<int>(r));
     }
   }
   placed_ = true;

@@ -5,5 +5,5 @@ enum class ItemType : int {
   None = 0,        // nothing in this row of this lane
   Train = 1,       // a straight train
   SlantTrain = 2,  // a train whose front is a ramp up to its roof
-  Barigade = 3,    // a barricade, small or large at random
+  Barricade = 3,   // a barricade, small or large at random
 };

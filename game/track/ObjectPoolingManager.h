@@ -12,8 +12,8 @@ class ObjectPoolingManager : public eng::Component {
   eng::Ref<ObjectPooling> redTrainPool;
   eng::Ref<ObjectPooling> greenTrainPool;
   eng::Ref<ObjectPooling> slantTrainPool;
-  eng::Ref<ObjectPooling> smallBarigadePool;
-  eng::Ref<ObjectPooling> largeBarigadePool;
+  eng::Ref<ObjectPooling> smallBarricadePool;
+  eng::Ref<ObjectPooling> largeBarricadePool;
 
   void Init() override;
 

@@ -39,7 +39,7 @@ std::vector<ItemType> ParseLane(const char* cells) {
     switch (*c) {
       case 'T': out.push_back(ItemType::Train); break;
       case 'S': out.push_back(ItemType::SlantTrain); break;
-      case 'B': out.push_back(ItemType::Barigade); break;
+      case 'B': out.push_back(ItemType::Barricade); break;
       default: out.push_back(ItemType::None); break;
     }
   }

@@ -37,7 +37,7 @@ bool WalledRowAhead(double fromZ, double toZ) {
   constexpr size_t kMaxBars = 96;
   LaneBarricade bars[kMaxBars];
   size_t count = 0;
-  for (const eng::Ref<ObjectPooling>* pool : {&pools->smallBarigadePool, &pools->largeBarigadePool}) {
+  for (const eng::Ref<ObjectPooling>* pool : {&pools->smallBarricadePool, &pools->largeBarricadePool}) {
     ObjectPooling* p = pool->get();
     if (!p) continue;
     for (eng::ObjectId id : p->objectArrayList) {

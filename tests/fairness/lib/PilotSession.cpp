@@ -52,8 +52,8 @@ std::string Nearest(const eng::Vec3& at) {
   look(pools->redTrainPool, "train", track::kTrainLength);
   look(pools->greenTrainPool, "train", track::kTrainLength);
   look(pools->slantTrainPool, "slanted train", track::kTrainLength);
-  look(pools->smallBarigadePool, "small barricade", 0);
-  look(pools->largeBarigadePool, "large barricade", 0);
+  look(pools->smallBarricadePool, "small barricade", 0);
+  look(pools->largeBarricadePool, "large barricade", 0);
   return best;
 }
 

@@ -50,8 +50,8 @@ eng::SceneObject* QuickRun::Place(const pilot::Obstacle& o) {
       pool = ((colours_ >> 16) & 1 ? pools->redTrainPool : pools->greenTrainPool).get();
       break;
     case pilot::Kind::Slant: pool = pools->slantTrainPool.get(); break;
-    case pilot::Kind::SmallBar: pool = pools->smallBarigadePool.get(); break;
-    case pilot::Kind::LargeBar: pool = pools->largeBarigadePool.get(); break;
+    case pilot::Kind::SmallBar: pool = pools->smallBarricadePool.get(); break;
+    case pilot::Kind::LargeBar: pool = pools->largeBarricadePool.get(); break;
   }
   eng::SceneObject* obj = pool ? pool->GetObject() : nullptr;
   if (!obj) return nullptr;

@@ -34,7 +34,7 @@ size_t PooledObjects() {
   ObjectPoolingManager* p = ObjectPoolingManager::instance();
   size_t n = 0;
   for (const Ref<ObjectPooling>* pool : {&p->coinPool, &p->redTrainPool, &p->greenTrainPool, &p->slantTrainPool,
-                                          &p->smallBarigadePool, &p->largeBarigadePool})
+                                          &p->smallBarricadePool, &p->largeBarricadePool})
     n += (*pool)->objectArrayList.size();
   return n;
 }

@@ -18,7 +18,7 @@ TEST_F(GamePlayGUITest, ScoreIsTheDistanceRunAndDoublesWithTheScoreCharacter) {
     int score;
   } cases[] = {{false, -5, 0}, {false, 0.9, 0}, {false, 123.7, 123}, {true, 0.4, 0}, {true, 61.5, 122}};
   for (const Case& c : cases) {
-    s.gm().isSpecialScoreHorseActive = c.doubling;
+    s.gm().lookDoublesScore = c.doubling;
     s.RunTo(c.distance);
     EXPECT_EQ(s.gui().score, c.score) << "distance " << c.distance << (c.doubling ? " doubled" : "");
     EXPECT_EQ(s.gui().scoreText->text(), std::to_string(c.score));
@@ -52,7 +52,7 @@ TEST_F(GamePlayGUITest, EachSpeedStepAppliesOnceJustPastItsScore) {
 }
 
 TEST_F(GamePlayGUITest, TheScoreCharacterReachesTheStepsAtHalfTheDistance) {
-  s.gm().isSpecialScoreHorseActive = true;
+  s.gm().lookDoublesScore = true;
   s.runner().speed = HudTestScene::kStartSpeed;
   s.RunTo(1000);
   EXPECT_EQ(s.runner().speed, HudTestScene::kStartSpeed);
@@ -94,7 +94,7 @@ TEST_F(GamePlayGUITest, ACoinCountsWithTheMultipliersAndAddsOneToTheBalance) {
   int run = 0;
   for (const Case& c : cases) {
     PlayerPowerManager::instance()->isDoubleCoinsEnabled = c.doubleCoins;
-    s.gm().isSpecialCoinsHorseActive = c.coinCharacter;
+    s.gm().lookDoublesCoins = c.coinCharacter;
     const int balance = s.stats().CoinsCount();
     s.gui().OnCoinCollected();
     run += c.added;

@@ -187,7 +187,7 @@ TEST_F(HudTest, PauseFreezesScaledTimeUntilResume) {
   s.hud().PauseCallBack();
   EXPECT_TRUE(Shown(s.hud().pausePanel));
   EXPECT_EQ(s.world.timeScale(), 0);
-  EXPECT_TRUE(Shown(s.hud().wordPannel));
+  EXPECT_TRUE(Shown(s.hud().wordPanel));
   EXPECT_FALSE(Shown(s.hud().pauseTimer));
   s.Seconds(10);
   EXPECT_EQ(s.world.FindByName("0"), nullptr) << "the spawn timer stands still";
@@ -212,7 +212,7 @@ TEST_F(HudTest, PauseShowsTheCountdownOnceTheWordIsComplete) {
   s.daily().UpdateIndexValue(0);
   s.daily().UpdateIndexValue(1);
   s.hud().PauseCallBack();
-  EXPECT_FALSE(Shown(s.hud().wordPannel));
+  EXPECT_FALSE(Shown(s.hud().wordPanel));
   EXPECT_TRUE(Shown(s.hud().pauseTimer));
 }
 

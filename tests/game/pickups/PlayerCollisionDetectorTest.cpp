@@ -141,7 +141,7 @@ TEST(PlayerCollisionDetectorTest, PickupsStartTheirPowerAndGo) {
 TEST(PlayerCollisionDetectorTest, ACoinCountsAndGoesBackToItsPool) {
   RunnerTestRig t;
   t.stats().SetCoinsCount(10);
-  t.gm().isSpecialCoinsHorseActive = true;
+  t.gm().lookDoublesCoins = true;
   t.powers().isDoubleCoinsEnabled = true;
   auto& coin = t.Trigger("Coin", {0, 1.5, 10}, {2, 2, 2});
   t.Seconds(0.5);

@@ -49,8 +49,8 @@ int ObstaclesInLane(double laneX, double fromZ, double toZ) {
   count(pools.redTrainPool, 0, track::kTrainLength);
   count(pools.greenTrainPool, 0, track::kTrainLength);
   count(pools.slantTrainPool, 0, track::kTrainLength);
-  count(pools.smallBarigadePool, 0.5, 0.5);
-  count(pools.largeBarigadePool, 0.5, 0.5);
+  count(pools.smallBarricadePool, 0.5, 0.5);
+  count(pools.largeBarricadePool, 0.5, 0.5);
   return n;
 }
 

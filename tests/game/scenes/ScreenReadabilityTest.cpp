@@ -30,7 +30,7 @@
 #include "game/player/TutorialManager.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/ScreenTemplates.h"
-#include "game/store/Character_Selection.h"
+#include "game/store/CharacterSelection.h"
 #include "game/store/StoreManagers.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/UiAtlas.h"
@@ -284,9 +284,9 @@ const ScreenCase kCases[] = {
     {"runners: not enough coins",
      [](Game& g) {
        OpenBy(g, MainMenuScreen::kCharacterSelectCallBack);
-       ASSERT_TRUE(g.Press(Character_Selection::kNext));
+       ASSERT_TRUE(g.Press(CharacterSelection::kNext));
        g.Seconds(0.5);
-       ASSERT_TRUE(g.Press(Character_Selection::kPlay));
+       ASSERT_TRUE(g.Press(CharacterSelection::kPlay));
        g.Seconds(0.2);
      }},
     {"missions with rewards waiting",

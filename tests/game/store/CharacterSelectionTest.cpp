@@ -5,12 +5,12 @@
 #include "engine/ui/Image.h"
 #include "game/flow/GamePlayManager.h"
 #include "game/menus/MainMenuScreen.h"
-#include "game/store/Character_Selection.h"
+#include "game/store/CharacterSelection.h"
 #include "tests/game/store/MenuScene.h"
 
 namespace {
 
-Character_Selection& Chars() { return *Character_Selection::instance(); }
+CharacterSelection& Chars() { return *CharacterSelection::instance(); }
 
 // The texture the runner's material wears now.
 std::string RunnerTexture(eng::World& w) {
@@ -19,7 +19,7 @@ std::string RunnerTexture(eng::World& w) {
 }
 
 void Browse(MenuScene& s, int look) {
-  for (int i = 0; i < look; ++i) ASSERT_TRUE(s.Press(Character_Selection::kNext));
+  for (int i = 0; i < look; ++i) ASSERT_TRUE(s.Press(CharacterSelection::kNext));
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ TEST(CharacterSelectionTest, BrowsingStopsAtBothEndsAndShowsPickOrPrice) {
   MenuScene s(0);
   ASSERT_TRUE(s.Press(MainMenuScreen::kCharacterSelectCallBack));
   ASSERT_EQ(s.screen(), ScreenState::CharacterSelection);
-  EXPECT_TRUE(s.Press(Character_Selection::kPrevious));
+  EXPECT_TRUE(s.Press(CharacterSelection::kPrevious));
   EXPECT_EQ(Chars().count, 0);
   EXPECT_TRUE(Chars().selectBtn.activeSelf());
   EXPECT_FALSE(Chars().coinBtn.activeSelf());
@@ -43,16 +43,16 @@ TEST(CharacterSelectionTest, BrowsingStopsAtBothEndsAndShowsPickOrPrice) {
   } cases[] = {{1, "1000", false, false}, {2, "2500", false, false}, {3, "5000", true, false}, {4, "7500", false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.look);
-    ASSERT_TRUE(s.Press(Character_Selection::kNext));
+    ASSERT_TRUE(s.Press(CharacterSelection::kNext));
     EXPECT_EQ(Chars().count, c.look);
     EXPECT_FALSE(Chars().selectBtn.activeSelf());
     EXPECT_TRUE(Chars().coinBtn.activeSelf());
-    EXPECT_EQ(Chars().charcCoinText->text(), c.price);
+    EXPECT_EQ(Chars().lookPriceText->text(), c.price);
     EXPECT_EQ(Chars().powerUpText.activeSelf(), c.coinsPerk || c.scorePerk);
     EXPECT_EQ(Chars().doubleCoinsText.activeSelf(), c.coinsPerk);
     EXPECT_EQ(Chars().doubleScoreText.activeSelf(), c.scorePerk);
   }
-  ASSERT_TRUE(s.Press(Character_Selection::kNext));
+  ASSERT_TRUE(s.Press(CharacterSelection::kNext));
   EXPECT_EQ(Chars().count, 4) << "a sixth Next stays on the last look";
   EXPECT_LT(Chars().nextArrow->color.a, 0.5f) << "nothing after the last look: its arrow fades";
   EXPECT_EQ(Chars().previousArrow->color.a, 1.0f);
@@ -78,8 +78,8 @@ TEST(CharacterSelectionTest, BuyingWithExactlyThePriceOwnsPicksAndReturnsToTheSa
   s.stats().SetCoinsCount(10);
   s.Press(MainMenuScreen::kCharacterSelectCallBack);
   Browse(s, 2);
-  EXPECT_EQ(s.TextAt(ScreenState::CharacterSelection, Character_Selection::kPlay), "IN USE");
-  ASSERT_TRUE(s.Press(Character_Selection::kPlay));
+  EXPECT_EQ(s.TextAt(ScreenState::CharacterSelection, CharacterSelection::kPlay), "IN USE");
+  ASSERT_TRUE(s.Press(CharacterSelection::kPlay));
   EXPECT_EQ(s.stats().CoinsCount(), 10);
   EXPECT_EQ(s.stackDepth(), depth);
 }
@@ -102,15 +102,15 @@ TEST(CharacterSelectionTest, PlayingFromAnUnownedLookRunsInThePickedOneAndStarts
   s.stats().SetPlayerSelect(3);
   s.Press(MainMenuScreen::kCharacterSelectCallBack);
   Browse(s, 4);  // a look not owned, with the other perk
-  Character_Selection& chars = Chars();
+  CharacterSelection& chars = Chars();
   chars.GamePlayCallBack();
   chars.GamePlayCallBack();  // a double tap
   s.Seconds(0.1);
   EXPECT_EQ(s.screen(), ScreenState::HUDController);
   EXPECT_EQ(s.stackDepth(), 3u) << "menu, characters, one HUD";
   EXPECT_EQ(RunnerTexture(s.world), "runner3");
-  EXPECT_TRUE(s.gm().isSpecialCoinsHorseActive);
-  EXPECT_FALSE(s.gm().isSpecialScoreHorseActive);
+  EXPECT_TRUE(s.gm().lookDoublesCoins);
+  EXPECT_FALSE(s.gm().lookDoublesScore);
   EXPECT_TRUE(GamePlayManager::Instance()->player.activeSelf());
 }
 
@@ -128,8 +128,8 @@ TEST(CharacterSelectionTest, AChosenLookSetsItsPerkOnTheMenuAndADamagedChoiceRea
     s.world.ReloadScene();
     s.Seconds(0.1);
     EXPECT_EQ(RunnerTexture(s.world), c.texture);
-    EXPECT_EQ(s.gm().isSpecialCoinsHorseActive, c.coins);
-    EXPECT_EQ(s.gm().isSpecialScoreHorseActive, c.score);
+    EXPECT_EQ(s.gm().lookDoublesCoins, c.coins);
+    EXPECT_EQ(s.gm().lookDoublesScore, c.score);
     EXPECT_EQ(s.prefs.GetInt("playerSelect"), c.saved) << "the save is not rewritten";
   }
 }

@@ -11,7 +11,7 @@
 namespace {
 
 MainMenuScreen& Menu() { return *MainMenuScreen::Instance(); }
-DoubleTapPowerController& Offer() { return *Menu().doulbeTapClick.Get<DoubleTapPowerController>(); }
+DoubleTapPowerController& Offer() { return *Menu().doubleTapOffer.Get<DoubleTapPowerController>(); }
 
 }  // namespace
 
@@ -20,7 +20,7 @@ TEST(DoubleTapPowerControllerTest, TheOfferBuysFromThreeHundredAndOffersTheStore
     SCOPED_TRACE(coins);
     MenuScene s(coins);
     ASSERT_TRUE(s.Press(MainMenuScreen::kDoubleTapPowerCallBack));
-    EXPECT_EQ(Menu().doulbeBuyerBtn.activeSelf(), coins >= 300);
+    EXPECT_EQ(Menu().doubleTapBuyerBtn.activeSelf(), coins >= 300);
     EXPECT_EQ(Menu().doubleTapStoreBtn.activeSelf(), coins < 300) << "a charge owned does not offer buy without coins";
     EXPECT_EQ(s.TextAt(ScreenState::MainMenu, "doulbeTapClick/Card/Balance/coinsText"), std::to_string(coins));
   }
@@ -37,13 +37,13 @@ TEST(DoubleTapPowerControllerTest, ExactlyThreeHundredBuysOneChargeAndEveryLabel
   EXPECT_EQ(Offer().coinsText->text(), "0");
   EXPECT_EQ(Menu().lifeTimecoins[0]->text(), "0");
   EXPECT_EQ(Menu().vantrelPurchaseNo->text(), "5");
-  EXPECT_FALSE(Menu().doulbeBuyerBtn.activeSelf()) << "nothing left to buy with: the store is offered";
+  EXPECT_FALSE(Menu().doubleTapBuyerBtn.activeSelf()) << "nothing left to buy with: the store is offered";
   EXPECT_TRUE(Menu().doubleTapStoreBtn.activeSelf());
 
   // A buy that gets through anyway (a stale tap) shows the notice and charges nothing.
   Offer().DoubleTapBuyerCallBack();
   EXPECT_EQ(s.stats().VantrelPurchase(), 5);
-  EXPECT_TRUE(Offer().notEnoghCoins.activeSelf());
+  EXPECT_TRUE(Offer().notEnoughCoins.activeSelf());
   EXPECT_EQ(s.TextAt(ScreenState::MainMenu, "doulbeTapClick/Card/notEnoghCoins"),
             "Not enough coins\nYou need 300 more coins");
 }
@@ -52,7 +52,7 @@ TEST(DoubleTapPowerControllerTest, EveryOpeningShowsFreshNumbersAndTheStoreContr
   MenuScene s(1000);
   s.Press(MainMenuScreen::kDoubleTapPowerCallBack);
   s.Press(DoubleTapPowerController::kCloseDoubleTapPopUp);
-  EXPECT_FALSE(Menu().doulbeTapClick.activeSelf());
+  EXPECT_FALSE(Menu().doubleTapOffer.activeSelf());
   s.stats().SetCoinsCount(120);
   s.Press(MainMenuScreen::kDoubleTapPowerCallBack);
   EXPECT_EQ(Offer().coinsText->text(), "120");
@@ -61,7 +61,7 @@ TEST(DoubleTapPowerControllerTest, EveryOpeningShowsFreshNumbersAndTheStoreContr
   EXPECT_EQ(s.screen(), ScreenState::STORE);
   s.Press(StoreManagers::kCloseStoreCallBack);
   EXPECT_EQ(s.screen(), ScreenState::MainMenu);
-  EXPECT_FALSE(Menu().doulbeTapClick.activeSelf()) << "the menu comes back without the offer over it";
+  EXPECT_FALSE(Menu().doubleTapOffer.activeSelf()) << "the menu comes back without the offer over it";
 }
 
 TEST(DoubleTapPowerControllerTest, TheFifthPurchaseUnlocksMissionFiveAndPulsesTheMissionsButton) {

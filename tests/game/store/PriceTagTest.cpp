@@ -14,7 +14,7 @@
 #include "game/flow/GamePlayManager.h"
 #include "game/menus/MainMenuScreen.h"
 #include "game/save/GameStats.h"
-#include "game/store/Character_Selection.h"
+#include "game/store/CharacterSelection.h"
 #include "game/store/PriceTag.h"
 #include "game/store/StoreManagers.h"
 #include "support/GameWorld.h"
@@ -39,7 +39,7 @@ void OpenRunnersOnLookOne(Game& g) {
   g.Seconds(1);
   g.Press("AdCloseButton");
   g.Seconds(0.2);
-  ASSERT_TRUE(g.Press(Character_Selection::kNext));
+  ASSERT_TRUE(g.Press(CharacterSelection::kNext));
   g.Seconds(0.2);
 }
 void OpenReviveOffer(Game& g) {

@@ -62,8 +62,8 @@ TEST_F(BlockTest, TestBlocksRepeatInOrderAndReplaceTheOthers) {
 TEST_F(BlockTest, RowsAre25ApartStarting150AheadOfTheRoot) {
   blocks->testBlocks = {Block("rows", "...", "B.B", "...")};
   Generate({3, 2, 1000});
-  std::vector<Vec3> bars = Active(pools->smallBarigadePool);
-  for (Vec3 p : Active(pools->largeBarigadePool)) bars.push_back(p);
+  std::vector<Vec3> bars = Active(pools->smallBarricadePool);
+  for (Vec3 p : Active(pools->largeBarricadePool)) bars.push_back(p);
   ASSERT_EQ(bars.size(), 2u);
   std::set<double> zs;
   for (Vec3 p : bars) {
@@ -81,14 +81,14 @@ TEST_F(BlockTest, MirroringSwapsTheSideLanesOnly) {
     Generate({0, 0, 1000.0 * i});
     std::vector<Vec3> trains = Active(pools->redTrainPool);
     for (Vec3 p : Active(pools->greenTrainPool)) trains.push_back(p);
-    std::vector<Vec3> bars = Active(pools->smallBarigadePool);
-    for (Vec3 p : Active(pools->largeBarigadePool)) bars.push_back(p);
+    std::vector<Vec3> bars = Active(pools->smallBarricadePool);
+    for (Vec3 p : Active(pools->largeBarricadePool)) bars.push_back(p);
     ASSERT_EQ(trains.size(), 1u);
     ASSERT_EQ(bars.size(), 1u);
     if (trains[0].x == 7 && bars[0].x == -7) ++mirrored;
     else if (trains[0].x == -7 && bars[0].x == 7) ++straight;
-    for (const auto* pool : {&pools->redTrainPool, &pools->greenTrainPool, &pools->smallBarigadePool,
-                             &pools->largeBarigadePool})
+    for (const auto* pool : {&pools->redTrainPool, &pools->greenTrainPool, &pools->smallBarricadePool,
+                             &pools->largeBarricadePool})
       for (ObjectId id : (*pool)->objectArrayList) world.Get(id)->SetActive(false);
   }
   EXPECT_EQ(mirrored + straight, 40);

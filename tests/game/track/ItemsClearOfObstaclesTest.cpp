@@ -34,8 +34,8 @@ std::unordered_map<uint32_t, std::string> Inside(eng::World& w) {
   std::vector<eng::ColliderShape> obstacles;
   // Trains by their solid bodies, barricades by their volumes.
   for (const eng::Ref<ObjectPooling>* pool :
-       {&pools->redTrainPool, &pools->greenTrainPool, &pools->slantTrainPool, &pools->smallBarigadePool,
-        &pools->largeBarigadePool}) {
+       {&pools->redTrainPool, &pools->greenTrainPool, &pools->slantTrainPool, &pools->smallBarricadePool,
+        &pools->largeBarricadePool}) {
     const bool trains = pool == &pools->redTrainPool || pool == &pools->greenTrainPool || pool == &pools->slantTrainPool;
     for (eng::ObjectId id : (*pool)->objectArrayList)
       if (eng::SceneObject* o = w.Get(id); o && o->activeInHierarchy()) Shapes(w, *o, trains, obstacles);

@@ -95,7 +95,7 @@ TEST_F(SceneryTest, RotationAndConstantMotion) {
 }
 
 TEST_F(SceneryTest, ObstacleReturnsToItsPoolOnlyOnceStrictlyBehindTheCamera) {
-  ObjectPooling& pool = *pools->smallBarigadePool.get();
+  ObjectPooling& pool = *pools->smallBarricadePool.get();
   SceneObject* bar = pool.GetObject();
   auto& check = world.Create("Despawn", bar->id());
   check.Add<DestroyObstacle>();

@@ -41,8 +41,8 @@ class TrackFixture : public ::testing::Test {
     MakePool(poolsObj, "red", m.redTrainPool);
     MakePool(poolsObj, "green", m.greenTrainPool);
     MakePool(poolsObj, "slant", m.slantTrainPool);
-    MakePool(poolsObj, "small", m.smallBarigadePool);
-    MakePool(poolsObj, "large", m.largeBarigadePool);
+    MakePool(poolsObj, "small", m.smallBarricadePool);
+    MakePool(poolsObj, "large", m.largeBarricadePool);
     MakePool(poolsObj, "coin", m.coinPool);
     pools = &m;
 

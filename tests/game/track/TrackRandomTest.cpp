@@ -67,7 +67,7 @@ Track PlayTrack(testsupport::GameWorld& game, bool stir) {
     if (ObjectPoolingManager* pools = ObjectPoolingManager::instance())
       for (const eng::Ref<ObjectPooling>* pool :
            {&pools->coinPool, &pools->redTrainPool, &pools->greenTrainPool, &pools->slantTrainPool,
-            &pools->smallBarigadePool, &pools->largeBarigadePool})
+            &pools->smallBarricadePool, &pools->largeBarricadePool})
         if (ObjectPooling* p = pool->get())
           for (eng::ObjectId id : p->objectArrayList)
             if (eng::SceneObject* o = world.Get(id)) note(*o);

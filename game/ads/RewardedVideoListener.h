@@ -1,8 +1,8 @@
 #pragma once
 
 // A listener for completed rewarded videos that a screen may register with AdsUtility.
-class RewardedVideoListenrer {
+class RewardedVideoListener {
  public:
-  virtual ~RewardedVideoListenrer() = default;
+  virtual ~RewardedVideoListener() = default;
   virtual void RewardedVideoCompleted() = 0;
 };

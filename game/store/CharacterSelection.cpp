@@ -1,4 +1,4 @@
-#include "game/store/Character_Selection.h"
+#include "game/store/CharacterSelection.h"
 
 #include <string>
 
@@ -19,7 +19,7 @@
 #include "game/store/StorePrices.h"
 #include "game/track/PlatformManager.h"
 
-eng::InstanceCache<Character_Selection> Character_Selection::instance_;
+eng::InstanceCache<CharacterSelection> CharacterSelection::instance_;
 
 namespace {
 
@@ -33,7 +33,7 @@ const eng::Name kPortraits[runner_look::kLookCount] = {"look_0", "look_1", "look
 
 }  // namespace
 
-Character_Selection::Character_Selection() {
+CharacterSelection::CharacterSelection() {
   character1Cost = store_prices::Look(1);
   character2Cost = store_prices::Look(2);
   character3Cost = store_prices::Look(3);
@@ -46,9 +46,9 @@ Character_Selection::Character_Selection() {
   RegisterOp("disableNotEnoughCoin", [this] { disableNotEnoughCoin(); });
 }
 
-Character_Selection* Character_Selection::instance() { return instance_.Find(); }
+CharacterSelection* CharacterSelection::instance() { return instance_.Find(); }
 
-int Character_Selection::Price(int look) const {
+int CharacterSelection::Price(int look) const {
   switch (look) {
     case 1: return character1Cost;
     case 2: return character2Cost;
@@ -58,14 +58,14 @@ int Character_Selection::Price(int look) const {
   }
 }
 
-void Character_Selection::Enabled() {
+void CharacterSelection::Enabled() {
   instance_ = this;
   leaving_ = false;
   count = 0;
   ShowLook(0);
 }
 
-void Character_Selection::Begin() {
+void CharacterSelection::Begin() {
   if (GameStats* stats = Stats())
     if (eng::Text* t = coinText.get()) t->SetNumber(stats->CoinsCount());
   CustomAnalytics::logDesignEvent("CharacterSelection");
@@ -73,19 +73,19 @@ void Character_Selection::Begin() {
 
 // However the screen is left, the runner goes on in the look that was picked (never one only
 // browsed to).
-void Character_Selection::Disabled() { WearPicked(); }
+void CharacterSelection::Disabled() { WearPicked(); }
 
-void Character_Selection::Tick() {
+void CharacterSelection::Tick() {
   if (world().input().GetBackKeyDown()) HomeBtnCallBack();
 }
 
-void Character_Selection::WearPicked() {
+void CharacterSelection::WearPicked() {
   GameManager* gm = GameManager::Instance();
   GameStats* stats = Stats();
   if (gm && stats) runner_look::Apply(*gm, runner_look::Chosen(*stats));
 }
 
-void Character_Selection::ShowLook(int k) {
+void CharacterSelection::ShowLook(int k) {
   if (!runner_look::IsLook(k)) return;
   if (eng::Image* img = portrait.get()) img->picture = kPortraits[k];
   if (eng::Text* t = lookName.get()) t->SetText(kLookNames[k]);
@@ -98,7 +98,7 @@ void Character_Selection::ShowLook(int k) {
   lockMark.SetActive(!owned);
   GameStats* stats = Stats();
   if (!owned)
-    if (eng::Text* t = charcCoinText.get()) {
+    if (eng::Text* t = lookPriceText.get()) {
       t->SetNumber(Price(k));
       PriceTag::Mark(*t, Price(k), stats ? stats->CoinsCount() : 0);
     }
@@ -109,7 +109,7 @@ void Character_Selection::ShowLook(int k) {
   if (eng::Image* img = nextArrow.get()) img->color.a = k < runner_look::kLookCount - 1 ? 1.0f : kArrowEndAlpha;
 }
 
-void Character_Selection::OnButtonPress(std::string_view btn) {
+void CharacterSelection::OnButtonPress(std::string_view btn) {
   if (btn == kNext) {
     if (count < runner_look::kLookCount - 1) ++count;
     ShowLook(count);
@@ -144,7 +144,7 @@ void Character_Selection::OnButtonPress(std::string_view btn) {
   HomeBtnCallBack();
 }
 
-void Character_Selection::GamePlayCallBack() {
+void CharacterSelection::GamePlayCallBack() {
   if (leaving_) return;
   leaving_ = true;
   WearPicked();
@@ -153,7 +153,7 @@ void Character_Selection::GamePlayCallBack() {
   if (MenuManager* menus = MenuManager::Instance()) menus->PushMenu(ScreenState::HUDController);
 }
 
-void Character_Selection::HomeBtnCallBack() {
+void CharacterSelection::HomeBtnCallBack() {
   if (leaving_) return;
   leaving_ = true;
   WearPicked();
@@ -166,4 +166,4 @@ void Character_Selection::HomeBtnCallBack() {
   }
 }
 
-void Character_Selection::disableNotEnoughCoin() { notEnoughCoin.SetActive(false); }
+void CharacterSelection::disableNotEnoughCoin() { notEnoughCoin.SetActive(false); }

@@ -10,15 +10,15 @@ class Text;
 
 // Character selection: page through the five runner looks, buy the locked ones with coins, pick
 // one, or start a run from here. Browsing only shows a look; the runner wears the picked one.
-class Character_Selection : public BaseMenu {
+class CharacterSelection : public BaseMenu {
  public:
   // Operations, spelt as their controls call them.
   static constexpr const char* kGamePlayCallBack = "GamePlayCallBack";
   static constexpr const char* kNext = "Next";          // the next look
   static constexpr const char* kPrevious = "Previous";  // the look before
   static constexpr const char* kPlay = "Play";          // pick or buy the look on display
-  Character_Selection();
-  static Character_Selection* instance();
+  CharacterSelection();
+  static CharacterSelection* instance();
 
   // ---- widgets, set with the layout
   eng::ObjRef selectBtn;               // picks an owned look
@@ -26,7 +26,7 @@ class Character_Selection : public BaseMenu {
   eng::ObjRef notEnoughCoin;           // the "not enough coins" notice (a CoinNotice)
   int count = 0;                       // the look on display, 0–4
   int character1Cost = 0, character2Cost = 0, character3Cost = 0, character4Cost = 0;  // from the settings
-  eng::Ref<eng::Text> charcCoinText;   // price on coinBtn
+  eng::Ref<eng::Text> lookPriceText;   // price on coinBtn
   eng::Ref<eng::Text> coinText;        // the coin balance
   eng::ObjRef powerUpText;             // perk caption frame, looks 3 and 4
   eng::ObjRef doubleCoinsText, doubleScoreText;  // the perk captions of look 3 and look 4
@@ -52,6 +52,6 @@ class Character_Selection : public BaseMenu {
  private:
   void ShowLook(int k);
   void WearPicked();
-  static eng::InstanceCache<Character_Selection> instance_;
+  static eng::InstanceCache<CharacterSelection> instance_;
   bool leaving_ = false;  // home or a run is under way: further presses do nothing
 };

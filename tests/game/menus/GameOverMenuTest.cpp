@@ -31,6 +31,7 @@
 #include "game/scenes/GameContent.h"
 #include "game/track/PlatformManager.h"
 #include "platform/services/TestAdNetwork.h"
+#include "support/AdsPlayScene.h"
 #include "support/GameWorld.h"
 #include "support/WorldDriver.h"
 
@@ -420,29 +421,17 @@ TEST_F(GraceInTrainTest, ASaveOrAReviveNeverLeavesTheRunnerInsideATrain) {
 }  // namespace
 
 namespace {
-// The play scene with the test ad network: the game-over screen's video controls reach a real
-// rewarded video, and its reward comes back through the ad manager as on a phone.
-class GameOverWithAdsTest : public ::testing::Test {
+// The game-over screen's video controls reach a real rewarded video, and its reward comes back
+// through the ad manager as on a phone.
+class GameOverWithAdsTest : public testsupport::AdsPlaySceneTest {
  protected:
-  GameOverWithAdsTest() : net(TestAdNetwork::Fill::Fill, 0.5, 5.0), world(Config()) {}
-  WorldConfig Config() {
-    services.ads = &net;
-    return WorldConfig{.seed = 13, .services = &services};
-  }
+  GameOverWithAdsTest() : AdsPlaySceneTest(13) {}
   void SetUp() override {
-    testsupport::LoadAnsweredPlayScene(world);
-    Seconds(1);  // the ads load
+    AdsPlaySceneTest::SetUp();
     testsupport::StartRunAsTheMenuDoes();
     Seconds(0.05);
     GameManager::Instance()->gameStats->SetHighScore(5000);  // no new best: the results follow the offer
   }
-  void TearDown() override {
-    MyGame::gameState = MyGame::GameState::None;
-    GameManager::isRewarded2xEnabled = false;
-    GameManager::rewardMode = GameManager::RewardMode::None;
-  }
-  void Seconds(double s) { testsupport::StepSeconds(world, s); }
-  bool Press(const char* name) { return testsupport::PressVisible(world, name); }
   void Crash() {
     GamePlayManager::Instance()->GameIsOver();
     Seconds(1.1);
@@ -457,11 +446,6 @@ class GameOverWithAdsTest : public ::testing::Test {
     Seconds(0.1);
   }
   int SavedCoins() { return world.prefs().GetInt("coins", -1); }
-
-  LogCapture log;
-  TestAdNetwork net;
-  Services services;
-  World world;
 };
 }  // namespace
 

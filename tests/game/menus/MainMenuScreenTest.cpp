@@ -20,6 +20,7 @@
 #include "game/scenes/GameContent.h"
 #include "game/track/PlatformManager.h"
 #include "platform/services/TestAdNetwork.h"
+#include "support/AdsPlayScene.h"
 #include "support/GameWorld.h"
 #include "support/WorldDriver.h"
 
@@ -82,29 +83,10 @@ TEST_F(MainMenuScreenTest, TheDoubleRewardOfferAsksForAVideoInItsMode) {
 }
 
 namespace {
-// The play scene with the test ad network, consent answered: the menu's ads are real ones that
-// load, show full-screen and pay.
-class MainMenuWithAdsTest : public ::testing::Test {
+// The menu's ads are real ones that load, show full-screen and pay.
+class MainMenuWithAdsTest : public testsupport::AdsPlaySceneTest {
  protected:
-  MainMenuWithAdsTest() : net(TestAdNetwork::Fill::Fill, 0.5, 5.0), world(Config()) {}
-  WorldConfig Config() {
-    services.ads = &net;
-    return WorldConfig{.seed = 11, .services = &services};
-  }
-  void SetUp() override {
-    MyGame::gameState = MyGame::GameState::None;
-    GameManager::isRewarded2xEnabled = false;
-    GameManager::rewardMode = GameManager::RewardMode::None;
-    testsupport::LoadAnsweredPlayScene(world);
-    Seconds(1);  // the ads load
-  }
-  void TearDown() override {
-    MyGame::gameState = MyGame::GameState::None;
-    GameManager::isRewarded2xEnabled = false;
-    GameManager::rewardMode = GameManager::RewardMode::None;
-  }
-  void Seconds(double s) { testsupport::StepSeconds(world, s); }
-  bool Press(const char* name) { return testsupport::PressVisible(world, name); }
+  MainMenuWithAdsTest() : AdsPlaySceneTest(11) {}
   TestAdNetwork::Kind OverlayKind() const { return net.Find(net.overlay())->kind; }
   // Interstitials the game asked the network to show, whether or not one could open (another ad
   // on screen, none loaded).
@@ -118,11 +100,6 @@ class MainMenuWithAdsTest : public ::testing::Test {
     return n;
   }
   ScreenState Screen() const { return GameManager::Instance()->currentState; }
-
-  LogCapture log;
-  TestAdNetwork net;
-  Services services;
-  World world;
 };
 }  // namespace
 

@@ -13,10 +13,10 @@ enum class ScreenState : int32_t {
   CharacterSelection = 6,
   GameOver = 7,
   HighScorePanel = 8,
-  MissionPannel = 9,
+  Missions = 9,    // named "MissionPannel" to tools, as its object
   ExitPopUp = 10,
-  DailyChallengePannel = 11,
-  Settings = 12,  // the player's settings, over the main menu
+  DailyWord = 11,  // named "DailyChallengePannel" to tools, as its object
+  Settings = 12,   // the player's settings, over the main menu
 };
 
 // The enumerator's name ("MainMenu", "HUDController", ...); "Unknown" outside the range.

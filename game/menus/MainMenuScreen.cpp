@@ -206,12 +206,12 @@ void MainMenuScreen::CharacterSelectCallBack() {
 
 void MainMenuScreen::MissionPanelClick() {
   ResetBanners();
-  Push(ScreenState::MissionPannel);
+  Push(ScreenState::Missions);
 }
 
 void MainMenuScreen::DailyChallengeBtnCallBack() {
   ResetBanners();
-  Push(ScreenState::DailyChallengePannel);
+  Push(ScreenState::DailyWord);
 }
 
 void MainMenuScreen::SettingsBtnCallBack() { Push(ScreenState::Settings); }

@@ -78,7 +78,7 @@ void DailyChallengeManager::StartShowing(ScreenState state) {
     dailyChallengePanel.SetActive(true);
   else
     SetActiveDefaultPanels();
-  if (state == ScreenState::DailyChallengePannel) ShowCoins();
+  if (state == ScreenState::DailyWord) ShowCoins();
 }
 
 eng::Sequence DailyChallengeManager::WatchTheDay() {
@@ -240,7 +240,7 @@ void DailyChallengeManager::isDailyChallengeComplete() {
 }
 
 void DailyChallengeManager::SetActiveDefaultPanels() {
-  if (CurrentState() != ScreenState::DailyChallengePannel) return;
+  if (CurrentState() != ScreenState::DailyWord) return;
   if (isChallengeComplete) {
     timerPanel.SetActive(true);
     if (DailyMissionPanelScript* panel = DailyMissionPanelScript::Instance()) panel->lockbtn.SetActive(false);

@@ -151,7 +151,7 @@ void RegisterDailyWordTemplates(World& world) {
 ObjectId BuildDailyWordScreen(World& w) {
   auto& root = ui::Node(w, "DailyChallengePannel", {});
   auto& screen = root.Add<DailyMissionPanelScript>();
-  screen.state = ScreenState::DailyChallengePannel;
+  screen.state = ScreenState::DailyWord;
   screen.isPopup = true;
   auto& manager = root.Add<DailyChallengeManager>();
   manager.AllWords = ConfiguredWords();

@@ -85,7 +85,7 @@ void PageButton(World& w, std::string_view op, ObjectId parent, Name arrow, floa
 ObjectId BuildMissionsScreen(World& w) {
   auto& root = ui::Node(w, "MissionPannel", {});
   auto& panel = root.Add<MissionsPanel>();
-  panel.state = ScreenState::MissionPannel;
+  panel.state = ScreenState::Missions;
   panel.isPopup = true;
   ui::Panel(w, "Shade", root.id(), ui::palette::kShade);
   // The menu under this popup keeps its small banners at the top and the bottom.

@@ -19,8 +19,8 @@ namespace {
 const ScreenState kScreens[] = {
     ScreenState::MainMenu,      ScreenState::STORE,          ScreenState::PAUSEMENU,
     ScreenState::HUDController, ScreenState::CharacterSelection, ScreenState::GameOver,
-    ScreenState::HighScorePanel, ScreenState::MissionPannel, ScreenState::ExitPopUp,
-    ScreenState::DailyChallengePannel, ScreenState::Settings,
+    ScreenState::HighScorePanel, ScreenState::Missions, ScreenState::ExitPopUp,
+    ScreenState::DailyWord, ScreenState::Settings,
 };
 
 // Screens shown over the current one: the HUD stays alive under the game-over screen, the
@@ -30,8 +30,8 @@ bool IsPopup(ScreenState s) {
   switch (s) {
     case ScreenState::GameOver:
     case ScreenState::HighScorePanel:
-    case ScreenState::MissionPannel:
-    case ScreenState::DailyChallengePannel:
+    case ScreenState::Missions:
+    case ScreenState::DailyWord:
     case ScreenState::ExitPopUp:
     case ScreenState::PAUSEMENU:
     case ScreenState::Settings:
@@ -95,8 +95,8 @@ void RegisterScreenTemplates(World& w) {
   reg(ScreenState::CharacterSelection, BuildCharacterScreen);
   reg(ScreenState::GameOver, BuildGameOverScreen);
   reg(ScreenState::HighScorePanel, BuildHighScoreScreen);
-  reg(ScreenState::MissionPannel, BuildMissionsScreen);
+  reg(ScreenState::Missions, BuildMissionsScreen);
   reg(ScreenState::ExitPopUp, BuildExitScreen);
-  reg(ScreenState::DailyChallengePannel, BuildDailyWordScreen);
+  reg(ScreenState::DailyWord, BuildDailyWordScreen);
   reg(ScreenState::Settings, BuildSettingsScreen);
 }

@@ -179,8 +179,8 @@ TEST_F(MainMenuScreenTest, TheScreenControlsOpenTheirScreensAndComeBack) {
     ScreenState opens;
   } cases[] = {{MainMenuScreen::kStoreCallBack, ScreenState::STORE},
                {MainMenuScreen::kCharacterSelectCallBack, ScreenState::CharacterSelection},
-               {MainMenuScreen::kMissionPanelClick, ScreenState::MissionPannel},
-               {MainMenuScreen::kDailyChallengeBtnCallBack, ScreenState::DailyChallengePannel}};
+               {MainMenuScreen::kMissionPanelClick, ScreenState::Missions},
+               {MainMenuScreen::kDailyChallengeBtnCallBack, ScreenState::DailyWord}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.control);
     ASSERT_TRUE(testsupport::PressVisible(world, c.control));
@@ -277,12 +277,12 @@ TEST_F(MainMenuScreenTest, OnlyAMissionWaitingToBeClaimedPulsesTheMissionsButton
 TEST_F(MainMenuScreenTest, ADoubleRewardCompletionUnderAnOpenPanelStartsNoRun) {
   ASSERT_TRUE(testsupport::PressVisible(world, MainMenuScreen::kMissionPanelClick));
   Seconds(0.1);
-  ASSERT_EQ(GameManager::Instance()->currentState, ScreenState::MissionPannel);
+  ASSERT_EQ(GameManager::Instance()->currentState, ScreenState::Missions);
   ASSERT_NE(MainMenuScreen::Instance(), nullptr) << "the menu stays alive under the panel";
   GameManager::rewardMode = GameManager::RewardMode::DoubleNextRun;
   AdsManager::instance()->onRewardedVideoCompleted();
   Seconds(5);
-  EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::MissionPannel);
+  EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::Missions);
   EXPECT_EQ(MenuManager::Instance()->navigationStack.size(), 2u);
   EXPECT_FALSE(GamePlayManager::Instance()->player.activeSelf()) << "no run under the panel";
 }

@@ -31,7 +31,7 @@ struct Screen {
 };
 const Screen kScreens[] = {{ScreenState::MainMenu, false},      {ScreenState::STORE, false},
                            {ScreenState::HUDController, false}, {ScreenState::GameOver, true},
-                           {ScreenState::MissionPannel, true},  {ScreenState::ExitPopUp, true}};
+                           {ScreenState::Missions, true},  {ScreenState::ExitPopUp, true}};
 
 class MenuFlowTest : public ::testing::Test {
  protected:
@@ -100,18 +100,18 @@ TEST_F(MenuFlowTest, SceneStartShowsOnlyTheInitialScreen) {
 
 TEST_F(MenuFlowTest, PopupKeepsTheScreenBelowAliveAndPopDoesNotRemakeIt) {
   static_cast<TestScreen*>(menus().LiveMenu(ScreenState::MainMenu))->field = 42;
-  menus().PushMenu(ScreenState::MissionPannel);
+  menus().PushMenu(ScreenState::Missions);
   Frames(1);
   EXPECT_TRUE(Visible(ScreenState::MainMenu));
-  EXPECT_TRUE(Visible(ScreenState::MissionPannel));
+  EXPECT_TRUE(Visible(ScreenState::Missions));
   EXPECT_EQ(gm().previousState, ScreenState::MainMenu);
-  EXPECT_EQ(gm().currentState, ScreenState::MissionPannel);
+  EXPECT_EQ(gm().currentState, ScreenState::Missions);
   menus().PopMenu();
   Frames(1);
-  EXPECT_FALSE(Visible(ScreenState::MissionPannel));
+  EXPECT_FALSE(Visible(ScreenState::Missions));
   EXPECT_EQ(static_cast<TestScreen*>(menus().LiveMenu(ScreenState::MainMenu))->field, 42);
   EXPECT_EQ(gBegins[ScreenState::MainMenu], 1);
-  EXPECT_EQ(gm().previousState, ScreenState::MissionPannel);
+  EXPECT_EQ(gm().previousState, ScreenState::Missions);
   EXPECT_EQ(gm().currentState, ScreenState::MainMenu);
 }
 

@@ -50,7 +50,7 @@ class DailyWordScreenTest : public ::testing::Test {
     world.LoadSceneNow(kGamePlayScene);
     Seconds(0.5);
     ASSERT_EQ(GameManager::Instance()->currentState, ScreenState::MainMenu);
-    MenuManager::Instance()->PushMenu(ScreenState::DailyChallengePannel);
+    MenuManager::Instance()->PushMenu(ScreenState::DailyWord);
     Seconds(0.5);
     panel = DailyMissionPanelScript::Instance();
     manager = DailyChallengeManager::Instance();
@@ -99,7 +99,7 @@ TEST_F(DailyWordScreenTest, AnIncompleteWordShowsItsLettersAndTheLock) {
   Seconds(1.5);
   EXPECT_EQ(Stats().CoinsCount(), 0);
   EXPECT_EQ(Stats().RewardDailyChallenge(), 0);
-  EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::DailyChallengePannel);
+  EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::DailyWord);
 }
 
 TEST_F(DailyWordScreenTest, ACompleteWordShowsTheCountdownInsteadOfTheLetters) {
@@ -128,7 +128,7 @@ TEST_F(DailyWordScreenTest, ClaimingRungThreeAddsEightChargesAndReturnsToTheMenu
   panel->rewardBtnClick();  // a press that still arrives
   EXPECT_EQ(Stats().VantrelPurchase(), 12) << "the rung is not paid again";
   Seconds(0.9);
-  EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::DailyChallengePannel);
+  EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::DailyWord);
   Seconds(0.2);
   EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::MainMenu);
   EXPECT_EQ(DailyMissionPanelScript::Instance(), nullptr);
@@ -176,7 +176,7 @@ TEST_F(DailyWordScreenTest, OpeningTheScreenOnANewDayMovesToTheNextWord) {
   world.LoadSceneNow(kGamePlayScene);
   Seconds(0.5);
   clock.Advance(24 * 3600);  // midnight passed on the main menu
-  MenuManager::Instance()->PushMenu(ScreenState::DailyChallengePannel);
+  MenuManager::Instance()->PushMenu(ScreenState::DailyWord);
   Seconds(0.5);
   manager = DailyChallengeManager::Instance();
   panel = DailyMissionPanelScript::Instance();
@@ -246,7 +246,7 @@ TEST_F(DailyWordScreenTest, AWordCompletedInARunAchievesMissionEightAndIsClaimed
   EXPECT_TRUE(menu.dailyChallengeBtn.Get<Tween>()->enabled());
   ASSERT_TRUE(Press(MainMenuScreen::kDailyChallengeBtnCallBack));
   Seconds(0.5);
-  ASSERT_EQ(GameManager::Instance()->currentState, ScreenState::DailyChallengePannel);
+  ASSERT_EQ(GameManager::Instance()->currentState, ScreenState::DailyWord);
   ASSERT_TRUE(Press("rewardBtn"));
   EXPECT_EQ(Stats().CoinsCount(), 1000);
   EXPECT_EQ(menu.lifeTimecoins[0]->text(), "1000");

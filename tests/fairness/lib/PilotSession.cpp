@@ -66,7 +66,7 @@ SessionResult RunPilotSession(uint64_t seed, double seconds, double traceFrom,
   const bool revives = settings.autopilotCoinRevives;
   settings.autopilotCoinRevives = false;
   {
-    eng::World w(eng::WorldConfig{seed});
+    eng::World w(eng::WorldConfig{.seed = seed});
     MyGame::gameState = MyGame::GameState::None;
     RegisterGame(w);
     autopilot::AddSessionObjects(w, true);

@@ -38,7 +38,7 @@ Case Try(const Motion& m, Course course, int lane, double speed, double startZ, 
 }  // namespace
 
 Motion ReadGameMotion() {
-  eng::World w(eng::WorldConfig{1});
+  eng::World w(eng::WorldConfig{.seed = 1});
   MyGame::gameState = MyGame::GameState::None;
   RegisterGame(w);
   autopilot::QuickStart(w);

@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kEmptyBlock = "block_empty_for_test";
 }  // namespace
 
-QuickRun::QuickRun(const Options& options) : world_(eng::WorldConfig{options.seed}) {
+QuickRun::QuickRun(const Options& options) : world_(eng::WorldConfig{.seed = options.seed}) {
   MyGame::gameState = MyGame::GameState::None;
   world_.prefs().SetInt("Tutorial", 1);  // no prompts: they would hold the run
   RegisterGame(world_);

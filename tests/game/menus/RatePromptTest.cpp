@@ -18,7 +18,7 @@ class RatePromptTest : public ::testing::Test {
   // A start of the game on the same save.
   void Start() {
     world.reset();
-    world = std::make_unique<eng::World>(eng::WorldConfig{1, &prefs, &clock});
+    world = std::make_unique<eng::World>(eng::WorldConfig{.seed = 1, .prefs = &prefs, .clock = &clock});
     auto& root = world->Create("GameOver");
     prompt = &root.Add<RatePrompt>();
     auto& pop = world->Create("rateUsPop", root.id());

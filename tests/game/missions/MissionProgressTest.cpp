@@ -66,7 +66,7 @@ TEST(MissionProgressTest, TheBestRunsCoinsOnlyRise) {
 // say so instead.
 TEST(MissionProgressTest, ThePanelShowsProgressWhereItUsedToSayInProgress) {
   MyGame::gameState = MyGame::GameState::None;
-  World world{WorldConfig{1}};
+  World world{WorldConfig{.seed = 1}};
   world.prefs().SetInt("GDRPEnable", 1);
   world.prefs().SetInt("firstTimedoubletapPower", 1);
   RegisterGame(world);

@@ -96,7 +96,7 @@ std::string InsideOf(World& w) {
 }
 
 struct Session {
-  explicit Session(uint64_t seed) : world(WorldConfig{seed}) {
+  explicit Session(uint64_t seed) : world(WorldConfig{.seed = seed}) {
     MyGame::gameState = MyGame::GameState::None;
     RegisterGame(world);
     autopilot::AddSessionObjects(world, true);

@@ -27,7 +27,7 @@ TEST(SaveNoticeTest, TheLoadingScreenSaysSoOnlyForASaveThatCannotBeWritten) {
     SCOPED_TRACE(writable ? "writable" : "read-only");
     eng::Prefs prefs(std::make_unique<ReadOnlyBackend>(writable));
     prefs.SetInt("GDRPEnable", 1);
-    eng::World world(eng::WorldConfig{3, &prefs, nullptr});
+    eng::World world(eng::WorldConfig{.seed = 3, .prefs = &prefs});
     RegisterGame(world);
     world.LoadSceneNow(kLoadingScene);
     testsupport::StepSeconds(world, 0.5);

@@ -47,7 +47,7 @@ TEST(FlatColourTest, NoFrameOfAnAutopilotSessionIsMostlyOneFlatColour) {
   testsupport::OffscreenFrame frame(kW, kH);
   if (!frame.ready()) GTEST_SKIP() << "no off-screen GL ES 3 context on this machine";
   MyGame::gameState = MyGame::GameState::None;
-  World world(WorldConfig{7});
+  World world(WorldConfig{.seed = 7});
   RegisterGame(world);
   autopilot::AddSessionObjects(world, true);
   autopilot::QuickStart(world);

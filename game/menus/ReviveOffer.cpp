@@ -27,7 +27,7 @@ const eng::Name kRun("Run");
 }  // namespace
 
 ReviveOffer::ReviveOffer() {
-  RegisterOp(kSaveCallBack, [this] { SaveCallBack(); });
+  RegisterOp(kSaveCallBack, [this] { PayCoinRevive(); });
   RegisterOp(kRewardedBtnClick0, [this] { RewardedBtnClick(); });
   RegisterOp(kContinioueInGameCallBack, [this] { ContinioueInGameCallBack(); });
   RegisterOp(kNoThanksCallBack, [this] { NoThanksCallBack(); });
@@ -72,7 +72,7 @@ void ReviveOffer::NoThanksCallBack() {
   End();
 }
 
-void ReviveOffer::SaveCallBack() {
+void ReviveOffer::PayCoinRevive() {
   // One charge per revive: a press while one is under way, or after the offer closed, does nothing.
   if (!open()) return;
   GameStats* stats = GameManager::Stats();

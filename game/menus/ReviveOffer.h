@@ -40,7 +40,7 @@ class ReviveOffer : public eng::Component {
   void UpdateBalanceText();
 
   // ---- operations
-  void SaveCallBack();              // coin revive
+  void PayCoinRevive();             // the coin revive (kSaveCallBack): charges the price, revives
   void RewardedBtnClick();          // the video control: banners off, reward mode revive
   void ContinioueInGameCallBack();  // a revive video was watched to the end
   void NoThanksCallBack();          // declines the offer: its countdown stops and the results follow

@@ -37,7 +37,7 @@ DailyMissionPanelScript::DailyMissionPanelScript() {
   RegisterOp(kRewardBtnClick, [this] { rewardBtnClick(); });
   RegisterOp(kCloseDailyChallengeBtn, [this] { CloseDailyChallengeBtn(); });
   RegisterOp("RewardGain", [this] { RewardGain(); });
-  RegisterOp(mission_ops::kDisableParticle, [this] { DisalbeParticle(); });
+  RegisterOp(mission_ops::kDisableParticle, [this] { HideClaimEffect(); });
 }
 
 DailyMissionPanelScript* DailyMissionPanelScript::Instance() { return instance_.Find(); }
@@ -115,7 +115,7 @@ void DailyMissionPanelScript::BackToMenu() {
 
 void DailyMissionPanelScript::RewardGain() { rewardBtn.SetActive(false); }
 
-void DailyMissionPanelScript::DisalbeParticle() {
+void DailyMissionPanelScript::HideClaimEffect() {
   menu_marks::HideDoneParticle();
   BackToMenu();
 }

@@ -37,7 +37,7 @@ class DailyMissionPanelScript : public BaseMenu {
   void rewardBtnClick();          // claims the day's reward
   void CloseDailyChallengeBtn();  // back to the main menu
   void RewardGain();              // hides the claim control
-  void DisalbeParticle();         // end of the claim: back to the main menu
+  void HideClaimEffect();         // end of the claim: back to the main menu
   // The lock and the claim control as the day's reward state reads: locked, claimable, claimed.
   void ShowRewardState();
 

@@ -25,8 +25,8 @@ Mission::Mission() {
       "MissionClick0", "MissionClick1", "MissionClick2", "MissionClick3", "MissionClick4",
       "MissionClick5", "MissionClick6", "MissionClick7", "MissionClick8", "MissionClick9",
   };
-  for (int i = 0; i < mission_rules::kMissionCount; ++i) RegisterOp(kOps[i], [this, i] { MissionClick(i); });
-  RegisterOp(mission_ops::kDisableParticle, [this] { DisalbeParticle(); });
+  for (int i = 0; i < mission_rules::kMissionCount; ++i) RegisterOp(kOps[i], [this, i] { Claim(i); });
+  RegisterOp(mission_ops::kDisableParticle, [this] { HideClaimEffect(); });
 }
 
 void Mission::ShowFlag() {
@@ -63,7 +63,7 @@ std::string Mission::Progress() const {
   return mission_progress::Text(id, world().prefs(), counts);
 }
 
-void Mission::MissionClick(int i) {
+void Mission::Claim(int i) {
   eng::Prefs& prefs = world().prefs();
   if (!mission_rules::Claim(prefs, i)) {
     eng::Log::Info("Mission " + std::to_string(i) + ": nothing to claim");
@@ -90,4 +90,4 @@ void Mission::MissionClick(int i) {
   if (menu_marks::ShowDoneParticle()) Invoke(mission_ops::kDisableParticle, kParticleSeconds);
 }
 
-void Mission::DisalbeParticle() { menu_marks::HideDoneParticle(); }
+void Mission::HideClaimEffect() { menu_marks::HideDoneParticle(); }

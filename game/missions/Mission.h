@@ -24,9 +24,9 @@ class Mission : public eng::Component {
 
   // Claims mission `i`: pays only while its flag reads "Unlocked"; otherwise the row just shows
   // its flag again.
-  void MissionClick(int i);
+  void Claim(int i);
   // Hides the main menu's done effect of a claim.
-  void DisalbeParticle();
+  void HideClaimEffect();  // mission_ops::kDisableParticle
   // Shows the row as its flag reads: "locked" greyed control and how far it has come, "Unlocked" live control,
   // "Completed" tick; any other value leaves the row as it was built.
   void ShowFlag();

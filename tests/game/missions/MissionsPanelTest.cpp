@@ -109,9 +109,9 @@ TEST_F(MissionsPanelTest, AClaimPaysOnceAndMarksTheMissionCompleted) {
   EXPECT_TRUE(row->tick.activeInHierarchy());
   EXPECT_FALSE(Press("MissionClick1")) << "its control is gone";
   // A stale row, a second press arriving anyway, or a wrong number: nothing more is paid.
-  row->MissionClick(1);
-  row->MissionClick(10);
-  row->MissionClick(-1);
+  row->Claim(1);
+  row->Claim(10);
+  row->Claim(-1);
   EXPECT_EQ(Stats().CoinsCount(), 250);
   EXPECT_FALSE(world.prefs().HasKey("Mission10"));
   EXPECT_FALSE(world.prefs().HasKey("Mission-1"));

@@ -1,4 +1,5 @@
 // Scenery motion, the despawn checks behind the camera and the curve offset of the track material.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/MeshRenderer.h"
@@ -92,6 +93,25 @@ TEST_F(SceneryTest, RotationAndConstantMotion) {
   Steps(30);
   EXPECT_NEAR(spin.localRotation().EulerAngles().z, 2.0 * steps.steps, 1e-6);
   EXPECT_NEAR(slide.position().z, 6 * world.time().time, 1e-9);
+}
+
+TEST_F(SceneryTest, ConstantMotionWithALoopStartsOverFromWhereItBegan) {
+  auto& car = world.Create("car");
+  car.SetPosition({-60, 0, -46});
+  auto& s = car.Add<SimpleTranslation>();
+  s.direction = {1, 0, 0};
+  s.speed = 30;
+  s.loopLength = 120;
+  double furthest = -60;
+  for (int f = 0; f < 60 * 9; ++f) {  // two starts over and a half
+    world.Step(1.0 / 60);
+    furthest = std::max(furthest, car.position().x);
+    ASSERT_GE(car.position().x, -60 - 1e-9);
+    ASSERT_LT(car.position().x, 60 + 1e-9);
+  }
+  EXPECT_GT(furthest, 59);
+  EXPECT_NEAR(car.position().x, -60 + std::fmod(30 * world.time().time, 120.0), 1e-6);
+  EXPECT_DOUBLE_EQ(car.position().z, -46);
 }
 
 TEST_F(SceneryTest, ObstacleReturnsToItsPoolOnlyOnceStrictlyBehindTheCamera) {

@@ -196,7 +196,7 @@ const ScreenCase kCases[] = {
     {"the Vantrel offer in tap-zone words",
      [](Game& g) {
        player_options::SetTapZones(true);
-       ASSERT_TRUE(g.Press("DoubleTapPowerCallBack"));
+       ASSERT_TRUE(g.Press(MainMenuScreen::kDoubleTapPowerCallBack));
        g.Seconds(0.5);
      }},
     {"run with the longest tutorial prompt and the first-run hint in tap-zone words",

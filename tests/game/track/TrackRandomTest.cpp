@@ -1,6 +1,9 @@
 // The track draws from its own stream: a seed lays the same whole track (blocks, their obstacles
 // and coins, the pickups, the flights' trails) whatever else the session did before or during the
 // run.
+#include "game/menus/MainMenuScreen.h"
+#include "game/menus/MenuOps.h"
+#include "game/store/StoreManagers.h"
 #include "game/track/TrackRandom.h"
 
 #include <gtest/gtest.h>
@@ -97,10 +100,10 @@ TEST(TrackRandomTest, ASeedLaysTheSameWholeTrackWhateverElseTheSessionDid) {
   const Track first = PlayTrack(straight, false);
 
   testsupport::GameWorld wandering;  // the same seed, through other screens first
-  for (const char* screen : {"StoreCallBack", "MissionPanelClick", "CharacterSelectCallBack"}) {
+  for (const char* screen : {MainMenuScreen::kStoreCallBack, MainMenuScreen::kMissionPanelClick, MainMenuScreen::kCharacterSelectCallBack}) {
     ASSERT_TRUE(wandering.Press(screen)) << screen;
     wandering.Seconds(1);
-    for (const char* leave : {"CloseStoreCallBack", "HomeBtnCallBack"}) wandering.Press(leave);
+    for (const char* leave : {StoreManagers::kCloseStoreCallBack, menu_ops::kHomeBtnCallBack}) wandering.Press(leave);
     wandering.Seconds(1);
   }
   for (int i = 0; i < 1000; ++i) wandering.world().random().NextU64();

@@ -35,7 +35,12 @@ inline constexpr const char* kMenuSet = "menu_set";          // the street behin
 inline constexpr const char* kLetterPrefix = "letter_";
 
 // The runner's clips, posed from the Animator on the renderer's object or a parent.
-inline constexpr std::array<const char*, 5> kRunnerClips = {"Run", "Jump", "Roll", "DeathOne", "Idle"};
+inline constexpr const char* kRunClip = "Run";
+inline constexpr const char* kJumpClip = "Jump";
+inline constexpr const char* kRollClip = "Roll";
+inline constexpr const char* kDeathClip = "DeathOne";  // the crash
+inline constexpr const char* kIdleClip = "Idle";       // standing behind the menus
+inline constexpr std::array<const char*, 5> kRunnerClips = {kRunClip, kJumpClip, kRollClip, kDeathClip, kIdleClip};
 inline constexpr int kRunnerPoseFrames = 8;  // poses baked per clip, picked by normalized time
 
 // ---- measures, world units

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/MaterialLibrary.h"
 #include "game/audio/SoundManager.h"
+#include "game/content/MeshCatalog.h"
 #include "game/menus/MainMenuScreen.h"
 #include "game/menus/MenuManager.h"
 #include "game/missions/MissionRules.h"
@@ -120,6 +121,6 @@ void GameManager::DisableVantrelRun() {
   runner_hud::ShowVantrelPower(false);
   if (PlayerPowerManager* powers = PlayerPowerManager::instance()) powers->isVantrelRunPower = false;
   if (PlayerScript* runner = PlayerScript::instance())
-    if (auto* animator = runner->playerFBX.Get<eng::Animator>()) animator->Play("Run");
+    if (auto* animator = runner->playerFBX.Get<eng::Animator>()) animator->Play(meshes::kRunClip);
   if (GameStats* stats = gameStats.get()) runner_look::Wear(*this, runner_look::Chosen(*stats));
 }

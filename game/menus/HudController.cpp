@@ -9,6 +9,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/RewardedVideo.h"
 #include "game/audio/SoundManager.h"
+#include "game/content/MeshCatalog.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/MyGame.h"
@@ -40,7 +41,7 @@ const eng::Name kHideBannerAds(AdsHandler::kHideBannerAds);
 const eng::Name kDisableDoubleTapIcon("DisableDoubleTapIcon");
 const eng::Name kHideDoubleTapIcon("HideDoubleTapIcon");
 const eng::Name kPlayerCollider("PlayerCollider");
-const eng::Name kRun("Run");
+const eng::Name kRun(meshes::kRunClip);
 
 GameStats* Stats() {
   GameManager* gm = GameManager::Instance();

@@ -5,6 +5,7 @@
 #include "game/ads/AdsHandler.h"
 #include "game/ads/CustomAnalytics.h"
 #include "game/audio/SoundManager.h"
+#include "game/content/MeshCatalog.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/MyGame.h"
@@ -23,7 +24,7 @@
 namespace {
 const eng::Name kPlayerSaveFunc("PlayerSaveFunc");
 const eng::Name kHidePopUp("HidePopUp");
-const eng::Name kRun("Run");
+const eng::Name kRun(meshes::kRunClip);
 }  // namespace
 
 ReviveOffer::ReviveOffer() {

@@ -1,5 +1,3 @@
-#include "game/options/PlayerOptions.h"
-#include "game/options/HapticCue.h"
 #include "game/pickups/PlayerCollisionDetector.h"
 
 #include <charconv>
@@ -8,11 +6,14 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/ParticleEffect.h"
 #include "game/audio/SoundManager.h"
+#include "game/content/MeshCatalog.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/RunCarryOver.h"
 #include "game/flow/RunFeedback.h"
 #include "game/missions/MissionRules.h"
+#include "game/options/HapticCue.h"
+#include "game/options/PlayerOptions.h"
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/pickups/RunnerHud.h"
 #include "game/player/PlayerScript.h"
@@ -102,7 +103,7 @@ void PlayerCollisionDetector::Crash(bool protectedByRoll) {
   if (!jetpack && !vantrel && !rolling) {
     if (GamePlayManager* gp = GamePlayManager::Instance()) gp->GameIsOver();
     if (runner)
-      if (auto* animator = runner->playerFBX.Get<eng::Animator>()) animator->Play("DeathOne");
+      if (auto* animator = runner->playerFBX.Get<eng::Animator>()) animator->Play(meshes::kDeathClip);
   }
   if (vantrel && !rolling) SavePlayer();
 }

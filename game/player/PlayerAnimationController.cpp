@@ -1,13 +1,17 @@
 #include "game/player/PlayerAnimationController.h"
 
 #include "engine/anim/Animator.h"
+#include "game/content/MeshCatalog.h"
 #include "game/flow/MyGame.h"
 #include "game/pickups/PlayerPowerManager.h"
 #include "game/player/PlayerScript.h"
 #include "game/pickups/RunnerHud.h"
 
 namespace {
-const eng::Name& RunClip() { static const eng::Name n("Run"); return n; }
+const eng::Name& RunClip() {
+  static const eng::Name n(meshes::kRunClip);
+  return n;
+}
 }  // namespace
 
 eng::InstanceCache<PlayerAnimationController> PlayerAnimationController::instance_;

@@ -10,7 +10,7 @@ class PlayerAnimationController : public eng::Component {
   // The live component: set at Init, found in the scene when empty.
   static PlayerAnimationController* instance();
 
-  // Ends a roll in every run state; replays "Run" while a run is played and the jetpack is off.
+  // Ends a roll in every run state; replays the run clip while a run is played and the jetpack is off.
   // Also an operation by this name.
   void PlayRunAnimation();
   // Called by the HUD's Vantrel save.

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "game/audio/SoundManager.h"
+#include "game/content/MeshCatalog.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MyGame.h"
 #include "game/options/PlayerOptions.h"
@@ -12,8 +13,8 @@
 #include "game/settings/GameSettings.h"
 
 namespace {
-const eng::Name& JumpClip() { static const eng::Name n("Jump"); return n; }
-const eng::Name& RollClip() { static const eng::Name n("Roll"); return n; }
+const eng::Name& JumpClip() { static const eng::Name n(meshes::kJumpClip); return n; }
+const eng::Name& RollClip() { static const eng::Name n(meshes::kRollClip); return n; }
 const eng::Name& PlayRunOp() {
   static const eng::Name n(PlayerAnimationController::kPlayRunAnimation);
   return n;

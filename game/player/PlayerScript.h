@@ -23,7 +23,7 @@ class PlayerScript : public eng::Component {
 
   // ---- fields, in declaration order
   eng::ObjRef myTransform;                 // the runner's root (own object), at Init
-  eng::ObjRef playerFBX;                   // the runner model with "Run", "Jump", "Roll", "DeathOne"; set with the scene
+  eng::ObjRef playerFBX;                   // the runner model with meshes::kRunnerClips; set with the scene
   eng::ObjRef vantrelFBX;                  // the rider model; only ever switched off; set with the scene
   eng::ObjRef jetPackObject;               // the jetpack model, shown while flying; set with the scene
   eng::Ref<eng::CharacterMover> controller;  // moves the runner, reports ground contact; set with the scene

@@ -26,8 +26,8 @@ void BuildMenuBackdrop(World& w, ObjectId camera) {
   model.mesh = meshes::kRunner;
   model.material = materials->Get("RunnerMaterial");
   auto& idle = runner.Add<Animator>();
-  idle.AddClip("Idle", 2.4f, true);
-  idle.Play("Idle");
+  idle.AddClip(meshes::kIdleClip, 2.4f, true);
+  idle.Play(meshes::kIdleClip);
 
   // A car drifting across the street on the side road between the second and third blocks
   // behind her, again and again: in the strip of street the menu's panels leave in view.

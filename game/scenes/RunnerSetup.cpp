@@ -13,6 +13,7 @@
 #include "engine/render/RenderSettings.h"
 #include "game/audio/SoundManager.h"
 #include "game/audio/TrainHorn.h"
+#include "game/content/MeshCatalog.h"
 #include "game/content/SoundLibrary.h"
 #include "game/flow/RunFeedback.h"
 #include "game/ghost/GhostRunner.h"
@@ -116,11 +117,11 @@ RunnerRig BuildRunner(World& w) {
 
   auto& model = Model(w, "PlayerFBX", player.id(), "runner", runnerLook);
   auto& animator = model.Add<Animator>();
-  animator.AddClip("Run", 0.7f, true);
-  animator.AddClip("Jump", 0.67f, false);
-  animator.AddClip("Roll", 0.55f, false);
-  animator.AddClip("DeathOne", 1.2f, false);
-  animator.Play("Run");
+  animator.AddClip(meshes::kRunClip, 0.7f, true);
+  animator.AddClip(meshes::kJumpClip, 0.67f, false);
+  animator.AddClip(meshes::kRollClip, 0.55f, false);
+  animator.AddClip(meshes::kDeathClip, 1.2f, false);
+  animator.Play(meshes::kRunClip);
   model.Add<PlayerAnimationController>();
   auto& rider = Model(w, "VantrelFBX", player.id(), "vantrel_aura", runnerLook);
   rider.SetActive(false);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/content/MeshCatalog.h"
 #include "game/flow/GamePlayManager.h"
 #include "game/menus/MenuManager.h"
 #include "game/pickups/PlayerCollisionDetector.h"
@@ -57,7 +58,7 @@ TEST(PlayerCollisionDetectorTest, WhichCrashesEndTheRun) {
     Contact(t, Tagged(t, c.tag));
     const bool ended = MyGame::gameState == MyGame::GameState::GameOver;
     EXPECT_EQ(ended, c.runEnds) << c.tag << " power " << static_cast<int>(c.power);
-    EXPECT_EQ(t.animator().IsPlaying("DeathOne"), c.runEnds) << c.tag;
+    EXPECT_EQ(t.animator().IsPlaying(meshes::kDeathClip), c.runEnds) << c.tag;
   }
 }
 
@@ -83,10 +84,10 @@ TEST(PlayerCollisionDetectorTest, ACrashAfterGameOverReplaysTheClipButPushesNoSe
   auto& train = Tagged(t, "Train");
   Contact(t, train);
   t.Seconds(0.5);
-  t.animator().Play("Run");
+  t.animator().Play(meshes::kRunClip);
   const int pending = t.world.scheduler().PendingCount();
   Contact(t, train);
-  EXPECT_TRUE(t.animator().IsPlaying("DeathOne"));
+  EXPECT_TRUE(t.animator().IsPlaying(meshes::kDeathClip));
   EXPECT_EQ(t.world.scheduler().PendingCount(), pending) << "no second game-over push is scheduled";
 }
 

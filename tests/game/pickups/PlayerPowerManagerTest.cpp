@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/RenderSettings.h"
+#include "game/content/MeshCatalog.h"
 #include "game/menus/HudController.h"
 #include "game/player/RunnerTestRig.h"
 #include "game/settings/GameSettings.h"
@@ -147,7 +148,7 @@ TEST(PlayerPowerManagerTest, TheVantrelRunAbsorbsOneCrashAndTheNextOneEndsTheRun
   t.Seconds(1.5);
   EXPECT_EQ(MyGame::gameState, MyGame::GameState::GameOver);
   EXPECT_LT(t.Pos().z, 60);
-  EXPECT_TRUE(t.animator().IsPlaying("DeathOne"));
+  EXPECT_TRUE(t.animator().IsPlaying(meshes::kDeathClip));
 }
 
 TEST(PlayerPowerManagerTest, AFlightTakenMidRollOrSlamStartsFromAStandingPose) {

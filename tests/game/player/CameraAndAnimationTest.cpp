@@ -1,6 +1,7 @@
 // The chase camera and the run clip coming back after jumps, rolls and lane changes.
 #include <gtest/gtest.h>
 
+#include "game/content/MeshCatalog.h"
 #include "game/player/CameraFollowScript.h"
 #include "game/player/PlayerAnimationController.h"
 #include "game/player/RunnerTestRig.h"
@@ -47,7 +48,7 @@ TEST(PlayerAnimationControllerTest, ARollEndsOnTimeEvenAfterTheRunEndsButTheClip
   MyGame::gameState = MyGame::GameState::GameOver;
   t.Seconds(0.3);
   EXPECT_FALSE(t.runner().isRolling);
-  EXPECT_EQ(t.animator().current(), Name("Roll")) << "the run clip is not replayed";
+  EXPECT_EQ(t.animator().current(), Name(meshes::kRollClip)) << "the run clip is not replayed";
 }
 
 TEST(PlayerAnimationControllerTest, AGroundedLaneChangeBringsTheRunClipBackAfterAFifthOfASecond) {
@@ -59,7 +60,7 @@ TEST(PlayerAnimationControllerTest, AGroundedLaneChangeBringsTheRunClipBackAfter
   EXPECT_TRUE(t.runner().isRolling);
   t.Seconds(0.1);
   EXPECT_FALSE(t.runner().isRolling) << "the lane change's call ends the roll early";
-  EXPECT_TRUE(t.animator().IsPlaying("Run"));
+  EXPECT_TRUE(t.animator().IsPlaying(meshes::kRunClip));
   t.runner().vantrelFBX.SetActive(true);
   PlayerAnimationController::instance()->PlayRunAnimation();
   EXPECT_FALSE(t.runner().vantrelFBX.activeSelf());

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/physics/RampCollider.h"
+#include "game/content/MeshCatalog.h"
 #include "game/player/RunnerTestRig.h"
 #include "game/settings/GameSettings.h"
 
@@ -83,7 +84,7 @@ TEST(PlayerScriptTest, ALaneChangeTakesTheSameTimeAtAnySpeed) {
 TEST(PlayerScriptTest, AJumpRisesAboutSixUnitsAndLastsAboutTwoThirdsOfASecond) {
   RunnerTestRig t;
   t.runner().UpSwiped();
-  EXPECT_TRUE(t.animator().IsPlaying("Jump"));
+  EXPECT_TRUE(t.animator().IsPlaying(meshes::kJumpClip));
   double peak = 0;
   int airborne = 0;
   for (int i = 0; i < 60; ++i) {
@@ -96,7 +97,7 @@ TEST(PlayerScriptTest, AJumpRisesAboutSixUnitsAndLastsAboutTwoThirdsOfASecond) {
   EXPECT_LT(peak, 6.7);
   EXPECT_NEAR(airborne / 60.0, 0.62, 0.05);
   EXPECT_EQ(t.log.Count("Has Touched Ground"), 1);
-  EXPECT_TRUE(t.animator().IsPlaying("Run")) << "a normal landing replays the run clip";
+  EXPECT_TRUE(t.animator().IsPlaying(meshes::kRunClip)) << "a normal landing replays the run clip";
   EXPECT_FALSE(t.runner().hasJumpedFromGround);
 }
 
@@ -111,10 +112,10 @@ TEST(PlayerScriptTest, ASlamLandsAtOnceWithoutTheRunClipAndRestoresGravity) {
   t.Step(8);
   EXPECT_DOUBLE_EQ(t.Pos().y, 0);
   EXPECT_EQ(t.runner().gravity, 120);
-  EXPECT_TRUE(t.animator().IsPlaying("Roll")) << "the roll's own scheduled call brings the run clip";
+  EXPECT_TRUE(t.animator().IsPlaying(meshes::kRollClip)) << "the roll's own scheduled call brings the run clip";
   t.Seconds(0.45);
   EXPECT_FALSE(t.runner().isRolling);
-  EXPECT_TRUE(t.animator().IsPlaying("Run"));
+  EXPECT_TRUE(t.animator().IsPlaying(meshes::kRunClip));
 }
 
 TEST(PlayerScriptTest, RollingLowersTheMoverBoxUntilTheRollEnds) {

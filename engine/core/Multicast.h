@@ -1,7 +1,7 @@
 #pragma once
-#include <functional>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Handle.h"
 
 namespace eng {
@@ -13,7 +13,7 @@ bool IsComponentAlive(ComponentId id);  // defined by the world that owns compon
 template <class... Args>
 class Multicast {
  public:
-  using Fn = std::function<void(Args...)>;
+  using Fn = Callback<void(Args...)>;
 
   // Returns a token for Unsubscribe.
   int Subscribe(ComponentId owner, Fn fn) {

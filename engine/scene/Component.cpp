@@ -65,7 +65,7 @@ bool Component::IsActiveAndEnabled() const {
   return o && o->activeInHierarchy() && !o->IsPendingDestroy();
 }
 
-void Component::RegisterOp(Name name, std::function<void()> fn) {
+void Component::RegisterOp(Name name, Callback<void()> fn) {
   for (auto& op : ops_)
     if (op.name == name) {
       op.fn = std::move(fn);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Name.h"
 #include "engine/scene/Sequence.h"
@@ -63,7 +64,7 @@ class Component {
   bool IsActiveAndEnabled() const;
 
   // Operations callable by name (scheduled calls, buttons). Unknown names are logged, never fatal.
-  void RegisterOp(Name name, std::function<void()> fn);
+  void RegisterOp(Name name, Callback<void()> fn);
   bool HasOp(Name name) const;
   bool CallOp(Name name);
 
@@ -104,7 +105,7 @@ class Component {
   bool queuedInit_ = false;     // waiting for the end of a build
   struct Op {
     Name name;
-    std::function<void()> fn;
+    Callback<void()> fn;
   };
   std::vector<Op> ops_;
 };

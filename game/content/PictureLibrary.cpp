@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <string>
 
 #include "game/content/MaterialLooks.h"
@@ -11,8 +10,20 @@ namespace content {
 namespace {
 
 // Shapes as signed distances in pixels (negative inside), painted with one pixel of smoothing so
-// edges stay soft at any size the UI scales them to.
-using Sdf = std::function<float(float x, float y)>;
+// edges stay soft at any size the UI scales them to. A shape is called only while Fill paints it,
+// so it is passed by reference: a plain call, where a std::function per shape (a few hundred
+// shapes) weighed several kilobytes of the page's download.
+class Sdf {
+ public:
+  template <class F>
+  Sdf(const F& shape)  // NOLINT: any callable float(float x, float y) converts
+      : shape_(&shape), call_([](const void* s, float x, float y) { return (*static_cast<const F*>(s))(x, y); }) {}
+  float operator()(float x, float y) const { return call_(shape_, x, y); }
+
+ private:
+  const void* shape_;                         // the caller's callable, alive for the Fill call
+  float (*call_)(const void*, float, float);  // calls it
+};
 
 float Circle(float x, float y, float cx, float cy, float r) { return std::hypot(x - cx, y - cy) - r; }
 

@@ -35,6 +35,7 @@ mergeInto(LibraryManager.library, {
       return 0;
     }
     VDAL.master = VDAL.ctx.createGain();
+    VDAL.master.gain.value = Math.SQRT1_2;
     VDAL.master.connect(VDAL.ctx.destination);
     autoResumeAudioContext(VDAL.ctx);
     return 1;
@@ -48,9 +49,12 @@ mergeInto(LibraryManager.library, {
   // Nothing here fails in a way the backend could act on.
   alGetError: function () { return 0; },
 
+  // OpenAL pans a mono source at the listener's place to the middle at equal power, √½ to each
+  // side, where Web Audio would copy it to both at full level: the listener's gain carries that
+  // √½, so the game sounds as loud as it did through OpenAL.
   alListenerf__deps: ['$VDAL'],
   alListenerf: function (param, value) {
-    if (param == 0x100A /* AL_GAIN */ && VDAL.master) VDAL.master.gain.value = value;
+    if (param == 0x100A /* AL_GAIN */ && VDAL.master) VDAL.master.gain.value = value * Math.SQRT1_2;
   },
 
   alGenBuffers__deps: ['$VDAL'],

@@ -66,11 +66,13 @@ test("a run's sound: every clip made, its loops after the first touch, a jump, a
   await page.waitForFunction((n) => window.vdSound.ctx.state === "running" && window.vdSound.oneShots > n,
                              before.oneShots, { timeout: 5000 });
   const running = await heard(page);
-  assert.ok(running.loops >= 1 && running.out === 1, `the music loops: ${JSON.stringify(running)}`);
+  // Mono clips sound in the middle at equal power, as through OpenAL: √½ to each side.
+  const middle = Math.fround(Math.SQRT1_2);
+  assert.ok(running.loops >= 1 && running.out === middle, `the music loops: ${JSON.stringify(running)}`);
 
   await page.evaluate(() => window.dispatchEvent(new Event("blur")));
   await page.waitForFunction(() => window.vdSound.out.gain.value === 0, null, { timeout: 5000 });
   await page.evaluate(() => window.dispatchEvent(new Event("focus")));
-  await page.waitForFunction(() => window.vdSound.out.gain.value === 1, null, { timeout: 5000 });
+  await page.waitForFunction((m) => window.vdSound.out.gain.value === m, middle, { timeout: 5000 });
   assert.deepEqual(page.errors, []);
 });

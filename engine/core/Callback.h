@@ -28,8 +28,8 @@ class Callback<R(Args...)> {
   template <class F, class D = std::decay_t<F>,
             class = std::enable_if_t<!std::is_same_v<D, Callback> && std::is_invocable_r_v<R, D&, Args...>>>
   Callback(F&& f) {  // NOLINT: any callable converts, as to std::function
-    if constexpr (std::is_pointer_v<D>)
-      if (!f) return;  // a null function pointer makes an empty callback
+    if constexpr (std::is_pointer_v<std::remove_reference_t<F>>)
+      if (!f) return;  // a null function pointer makes an empty callback (a function's name is never null)
     if constexpr (kLocal<D>) {
       ::new (static_cast<void*>(store_.local)) D(std::forward<F>(f));
     } else {

@@ -58,7 +58,13 @@ TEST(CallbackTest, EveryKindOfCallableIsCalledCopiedMovedAndDestroyedOnce) {
   }
 }
 
-TEST(CallbackTest, EmptyCallbacksAreFalseAndCallingOneReturnsAValueInitialisedResult) {
+int Seven() { return 7; }
+
+TEST(CallbackTest, AFunctionCallsAndEmptyCallbacksAreFalseReturningAValueInitialisedResult) {
+  eng::Callback<int()> fromFunction = Seven;
+  EXPECT_TRUE(fromFunction);
+  EXPECT_EQ(fromFunction(), 7);
+
   eng::Callback<int()> none;
   eng::Callback<void()> fromNull = nullptr;
   int (*nullFn)() = nullptr;

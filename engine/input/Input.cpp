@@ -31,6 +31,13 @@ void Input::ReportPress(std::string_view name) {
   Report(e);
 }
 
+void Input::ReportRemapKey(std::string_view key) {
+  InputEvent e;
+  e.kind = InputEvent::Kind::RemapKey;
+  e.name = key;
+  Report(e);
+}
+
 void Input::FeedPointerDown(Vec2 pos, int fingerId) {
   Report({InputEvent::Kind::Down, pos, fingerId, 0, 0, {}});
   if (pendingCount_ < kMaxPending) pending_[pendingCount_++] = {Pending::Down, pos, fingerId};

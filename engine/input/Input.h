@@ -32,6 +32,8 @@ class Input {
   void FeedBackKey();
   // A button pressed by name (scripted input), reported so a recording can press it again.
   void ReportPress(std::string_view name);
+  // The key that finished a remap of the key map, reported so a recording finishes it too.
+  void ReportRemapKey(std::string_view key);
   // Shell events outside Input (pause, resume, quit) reach the listener through here.
   void Report(const InputEvent& event) {
     if (listener_ && !inFrame_) listener_->InputFed(event);

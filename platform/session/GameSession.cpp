@@ -26,6 +26,7 @@
 #include "platform/core/RemoveTree.h"
 #include "platform/core/SettingsFields.h"
 #include "platform/core/SettingsFile.h"
+#include "platform/session/KeyRemap.h"
 #include "platform/session/ReplayLink.h"
 #include "platform/session/Script.h"
 
@@ -395,24 +396,8 @@ void GameSession::SetScreenSize(int width, int height) {
 }
 
 bool GameSession::PressKey(std::string_view keyName) {
-  eng::KeyMap& keys = world_->input().keys();
-  if (const eng::Control remap = keys.capturing(); remap != eng::Control::None) {
-    keys.Capture(eng::Control::None);
-    if (eng::KeyMap::Normalised(keyName) == "Escape") return true;
-    // The menus' own keys stay theirs: without them a menu could not be left.
-    const eng::Control had = keys.ControlFor(keyName);
-    if (had == eng::Control::Confirm || had == eng::Control::Back || had == eng::Control::Next ||
-        had == eng::Control::Previous) {
-      eng::Log::Info("Keys: " + eng::quote::Quoted(keyName) + " is kept for the menus");
-      return true;
-    }
-    if (keys.Bind(remap, keyName)) {
-      keys.Save(*prefs_);
-      eng::Log::Info("Keys: " + std::string(eng::KeyMap::Name(remap)) + " is now " + eng::quote::Quoted(keyName));
-    }
-    return true;
-  }
-  const eng::Control control = keys.ControlFor(keyName);
+  if (FinishKeyRemap(*world_, keyName)) return true;
+  const eng::Control control = world_->input().keys().ControlFor(keyName);
   if (control == eng::Control::None) return false;
   if (waitingCount_ == 0 && gestures_.empty() && frame_ >= gestures_.busyUntil()) {
     Apply(control);

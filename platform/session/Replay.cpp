@@ -90,9 +90,11 @@ struct KindName {
   std::string_view name;
 };
 constexpr KindName kKinds[] = {
-    {eng::InputEvent::Kind::Down, "down"},     {eng::InputEvent::Kind::Move, "move"},   {eng::InputEvent::Kind::Up, "up"},
-    {eng::InputEvent::Kind::Back, "back"},     {eng::InputEvent::Kind::Pause, "pause"}, {eng::InputEvent::Kind::Resume, "resume"},
-    {eng::InputEvent::Kind::Quit, "quit"},     {eng::InputEvent::Kind::Press, "press"}, {eng::InputEvent::Kind::Screen, "screen"},
+    {eng::InputEvent::Kind::Down, "down"},     {eng::InputEvent::Kind::Move, "move"},
+    {eng::InputEvent::Kind::Up, "up"},         {eng::InputEvent::Kind::Back, "back"},
+    {eng::InputEvent::Kind::Pause, "pause"},   {eng::InputEvent::Kind::Resume, "resume"},
+    {eng::InputEvent::Kind::Quit, "quit"},     {eng::InputEvent::Kind::Press, "press"},
+    {eng::InputEvent::Kind::Screen, "screen"}, {eng::InputEvent::Kind::RemapKey, "remap-key"},
 };
 
 std::string_view KindText(eng::InputEvent::Kind k) {
@@ -157,6 +159,7 @@ void Replay::AppendEventLine(std::string& out, const ReplayEvent& e) {
       out += buf;
       break;
     case eng::InputEvent::Kind::Press:
+    case eng::InputEvent::Kind::RemapKey:
       out += ' ';
       out += Escape(e.name);
       break;
@@ -255,7 +258,8 @@ std::optional<Replay> Replay::Parse(std::string_view text, std::string& error) {
         case eng::InputEvent::Kind::Up:
           ok = w.size() == 5 && Float(w[2], e.pos.x) && Float(w[3], e.pos.y) && Int(w[4], e.finger);
           break;
-        case eng::InputEvent::Kind::Press: ok = w.size() == 3 && Unescape(w[2], e.name); break;
+        case eng::InputEvent::Kind::Press:
+        case eng::InputEvent::Kind::RemapKey: ok = w.size() == 3 && Unescape(w[2], e.name); break;
         case eng::InputEvent::Kind::Screen:
           ok = w.size() == 4 && Int(w[2], e.width) && Int(w[3], e.height) && e.width > 0 && e.height > 0;
           break;

@@ -37,6 +37,7 @@ struct ReplayEvent {
 //   0 clock 1767268800 3600
 //   0 screen 720 1280
 //   12 down 360 640 0          (x y finger)
+//   40 remap-key KeyK          (the key that finished a remap; names percent-escaped, as press's)
 //   end 3600
 // A file cut short (the game crashed) still plays back up to its last event.
 struct Replay {

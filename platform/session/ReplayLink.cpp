@@ -14,7 +14,8 @@ namespace {
 
 using Kind = eng::InputEvent::Kind;
 
-constexpr uint8_t kClockKind = 9;        // the kinds column: InputEvent kinds 0..8, then a clock reading
+constexpr uint8_t kClockKind = 9;         // the kinds column: InputEvent kinds 0..8, then a clock reading,
+constexpr uint8_t kRemapKeyKind = 10;     // then a remap's key (a later kind, so older links read the same)
 constexpr int64_t kMaxFrame = 1ll << 40;  // far past any session; keeps sums of deltas from overflowing
 constexpr size_t kMaxText = 4096;         // bytes of a version, digest, key or button name
 constexpr float kCoordScale = 16;         // touch positions in 1/16 pixel are sent as whole numbers
@@ -99,7 +100,8 @@ std::string ReplayLink::Pack(const Replay& replay) {
     w.Varint(static_cast<uint64_t>(e.frame - frame));
     frame = e.frame;
   }
-  for (const ReplayEvent& e : events) w.Byte(e.clock ? kClockKind : static_cast<uint8_t>(e.kind));
+  for (const ReplayEvent& e : events)
+    w.Byte(e.clock ? kClockKind : e.kind == Kind::RemapKey ? kRemapKeyKind : static_cast<uint8_t>(e.kind));
   uint64_t utc = 0;
   int64_t downX = 0, downY = 0, atX = 0, atY = 0;
   for (const ReplayEvent& e : events) {
@@ -124,7 +126,8 @@ std::string ReplayLink::Pack(const Replay& replay) {
         PutCoord(w, e.pos.x, atX);
         PutCoord(w, e.pos.y, atY);
         break;
-      case Kind::Press: w.Text(e.name); break;
+      case Kind::Press:
+      case Kind::RemapKey: w.Text(e.name); break;
       case Kind::Screen:
         w.Varint(static_cast<uint64_t>(e.width));
         w.Varint(static_cast<uint64_t>(e.height));
@@ -192,9 +195,9 @@ std::optional<Replay> ReplayLink::Unpack(std::string_view packed, std::string& e
   }
   for (ReplayEvent& e : out.events) {
     const uint8_t kind = r.Byte();
-    if (kind > kClockKind) return damaged();
+    if (kind > kRemapKeyKind) return damaged();
     e.clock = kind == kClockKind;
-    if (!e.clock) e.kind = static_cast<Kind>(kind);
+    if (!e.clock) e.kind = kind == kRemapKeyKind ? Kind::RemapKey : static_cast<Kind>(kind);
   }
   uint64_t utc = 0;
   int64_t downX = 0, downY = 0, atX = 0, atY = 0;
@@ -224,7 +227,8 @@ std::optional<Replay> ReplayLink::Unpack(std::string_view packed, std::string& e
         e.finger = static_cast<int>(finger);
         break;
       }
-      case Kind::Press: e.name = r.Text(); break;
+      case Kind::Press:
+      case Kind::RemapKey: e.name = r.Text(); break;
       case Kind::Screen: {
         const uint64_t width = r.Varint(), height = r.Varint();
         ok = width > 0 && height > 0 && width <= INT32_MAX && height <= INT32_MAX;

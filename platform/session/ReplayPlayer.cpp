@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
+#include "platform/session/KeyRemap.h"
 #include "platform/session/ScriptPlayer.h"
 
 namespace platform {
@@ -25,6 +26,7 @@ void ReplayPlayer::BeforeFrame(eng::World& world, int64_t frame) {
       case eng::InputEvent::Kind::Quit: world.RequestQuit(); break;
       case eng::InputEvent::Kind::Press: ScriptPlayer::PressButton(world, e.name); break;
       case eng::InputEvent::Kind::Screen: input.SetScreenSize(e.width, e.height); break;
+      case eng::InputEvent::Kind::RemapKey: FinishKeyRemap(world, e.name); break;
     }
   }
 }

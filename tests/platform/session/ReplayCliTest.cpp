@@ -186,3 +186,36 @@ TEST(ReplayCliTest, ARecordedRunsLinkPlaysToTheSameSummaryAndState) {
     EXPECT_EQ(r.out, "");
   }
 }
+
+TEST(ReplayCliTest, TheKeyThatFinishesARemapIsRecordedAndPlaysBackToTheSameState) {
+  CliSandbox box;
+  for (const char* pref : {"ConsentValue", "GDRPEnable"})  // past the data-use questions
+    ASSERT_EQ(box.Run({"prefs", "set", pref, "int", pref[0] == 'C' ? "2" : "1", "--prefs", box.Path("rec.db")}).exit,
+              0);
+  // The launch ad closed, then the Keys page: the jump moves to J, and J jumps in the run.
+  const std::string script = box.Write("remap.txt",
+                                       "10 key back\n11 press MenuBtnCallBack\n12 press SettingsBtnCallBack\n"
+                                       "13 press Page2\n14 press KeyUp\n15 key j\n16 key back\n"
+                                       "17 press PlayButtonClicked\n18 press NoButton\n20 press AdCloseButton\n"
+                                       "22 key j\n");
+  const std::string file = box.Path("remap.replay");
+  const std::string recorded = Record(box, file, {"--script", script, "--seed", "3", "--seconds", "24"});
+  ASSERT_NE(recorded, "");
+  EXPECT_TRUE(Has(box.Read("rec.log"), "Keys: Up is now 'j'"));
+  const std::string text = box.Read("remap.replay");
+  EXPECT_TRUE(Has(text, "\n900 remap-key j\n")) << text;
+  EXPECT_TRUE(Has(text, "\n1320 down ")) << "J jumps\n" << text;
+
+  CliResult played = Replay(box, file);
+  EXPECT_EQ(played.exit, 0) << played.err;
+  EXPECT_EQ(SummaryOf(played), recorded);
+  EXPECT_TRUE(Has(box.Read("play.log"), "Keys: Up is now 'j'"));
+
+  // The link carries it too.
+  CliResult link = box.Run({"replay", "link", file});
+  ASSERT_EQ(link.exit, 0) << link.err;
+  const std::string url = link.out.substr(0, link.out.find('\n'));
+  CliResult linked = box.Run({"--replay-link", url, "--log", box.Path("link.log")});
+  EXPECT_EQ(linked.exit, 0) << linked.err;
+  EXPECT_EQ(SummaryOf(linked), recorded);
+}

@@ -70,6 +70,10 @@ Replay EveryKind() {
   press.kind = Kind::Press;
   press.name = "Play";
   r.events.push_back(press);
+  ReplayEvent remap = press;
+  remap.kind = Kind::RemapKey;
+  remap.name = "j";
+  r.events.push_back(remap);
   clock.frame = 90;
   clock.utcSeconds = std::numeric_limits<int64_t>::min();
   clock.offsetSeconds = 0;

@@ -68,6 +68,11 @@ class UiSystem {
   // toward their own size where their rect cannot hold them. Default 1; kept across scene loads.
   float textScale() const { return textScale_; }
   void SetTextScale(float scale) { textScale_ = scale > 0 ? scale : 1; }
+  // Screen px along the bottom edge that the shell covers with controls of its own (the page's
+  // bar while a shared run is watched); the prompts along the bottom keep above them. Default 0;
+  // kept across scene loads. Only where things are drawn changes, never the game's state.
+  float bottomInset() const { return bottomInset_; }
+  void SetBottomInset(float px) { bottomInset_ = px > 0 ? px : 0; }
   // Reference px a grown text reaches at most: the small texts grow, headings and big numbers
   // are large enough already and keep their place.
   static constexpr float kGrownTextLimit = 52;
@@ -110,6 +115,7 @@ class UiSystem {
   mutable std::vector<Button*> buttonScratch_;
   mutable int walking_ = 0;                 // walks in progress; a nested one uses its own list
   float textScale_ = 1;                     // see textScale()
+  float bottomInset_ = 0;                   // see bottomInset()
 };
 
 }  // namespace eng

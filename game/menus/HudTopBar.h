@@ -22,5 +22,8 @@ class HudTopBar : public eng::Component {
   void LateTick() override;
 
  private:
+  // The prompts keep above what the shell covers at the bottom (UiSystem::bottomInset).
+  void KeepPromptsClear();
+  float liftedBy_ = 0;                         // reference px the prompts are raised by now, default 0
   int64_t shownScore_ = -1, shownCoins_ = -1;  // what the pause line says, so it is written only on a change
 };

@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ghost/GhostRunner.h"
 #include "game/ghost/PositionRecorder.h"
 #include "platform/session/GameSession.h"
@@ -21,10 +23,10 @@ EM_JS(char*, vd_fragment, (), {
   return buf;
 });
 
-// The page's cards (index.html); the seed as text, empty when unknown.
-EM_JS(void, vd_show_watching, (const char* seed), {
-  if (window["vdWatching"]) window["vdWatching"](UTF8ToString(seed));
-});
+// The page's cards (index.html); the seed as text, empty when unknown. The watching bar answers
+// its height in the canvas's pixels.
+EM_JS(int, vd_show_watching, (const char* seed),
+      { return window["vdWatching"] ? window["vdWatching"](UTF8ToString(seed)) : 0; });
 EM_JS(void, vd_show_refused, (const char* sentence, const char* seed), {
   if (window["vdRefused"]) window["vdRefused"](UTF8ToString(sentence), UTF8ToString(seed));
 });
@@ -66,9 +68,12 @@ void WebSharedRun::Refused(const std::string& why, ShellOptions& options) {
   vd_show_refused(sentence.c_str(), seed_ ? std::to_string(*seed_).c_str() : "");
 }
 
-void WebSharedRun::Opened(const GameSession& session) {
+void WebSharedRun::Opened(GameSession& session) {
   watching_ = session.replaying();
-  if (watching_) vd_show_watching(seed_ ? std::to_string(*seed_).c_str() : "");
+  if (!watching_) return;
+  // The bar lies over the bottom edge: the run's prompts there move up above it.
+  const int barHeight = vd_show_watching(seed_ ? std::to_string(*seed_).c_str() : "");
+  session.world().ui().SetBottomInset(static_cast<float>(barHeight));
 }
 
 void WebSharedRun::SetSpeed(int speed) {

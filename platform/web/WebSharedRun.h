@@ -22,8 +22,9 @@ class WebSharedRun {
   // The session could not open with the link (`why` as GameSession::Open said it): the card shows
   // the reason, and `options` lose the link so the page starts as usual.
   void Refused(const std::string& why, ShellOptions& options);
-  // The session opened; shows the watching bar if it plays a link.
-  void Opened(const GameSession& session);
+  // The session opened; shows the watching bar if it plays a link, and keeps the run's bottom
+  // prompts above it.
+  void Opened(GameSession& session);
 
   bool watching() const { return watching_; }
   double speed() const { return speed_; }  // times real time, default 1

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "engine/ui/RectTransform.h"
 #include "tests/game/menus/HudTestScene.h"
 
 namespace {
@@ -330,3 +331,23 @@ TEST(HudLayoutTest, EveryWidgetFitsAPortraitPhoneAndTheControlsArePressable) {
 }
 
 }  // namespace
+
+TEST_F(HudTest, TheBottomHintKeepsAboveWhatTheShellCoversAtTheBottomEdge) {
+  s.world.input().SetScreenSize(360, 640);
+  eng::SceneObject* hint = s.hud().doubleTapGamePlayIcon.get();
+  ASSERT_NE(hint, nullptr);
+  auto bottomOf = [&] {
+    s.Step();
+    return eng::RectTransform::Place(*hint).Rect().y;
+  };
+  const float usual = bottomOf();
+  for (float covered : {56.0f, 120.0f}) {
+    s.world.ui().SetBottomInset(covered);
+    EXPECT_NEAR(bottomOf(), usual + covered, 0.5f) << covered << " px covered: the hint moves up by as much";
+  }
+  s.world.input().SetScreenSize(412, 915);  // the screen's scale changes: still clear
+  EXPECT_GT(bottomOf(), 120.0f);
+  s.world.input().SetScreenSize(360, 640);
+  s.world.ui().SetBottomInset(0);
+  EXPECT_FLOAT_EQ(bottomOf(), usual) << "uncovered, it is back in its place";
+}

@@ -16,6 +16,9 @@ class RunSharing {
     error = "this platform cannot share a kept run";
     return false;
   }
+  // What the game tells the player after the last ShareRun, one short sentence; empty where the
+  // platform tells them itself (the page's notice).
+  virtual std::string notice() const { return {}; }
 };
 
 }  // namespace eng

@@ -119,6 +119,12 @@ void RunResults::ShareRun() {
   }
   std::string error;
   if (!sharing->ShareRun(error)) eng::Log::Warning("Share: " + error);
+  const std::string said = sharing->notice();
+  eng::Text* text = shareNoticeText.get();
+  if (said.empty() || !text) return;
+  text->SetText(said);
+  shareNotice.SetActive(false);  // shown again from the start, so its time starts again too
+  shareNotice.SetActive(true);
 }
 
 void RunResults::HomeCallBack() {

@@ -30,6 +30,8 @@ class RunResults : public eng::Component {
   eng::ObjRef Loading;                             // loading overlay
   eng::ObjRef popup2xLoading;                      // double-reward offer over the loading overlay
   eng::ObjRef shareButton;                         // shares the run as a link, where the platform can
+  eng::ObjRef shareNotice;                         // what sharing did, for a moment, where the platform does not say
+  eng::Ref<eng::Text> shareNoticeText;             // its sentence
 
   void Show();
   void Hide() { gameOverPanel.SetActive(false); }

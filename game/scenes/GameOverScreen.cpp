@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/LayoutGroup.h"
 #include "game/ads/RewardedVideo.h"
+#include "game/menus/AutoDialogueOff.h"
 #include "game/menus/GameOverMenu.h"
 #include "game/menus/HighScorePanelScript.h"
 #include "game/menus/MenuOps.h"
@@ -138,6 +139,17 @@ void BuildResults(World& w, RunResults& screen, ObjectId root) {
   Place(share.object(), 200, -60, 170, 90);
   share.object().FindChild("Label")->Get<Text>()->fontSize = 36;
   screen.shareButton = share.object();
+
+  // Over the coins' row for a moment: what Share did, where the platform does not say it itself.
+  auto& notice = ui::Panel(w, "shareNotice", results.id(), ui::palette::kNight, "card");
+  Place(notice, 0, -42, 600, 150);
+  notice.Get<Image>()->raycastTarget = false;  // a notice, not a wall: the controls below still work
+  screen.shareNoticeText = &PlacedLabel(w, "Label", notice.id(), "", 36, 0, 0, 560, 100, ui::palette::kAccent);
+  auto& off = notice.Add<AutoDialogueOff>();
+  off.timeToOffDialogue = 2.5f;
+  off.Dialogue = notice;
+  notice.SetActive(false);
+  screen.shareNotice = notice;
   results.SetActive(false);
 }
 

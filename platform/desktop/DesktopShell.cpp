@@ -11,8 +11,10 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
+#include "game/settings/GameSettings.h"
 #include "platform/core/OutputFile.h"
 #include "platform/desktop/DesktopInput.h"
+#include "platform/desktop/DesktopRunSharing.h"
 #include "platform/desktop/SdlRumble.h"
 #include "platform/desktop/SdlWindow.h"
 #include "platform/render/EglOffscreen.h"
@@ -30,12 +32,22 @@ int DesktopShell::RunWindow(const ShellOptions& options, const DesktopOptions& d
   std::unique_ptr<SdlWindow> window = SdlWindow::Open(desk, err);
   if (!window) return kExitNoDisplay;
   DesktopInput input;  // before the session: its rumble, among the session's services, reads it
+  // Share copies the session's link; the session, which owns the sharing, is set once it is open.
+  GameSession* shared = nullptr;
+  auto sharing = [&shared] {
+    return std::make_unique<DesktopRunSharing>(
+        [&shared](std::string& error) {
+          return shared ? shared->ShareLink(Settings().shareLinkPageUrl, error) : std::string();
+        },
+        Settings().shareLinkPageUrl);
+  };
   std::string openError;
   std::unique_ptr<GameSession> game = GameSession::Open(
       options, openError, /*echoLog=*/true,
-      NativePlatform(/*desktop=*/true, [&input] { return std::make_unique<SdlRumble>(input); }));
+      NativePlatform(/*desktop=*/true, [&input] { return std::make_unique<SdlRumble>(input); }, sharing));
   err << openError;
   if (!game) return kExitUsage;
+  shared = game.get();
   render::Renderer renderer;
   if (!renderer.Init(render::Renderer::ReadFile(render::Renderer::kFontPath))) return kExitFailure;
   std::unique_ptr<sound::OpenAlAudioBackend> audio = sound::OpenAlAudioBackend::Create();

@@ -11,7 +11,8 @@ std::string PrefsPath(const ShellOptions& options) {
 }
 }  // namespace
 
-SessionPlatform NativePlatform(bool desktop, std::function<std::unique_ptr<eng::Haptics>()> haptics) {
+SessionPlatform NativePlatform(bool desktop, std::function<std::unique_ptr<eng::Haptics>()> haptics,
+                               std::function<std::unique_ptr<eng::RunSharing>()> sharing) {
   SessionPlatform p;
   p.shell = desktop ? "desktop" : "headless";
   p.replayBesideSaves = desktop;
@@ -25,13 +26,14 @@ SessionPlatform NativePlatform(bool desktop, std::function<std::unique_ptr<eng::
     if (status == SqlitePrefsBackend::Status::InUse) refusal = "vantrel-dash: " + SaveFileLock::InUseMessage(where);
     return saves;
   };
-  p.makeServices = [desktop, haptics](const ShellOptions& options, eng::Prefs& prefs,
-                                      const eng::Clock& clock) -> std::unique_ptr<ServiceSet> {
+  p.makeServices = [desktop, haptics, sharing](const ShellOptions& options, eng::Prefs& prefs,
+                                               const eng::Clock& clock) -> std::unique_ptr<ServiceSet> {
     auto services = std::make_unique<StandInServices>(
         StandInServices::Options{
             .prefsPath = PrefsPath(options), .analyticsPath = options.analyticsPath, .desktop = desktop},
         prefs, clock);
     if (haptics) services->UseHaptics(haptics());
+    if (sharing) services->UseSharing(sharing());
     return services;
   };
   return p;

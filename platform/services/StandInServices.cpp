@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/services/RunSharing.h"
 #include "game/settings/GameSettings.h"
 #include "platform/services/DesktopLinkOpener.h"
 #include "platform/services/FileNotificationStore.h"
@@ -83,6 +84,11 @@ StandInServices::~StandInServices() = default;
 
 const std::string& StandInServices::analyticsPath() const { return analytics_->path(); }
 const std::string& StandInServices::notificationsPath() const { return notifications_->path(); }
+
+void StandInServices::UseSharing(std::unique_ptr<eng::RunSharing> sharing) {
+  sharing_ = std::move(sharing);
+  services_.sharing = sharing_.get();
+}
 
 void StandInServices::UseHaptics(std::unique_ptr<eng::Haptics> haptics) {
   if (!haptics) haptics = std::make_unique<NoHaptics>();

@@ -35,6 +35,8 @@ class StandInServices : public ServiceSet {
   const std::string& notificationsPath() const;
   // Puts another vibration motor in place of none (the desktop's gamepad rumble).
   void UseHaptics(std::unique_ptr<eng::Haptics> haptics);
+  // A way to share a run where there was none (the desktop's clipboard).
+  void UseSharing(std::unique_ptr<eng::RunSharing> sharing);
 
  private:
   eng::Services services_;
@@ -48,6 +50,7 @@ class StandInServices : public ServiceSet {
   std::unique_ptr<eng::AppInfo> app_;
   std::unique_ptr<eng::AndroidBridge> android_;
   std::unique_ptr<eng::Haptics> haptics_;
+  std::unique_ptr<eng::RunSharing> sharing_;
 };
 
 }  // namespace platform

@@ -153,7 +153,6 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& givenOptions,
   } else if (s->replay_) {
     // played back, not recorded again
   } else if (platform.keepsReplay) {
-    s->keepReplay_ = true;
     s->StartRecording(std::string(), false, options, err);
   } else if (kFileOptions && platform.replayBesideSaves && where != "memory") {
     // A player who meets a bug can send the session that showed it.
@@ -295,11 +294,20 @@ std::string GameSession::RecordingUpTo(int64_t frames) const {
   return text;
 }
 
-std::string GameSession::ReplayText() const {
-  if (!recorder_ || !keepReplay_) return {};
-  std::string text = recorder_->text();
-  if (!recorder_->full()) text += Replay::EndLine(frame_);
-  return text;
+std::string GameSession::ReplayText() const { return RecordingUpTo(frame_); }
+
+std::string GameSession::ShareLink(std::string_view pageUrl, std::string& error) const {
+  const std::string text = ReplayText();
+  if (text.empty()) {
+    error = "this session keeps no recording to share";
+    return {};
+  }
+  const std::optional<Replay> replay = Replay::Parse(text, error);
+  if (!replay) {
+    error = "the recording cannot be read back:" + error;
+    return {};
+  }
+  return ReplayLink::Link(pageUrl, *replay);
 }
 
 void GameSession::SampleClock() {

@@ -108,13 +108,16 @@ class GameSession {
   std::string StateField();
   bool replaying() const { return replay_.has_value(); }
   bool recording() const { return recorder_ != nullptr; }
-  // The session so far as a replay file, ending at the frame reached; empty when not recorded in memory.
+  // The session so far as a replay file, ending at the frame reached; empty when it is not recorded.
   std::string ReplayText() const;
   // The session's recording, ending at `frames`; empty when the session records nothing.
   std::string RecordingUpTo(int64_t frames) const;
   // A kept run asks to be watched (RunReplays::Watch); the shell that can play it sets this. False
   // with a reason when it cannot.
   std::function<bool(const std::string& payload, int64_t fromFrame, std::string& error)> onWatch;
+  // The link that shares the session so far on the page at `pageUrl`; empty, with the reason in
+  // `error`, when there is no recording to share.
+  std::string ShareLink(std::string_view pageUrl, std::string& error) const;
   void FlushLog();
 
  private:
@@ -147,7 +150,6 @@ class GameSession {
   std::optional<ReplayPlayer> replay_;
   std::string replayScratchDir_;  // a played-back session's analytics and notifications; removed at the end
   std::unique_ptr<ReplayRecorder> recorder_;
-  bool keepReplay_ = false;       // the recording stays in memory (no file)
   std::FILE* recordFile_ = nullptr;
   std::string recordPath_;
   size_t recordWritten_ = 0;      // bytes of the recording's text already in its file

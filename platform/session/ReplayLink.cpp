@@ -250,9 +250,11 @@ std::string ReplayLink::PayloadOfPacked(std::string_view packed) {
   return eng::Base64Url(RawDeflate::Compress(packed));
 }
 
-std::string ReplayLink::Link(std::string_view pageUrl, const Replay& replay) {
+std::string ReplayLink::Link(std::string_view pageUrl, const Replay& replay) { return LinkOfPayload(pageUrl, Payload(replay)); }
+
+std::string ReplayLink::LinkOfPayload(std::string_view pageUrl, std::string_view payload) {
   pageUrl = pageUrl.substr(0, pageUrl.find('#'));
-  return std::string(pageUrl) + "#" + std::string(kFragmentKey) + Payload(replay);
+  return std::string(pageUrl) + "#" + std::string(kFragmentKey) + std::string(payload);
 }
 
 std::optional<Replay> ReplayLink::Parse(std::string_view link, std::string& error) {

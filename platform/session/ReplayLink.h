@@ -28,6 +28,8 @@ class ReplayLink {
   static std::string PayloadOfPacked(std::string_view packed);
   // `pageUrl` (any fragment of its own dropped) + "#replay=" + the payload.
   static std::string Link(std::string_view pageUrl, const Replay& replay);
+  // The same for a payload made already (a kept run's).
+  static std::string LinkOfPayload(std::string_view pageUrl, std::string_view payload);
 
   // The run of a link: a whole URL, its fragment, or the payload alone. Null, with one sentence
   // a player can read in `error`, for a link that is not a run or was cut or changed.

@@ -86,15 +86,10 @@ void WebSharedRun::AppendJsonFields(std::string& out) const {
 }
 
 std::string WebSharedRun::LinkOf(const GameSession& session, const std::string& pageUrl) {
-  const std::string text = session.ReplayText();
-  if (text.empty()) return {};
   std::string error;
-  const std::optional<Replay> replay = Replay::Parse(text, error);
-  if (!replay) {
-    eng::Log::Warning("This session cannot be shared: " + error);
-    return {};
-  }
-  return ReplayLink::Link(pageUrl, *replay);
+  std::string link = session.ShareLink(pageUrl, error);
+  if (link.empty() && session.recording()) eng::Log::Warning("This session cannot be shared: " + error);
+  return link;
 }
 
 }  // namespace platform::web

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioChannel.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/render/Camera.h"
+#include "engine/services/RunSharing.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
@@ -547,4 +548,41 @@ TEST_F(GameOverTest, NoThanksDuringACoinReviveLeavesTheReviveAlone) {
   Seconds(0.6);
   EXPECT_EQ(MyGame::gameState, MyGame::GameState::Playing);
   EXPECT_EQ(GameManager::Instance()->currentState, ScreenState::HUDController);
+}
+
+namespace {
+// A platform's sharing that says `said` afterwards (empty: the platform tells the player itself).
+struct SharingThatSays : eng::RunSharing {
+  explicit SharingThatSays(std::string s) : said(std::move(s)) {}
+  bool ShareRun(std::string&) override {
+    ++shares;
+    return true;
+  }
+  std::string notice() const override { return said; }
+  std::string said;
+  int shares = 0;
+};
+}  // namespace
+
+TEST_F(GameOverTest, ShareSaysWhatItDidForAMomentWhereThePlatformDoesNotSayItItself) {
+  SharingThatSays desktop("Link copied: paste it to share"), page("");
+  stats().SetHighScore(1000);  // no new best: the results come straight after the offer
+  CrashAt(150);
+  Seconds(5.2);
+  ASSERT_TRUE(Shown(results().gameOverPanel));
+  for (SharingThatSays* sharing : {&desktop, &page}) {
+    SCOPED_TRACE(sharing->said);
+    world.services().sharing = sharing;
+    ASSERT_TRUE(Press("ShareButton"));
+    Seconds(0.1);
+    EXPECT_EQ(sharing->shares, 1);
+    EXPECT_EQ(Shown(results().shareNotice), !sharing->said.empty());
+    if (!sharing->said.empty()) {
+      EXPECT_EQ(TextOf(results().shareNoticeText), sharing->said);
+    }
+    Seconds(2.6);
+    EXPECT_FALSE(Shown(results().shareNotice)) << "it goes by itself";
+    EXPECT_TRUE(Shown(results().gameOverPanel));
+  }
+  world.services().sharing = nullptr;
 }

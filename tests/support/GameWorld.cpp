@@ -58,6 +58,19 @@ bool GameWorld::StartRun(std::string_view playControl) {
   return HudController::Instance() != nullptr;
 }
 
+bool GameWorld::OpenSettings(const char* page) {
+  if (MainMenuScreen* menu = MainMenuScreen::Instance(); menu && !menu->isOn) {
+    if (!Press(MainMenuScreen::kMenuBtnCallBack)) return false;
+    Seconds(0.5);
+  }
+  if (!Press(MainMenuScreen::kSettingsBtnCallBack)) return false;
+  Seconds(0.2);
+  if (!page) return true;
+  if (!Press(page)) return false;
+  Seconds(0.1);
+  return true;
+}
+
 eng::SceneObject* GameWorld::Below(eng::SceneObject& root, std::string_view name) {
   for (eng::ObjectId id : root.children()) {
     eng::SceneObject* c = world_->Get(id);

@@ -36,6 +36,9 @@ class GameWorld {
   // Play (or another control that starts a run), no to the double-reward offer, past the
   // interstitial, into the run; false when no run started.
   bool StartRun(std::string_view playControl = MainMenuScreen::kPlayButtonClicked);
+  // The settings from the main menu, through its slide-out (slid out first when it is in), at
+  // `page` when one is named ("Page1"); false when a step found nothing to press.
+  bool OpenSettings(const char* page = nullptr);
   // An object below `root` by name, hidden or not.
   eng::SceneObject* Below(eng::SceneObject& root, std::string_view name);
 

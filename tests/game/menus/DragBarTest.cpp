@@ -29,10 +29,7 @@ TEST(DragBarTest, AnyPointAlongTheBarIsTheNearestStep) {
 class DragBarInSettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(g.Press(MainMenuScreen::kMenuBtnCallBack));
-    g.Seconds(0.5);
-    ASSERT_TRUE(g.Press(MainMenuScreen::kSettingsBtnCallBack));
-    g.Seconds(0.2);
+    ASSERT_TRUE(g.OpenSettings());
     SceneObject* screen = &MenuManager::Instance()->LiveMenu(ScreenState::Settings)->object();
     SceneObject* row = g.Below(*screen, "RowMusic");
     ASSERT_NE(row, nullptr);

@@ -25,12 +25,7 @@ BaseMenu* Settings() { return MenuManager::Instance()->LiveMenu(ScreenState::Set
 
 // Through the slide-out (left out when the settings were last closed).
 void OpenSettings(GameWorld& g) {
-  if (!MainMenuScreen::Instance()->isOn) {
-    ASSERT_TRUE(g.Press(MainMenuScreen::kMenuBtnCallBack));
-    g.Seconds(0.5);
-  }
-  ASSERT_TRUE(g.Press(MainMenuScreen::kSettingsBtnCallBack)) << "the settings slide out with the other buttons";
-  g.Seconds(0.2);
+  ASSERT_TRUE(g.OpenSettings()) << "the settings slide out with the other buttons";
   ASSERT_NE(Settings(), nullptr);
 }
 

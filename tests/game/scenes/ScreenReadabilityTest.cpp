@@ -103,18 +103,6 @@ void PastCountdown(Game& g) {
   g.Seconds(0.2);
 }
 
-// The settings from the menu's slide-out, at one of their pages (none: the first).
-void OpenSettings(Game& g, const char* page) {
-  ASSERT_TRUE(g.Press(MainMenuScreen::kMenuBtnCallBack));
-  g.Seconds(1);
-  ASSERT_TRUE(g.Press(MainMenuScreen::kSettingsBtnCallBack));
-  g.Seconds(0.5);
-  if (page) {
-    ASSERT_TRUE(g.Press(page));
-    g.Seconds(0.1);
-  }
-}
-
 // The privacy question of a first start, before the play scene: `accepted` past its first button.
 void PrivacyGate(Game& g, bool accepted) {
   g.prefs().SetInt("GDRPEnable", 0);
@@ -326,9 +314,9 @@ const ScreenCase kCases[] = {
        ASSERT_TRUE(g.Press(MainMenuScreen::kOnWithdrawButtonClicked));
        g.Seconds(0.5);
      }},
-    {"the settings", [](Game& g) { OpenSettings(g, nullptr); }},
-    {"the settings' controls page", [](Game& g) { OpenSettings(g, "Page1"); }},
-    {"the settings' keys page", [](Game& g) { OpenSettings(g, "Page2"); }},
+    {"the settings", [](Game& g) { ASSERT_TRUE(g.OpenSettings()); }},
+    {"the settings' controls page", [](Game& g) { ASSERT_TRUE(g.OpenSettings("Page1")); }},
+    {"the settings' keys page", [](Game& g) { ASSERT_TRUE(g.OpenSettings("Page2")); }},
     {"run with a sound caption and every power",
      [](Game& g) {
        StartRun(g);

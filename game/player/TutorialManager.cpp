@@ -5,17 +5,21 @@
 #include "game/player/SteerWords.h"
 #include "game/track/TrackTags.h"
 
-int TutorialManager::Setvalue = 0;
+namespace {
+const eng::Name kHidePromptOp("DisAbleText");
+}  // namespace
+
+int TutorialManager::learnedAtStart = 0;
 eng::InstanceCache<TutorialManager> TutorialManager::instance_;
 
 TutorialManager::TutorialManager() {
   RegisterOp("JumpText", [this] { JumpText(); });
   RegisterOp("SlideText", [this] { SlideText(); });
   RegisterOp("TiltLeftRight", [this] { TiltLeftRight(); });
-  RegisterOp("DisAbleText", [this] { DisAbleText(); });
+  RegisterOp(kHidePromptOp, [this] { HidePrompt(); });
   RegisterOp("GameOver", [this] { GameOver(); });
-  RegisterOp("TutorailOff", [this] { TutorailOff(); });
-  RegisterOp("StartTutorail", [this] { StartTutorail(); });
+  RegisterOp("TutorailOff", [this] { SwitchOff(); });
+  RegisterOp("StartTutorail", [] {});  // kept callable by name; the tutorial starts by itself
 }
 
 TutorialManager* TutorialManager::Instance() { return instance_.Find(); }
@@ -27,11 +31,11 @@ void TutorialManager::Init() {
     prefs.SetInt(value, 0);
   else
     isTutorialPlay = prefs.GetInt(value, 0) == 0;
-  Setvalue = countValue();
+  learnedAtStart = Learned();
 }
 
-int TutorialManager::countValue() const { return world().prefs().GetInt(kCountKey, 0); }
-void TutorialManager::SetcountValue(int v) { world().prefs().SetInt(kCountKey, v); }
+int TutorialManager::Learned() const { return world().prefs().GetInt(kCountKey, 0); }
+void TutorialManager::SetLearned(int bits) { world().prefs().SetInt(kCountKey, bits); }
 
 void TutorialManager::Show(const eng::ObjRef& prompt, const char* words) {
   if (!isTutorialPlay) return;
@@ -39,28 +43,28 @@ void TutorialManager::Show(const eng::ObjRef& prompt, const char* words) {
     if (eng::SceneObject* label = o->FindChild("Label"))
       if (eng::Text* t = label->Get<eng::Text>()) t->SetText(words);
   // One prompt at a time, each for its full time: an earlier prompt's hide must not cut it short.
-  CancelInvoke("DisAbleText");
-  DisAbleText();
+  CancelInvoke(kHidePromptOp);
+  HidePrompt();
   prompt.SetActive(true);
-  Invoke("DisAbleText", kPromptSeconds);
+  Invoke(kHidePromptOp, kPromptSeconds);
 }
 
 void TutorialManager::JumpText() { Show(upArrow, steer_words::Jump()); }
 void TutorialManager::SlideText() { Show(DownArrow, steer_words::Roll()); }
 void TutorialManager::TiltLeftRight() { Show(LeftRight, steer_words::Lanes()); }
 
-void TutorialManager::DisAbleText() {
+void TutorialManager::HidePrompt() {
   upArrow.SetActive(false);
   DownArrow.SetActive(false);
   LeftRight.SetActive(false);
 }
 
 void TutorialManager::GameOver() {
-  CancelInvoke("DisAbleText");
-  DisAbleText();
+  CancelInvoke(kHidePromptOp);
+  HidePrompt();
 }
 
-void TutorialManager::TutorailOff() {
+void TutorialManager::SwitchOff() {
   world().prefs().SetInt(value, 1);
   isTutorialPlay = false;
 }
@@ -71,7 +75,7 @@ void TutorialManager::ObstacleAhead(eng::Name tag) {
   // Flying over everything, or carried through it, the player needs no gesture.
   if (PlayerPowerManager* powers = PlayerPowerManager::instance())
     if (powers->isJetpackEnabled || powers->isVantrelRunPower) return;
-  const int learned = countValue();
+  const int learned = Learned();
   if (tag == kTrain && !(learned & kLearnedLanes))
     TiltLeftRight();
   else if (tag == kSmall && !(learned & kLearnedJump))
@@ -93,8 +97,8 @@ void TutorialManager::Gesture(SwipeDirection direction) {
 void TutorialManager::Learn(const eng::ObjRef& prompt, int bit) {
   if (!prompt.activeSelf()) return;
   prompt.SetActive(false);
-  CancelInvoke("DisAbleText");
-  const int learned = countValue() | bit;
-  SetcountValue(learned);
-  if ((learned & kLearnedAll) == kLearnedAll) TutorailOff();
+  CancelInvoke(kHidePromptOp);
+  const int learned = Learned() | bit;
+  SetLearned(learned);
+  if ((learned & kLearnedAll) == kLearnedAll) SwitchOff();
 }

@@ -25,19 +25,18 @@ class TutorialManager : public eng::Component {
   eng::ObjRef LeftRight;            // lane-change prompt; set with the scene
   bool isTutorialPlay = true;       // prompts are shown
   std::string value = kTutorialKey;  // Prefs int key of the tutorial flag (0 or absent: on)
-  static int Setvalue;              // copy of the Prefs int "SETCOUNT" taken at Init; 0
+  static int learnedAtStart;        // the learned bits (kCountKey) as Init read them; 0
 
-  int countValue() const;           // Prefs int "SETCOUNT" (the learned bits), default 0
-  void SetcountValue(int v);
+  int Learned() const;              // the saved learned bits (kCountKey), default 0
+  void SetLearned(int bits);
 
   // Each shows its prompt for 2 s, in place of any other prompt still up.
   void JumpText();
   void SlideText();
   void TiltLeftRight();
-  void DisAbleText();
+  void HidePrompt();  // also scheduled by name, 2 s after a prompt shows
   void GameOver();
-  void TutorailOff();
-  void StartTutorail() {}
+  void SwitchOff();  // for good: every prompt learned; also an operation by name
 
   // An obstacle tagged "Train", "SmallBarigade" or "LargeBarigade" is coming in the runner's lane:
   // the prompt of the gesture that passes it, unless learned, or while flying or on the Vantrel run.

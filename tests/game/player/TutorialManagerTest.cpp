@@ -111,7 +111,7 @@ TEST(TutorialManagerTest, SwitchedOffItStaysOffInLaterLaunches) {
   Prefs prefs;
   {
     TutorialWorld t(prefs);
-    TutorialManager::Instance()->TutorailOff();
+    TutorialManager::Instance()->SwitchOff();
     TutorialManager::Instance()->SlideText();
     EXPECT_FALSE(t.Shown(t.down));
   }

@@ -39,6 +39,7 @@ WEB_TEST_FILES=(
   settings.test.mjs
   saves.test.mjs
   sound.test.mjs
+  bestruns.test.mjs
 )
 
 failed=0

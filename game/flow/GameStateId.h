@@ -17,6 +17,7 @@ enum class ScreenState : int32_t {
   ExitPopUp = 10,
   DailyWord = 11,  // named "DailyChallengePannel" to tools, as its object
   Settings = 12,   // the player's settings, over the main menu
+  BestRuns = 13,   // the ten best runs kept, over the main menu
 };
 
 // The enumerator's name ("MainMenu", "HUDController", ...); "Unknown" outside the range.

@@ -64,6 +64,7 @@ MainMenuScreen::MainMenuScreen() {
   RegisterOp(kDoubleTapStoreBtnCallBack, [this] { DoubleTapStoreBtnCallBack(); });
   RegisterOp(menu_ops::kSound, [this] { Sound(); });
   RegisterOp(kSettingsBtnCallBack, [this] { SettingsBtnCallBack(); });
+  RegisterOp(kBestRunsCallBack, [this] { BestRunsCallBack(); });
   RegisterOp(kMenuBtnCallBack, [this] { MenuBtnCallBack(); });
   RegisterOp(kRewardedBtnClick, [this] { RewardedBtnClick(); });
   RegisterOp(kRewardAfterVideo, [this] { RewardAfterVideo(); });
@@ -215,6 +216,11 @@ void MainMenuScreen::DailyChallengeBtnCallBack() {
 }
 
 void MainMenuScreen::SettingsBtnCallBack() { Push(ScreenState::Settings); }
+
+void MainMenuScreen::BestRunsCallBack() {
+  ResetBanners();
+  Push(ScreenState::BestRuns);
+}
 
 void MainMenuScreen::DoubleTapPowerCallBack() {
   ResetBanners();

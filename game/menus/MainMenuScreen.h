@@ -20,6 +20,7 @@ class MainMenuScreen : public BaseMenu {
  public:
   static constexpr const char* kStoreCallBack = "StoreCallBack";  // operation, spelt as its controls call it
   static constexpr const char* kSlideInDone = "SlideInDone";      // operation, spelt as its controls call it
+  static constexpr const char* kBestRunsCallBack = "BestRunsCallBack";  // the best score's pill: the best runs
   static constexpr const char* kSettingsBtnCallBack =
       "SettingsBtnCallBack";                                            // operation, spelt as its controls call it
   static constexpr const char* kRewardedBtnClick = "RewardedBtnClick";  // operation, spelt as its controls call it
@@ -97,6 +98,7 @@ class MainMenuScreen : public BaseMenu {
   void DoubleTapStoreBtnCallBack();  // hides the offer (its store control then opens the store)
   void Sound();                      // toggles sound and stores the choice
   void SettingsBtnCallBack();        // opens the settings
+  void BestRunsCallBack();           // opens the best runs
   void MenuBtnCallBack();            // slides the extra buttons out or in
   // Slides the extra buttons back in when they are out; false when they were in already.
   bool CloseSlideOut();

@@ -67,20 +67,23 @@ void BuildTopBar(World& w, MainMenuScreen& menu, ObjectId items) {
 // Title and best score.
 void BuildTitle(World& w, MainMenuScreen& menu, ObjectId items) {
   Place(ui::Styled(w, "Title", items, "VANTREL DASH", ui::style::kTitle).object(), 0, 400, 620, 130);
+  // The best score opens the best runs: the arrow says it goes somewhere.
   auto& best = ui::Panel(w, "Best", items, ui::palette::kShade, "button");
-  Place(best, 0, 290, 360, 76);
+  Place(best, 0, 286, 400, ui::kMinControlSize);
+  best.Add<Button>().AddOnClick(menu, MainMenuScreen::kBestRunsCallBack);
+  Place(ui::Panel(w, "Picture", best.id(), ui::palette::kText, "arrow_right"), -34, 0, 44, 44, {1, 0.5f});
   ui::TextStyle captionLook = ui::style::kOverWorld;
   captionLook.size = 34;
   captionLook.color = ui::palette::kAccent;
   Text& caption = ui::Styled(w, "Caption", best.id(), "BEST", captionLook);
   caption.alignment.h = HAlign::Right;
-  caption.object().Get<RectTransform>()->Stretch(0, 0, 196, 0);
+  caption.object().Get<RectTransform>()->Stretch(0, 0, 216, 0);
   menu.bestCaption = &caption;
   ui::TextStyle scoreLook = ui::style::kOverWorld;
   scoreLook.size = 48;
   Text& score = ui::Styled(w, "highScoretext", best.id(), "0", scoreLook);
   score.alignment.h = HAlign::Left;
-  score.object().Get<RectTransform>()->Stretch(180, 0, 0, 0);
+  score.object().Get<RectTransform>()->Stretch(200, 0, 56, 0);
   menu.highScoretext = &score;
   menu.lifeTimecoins[1] = &score;  // one label shows the best score
 }

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "game/menus/ExitPanelScript.h"
 #include "game/menus/PauseMenuScript.h"
+#include "game/scenes/BestRunsLayout.h"
 #include "game/scenes/DailyWordSetup.h"
 #include "game/scenes/GameOverScreen.h"
 #include "game/scenes/HudScreen.h"
@@ -20,7 +21,7 @@ const ScreenState kScreens[] = {
     ScreenState::MainMenu,      ScreenState::STORE,          ScreenState::PAUSEMENU,
     ScreenState::HUDController, ScreenState::CharacterSelection, ScreenState::GameOver,
     ScreenState::HighScorePanel, ScreenState::Missions, ScreenState::ExitPopUp,
-    ScreenState::DailyWord, ScreenState::Settings,
+    ScreenState::DailyWord, ScreenState::Settings, ScreenState::BestRuns,
 };
 
 // Screens shown over the current one: the HUD stays alive under the game-over screen, the
@@ -35,6 +36,7 @@ bool IsPopup(ScreenState s) {
     case ScreenState::ExitPopUp:
     case ScreenState::PAUSEMENU:
     case ScreenState::Settings:
+    case ScreenState::BestRuns:
       return true;
     default:
       return false;
@@ -99,4 +101,5 @@ void RegisterScreenTemplates(World& w) {
   reg(ScreenState::ExitPopUp, BuildExitScreen);
   reg(ScreenState::DailyWord, BuildDailyWordScreen);
   reg(ScreenState::Settings, BuildSettingsScreen);
+  reg(ScreenState::BestRuns, BuildBestRunsScreen);
 }

@@ -24,6 +24,7 @@
 #include "platform/session/ExitCodes.h"
 #include "platform/session/GameSession.h"
 #include "platform/session/PointerMap.h"
+#include "platform/session/ReplayLink.h"
 #include "platform/sound/OpenAlAudioBackend.h"
 
 namespace platform::desktop {
@@ -52,16 +53,84 @@ int DesktopShell::RunWindow(const ShellOptions& options, const DesktopOptions& d
   if (!renderer.Init(render::Renderer::ReadFile(render::Renderer::kFontPath))) return kExitFailure;
   std::unique_ptr<sound::OpenAlAudioBackend> audio = sound::OpenAlAudioBackend::Create();
   eng::AudioBackend::Set(audio.get());
-  game->onSilenced = [&audio](bool silenced) {
+  auto silence = [&audio](bool silenced) {
     if (audio) audio->SetSilenced(silenced);
   };
-  RunFrames(*window, *game, renderer, input);
-  game->onSilenced = nullptr;
+  // A kept run to watch: asked for from the game's screens, played once the frame is done.
+  struct WatchRequest {
+    bool asked = false;
+    std::string payload;
+    int64_t fromFrame = 0;
+  } watch;
+  auto offer = [&watch](GameSession& g) {
+    g.onWatch = [&watch](const std::string& payload, int64_t fromFrame, std::string&) {
+      watch = WatchRequest{true, payload, fromFrame};
+      return true;
+    };
+  };
+  game->onSilenced = silence;
+  offer(*game);
+  while (RunFrames(*window, *game, renderer, input, &watch.asked) && watch.asked) {
+    // The player's game closes (its save with it) while the replay plays, and starts again after.
+    game.reset();
+    ShellOptions watching;
+    watching.replayLink = "#" + std::string(ReplayLink::kFragmentKey) + watch.payload;
+    watching.watchFromFrame = watch.fromFrame;
+    watch = WatchRequest{};
+    std::string why;
+    std::unique_ptr<GameSession> replay = GameSession::Open(watching, why, /*echoLog=*/true, NativePlatform(/*desktop=*/true));
+    err << why;
+    bool open = true;
+    if (replay) {
+      replay->onSilenced = silence;
+      window->SetTitle("Vantrel Dash - watching a run (Escape to leave)");
+      open = Watch(*window, *replay, renderer);
+      window->SetTitle("Vantrel Dash");
+      replay.reset();
+    }
+    if (!open) break;
+    openError.clear();
+    game = GameSession::Open(options, openError, /*echoLog=*/true,
+                             NativePlatform(/*desktop=*/true, [&input] { return std::make_unique<SdlRumble>(input); }));
+    err << openError;
+    if (!game) return kExitFailure;
+    game->onSilenced = silence;
+    offer(*game);
+  }
+  if (game) game->onSilenced = nullptr;
+  game.reset();
   eng::AudioBackend::Set(nullptr);
   return kExitOk;
 }
 
-void DesktopShell::RunFrames(SdlWindow& window, GameSession& game, render::Renderer& renderer, DesktopInput& input) {
+bool DesktopShell::Watch(SdlWindow& window, GameSession& game, render::Renderer& renderer) {
+  constexpr double kEndSeconds = 3;  // the run's last picture stays this long
+  uint64_t last = SDL_GetPerformanceCounter();
+  double sinceEnd = 0;
+  for (;;) {
+    const SdlWindow::Frame f = window.Measure();
+    game.SetScreenSize(f.viewport.width, f.viewport.height);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) return false;
+      const bool key = e.type == SDL_KEYDOWN &&
+                       (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_AC_BACK);
+      const bool pad = e.type == SDL_CONTROLLERBUTTONDOWN && e.cbutton.button == SDL_CONTROLLER_BUTTON_B;
+      if (key || pad) return true;
+    }
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double seconds = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+    last = now;
+    game.Advance(seconds);
+    if (game.finished() && (sinceEnd += seconds) >= kEndSeconds) return true;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    renderer.Render(game.world(), f.viewport, f.drawableWidth, f.drawableHeight, nullptr);
+    window.Swap();
+  }
+}
+
+bool DesktopShell::RunFrames(SdlWindow& window, GameSession& game, render::Renderer& renderer, DesktopInput& input,
+                             const bool* leave) {
   bool running = true;
   uint64_t last = SDL_GetPerformanceCounter();
   while (running) {
@@ -70,11 +139,11 @@ void DesktopShell::RunFrames(SdlWindow& window, GameSession& game, render::Rende
     input.SetPointerMap(f.pointer, f.width, f.height);
     SDL_Event e;
     while (SDL_PollEvent(&e))
-      if (!input.Handle(e, game)) running = false;
+      if (!input.Handle(e, game)) return false;
     const uint64_t now = SDL_GetPerformanceCounter();
     game.Advance(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
     last = now;
-    if (game.finished()) running = false;
+    if (game.finished() || (leave && *leave)) running = false;
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     eng::ScreenRect ring;
@@ -82,6 +151,7 @@ void DesktopShell::RunFrames(SdlWindow& window, GameSession& game, render::Rende
                     game.FocusRing(ring) ? &ring : nullptr);
     window.Swap();
   }
+  return !game.finished() || (leave && *leave);
 }
 
 int DesktopShell::RunScreenshot(const platform::ShellOptions& optionsIn, const DesktopOptions& desk, std::ostream& err) {

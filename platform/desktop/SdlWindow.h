@@ -29,6 +29,7 @@ class SdlWindow {
   };
   Frame Measure() const;
   void Swap() { SDL_GL_SwapWindow(window_); }
+  void SetTitle(const char* title) { SDL_SetWindowTitle(window_, title); }
 
  private:
   SdlWindow() = default;

@@ -190,7 +190,10 @@ EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void*) {
   App& a = *gApp;
   if (e->repeat) return EM_TRUE;
   Unlock(a);
-  if (a.shared.watching()) return EM_FALSE;
+  if (a.shared.watching()) {
+    if (std::strcmp(e->key, "Escape") == 0 || std::strcmp(e->key, "Backspace") == 0) WebSharedRun::Leave();
+    return EM_FALSE;
+  }
   const bool backTab = e->shiftKey && std::strcmp(e->key, "Tab") == 0;
   return a.session->PressKey(backTab ? "Shift+Tab" : e->key) ? EM_TRUE : EM_FALSE;  // other keys stay the browser's
 }
@@ -388,7 +391,10 @@ int main() {
     err.clear();
     a.session = platform::GameSession::Open(query.shell, err, /*echoLog=*/false, WebPlatform(), /*consoleLog=*/false);
   }
-  if (a.session) a.shared.Opened(*a.session);
+  if (a.session) {
+    a.shared.Opened(*a.session);
+    a.session->onWatch = WebSharedRun::WatchKept;
+  }
   if (a.session && !a.shared.watching()) WebSharedRun::RaceLeftGhost(*a.session, query.shell);
   if (!a.session) {
     eng::Log::Error("The game cannot start: " + err);

@@ -11,6 +11,7 @@ namespace platform::web {
 class WebRunSharing : public eng::RunSharing {
  public:
   bool ShareRun(std::string& error) override;
+  bool SharePayload(const std::string& payload, std::string& error) override;
 };
 
 }  // namespace platform::web

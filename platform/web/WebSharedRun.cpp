@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <charconv>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
@@ -47,13 +48,30 @@ EM_JS(char*, vd_take_left_ghost, (), {
   return buf;
 });
 
+// The page's own (index.html).
+EM_JS(int, vd_watch_run, (const char* payload, double fromFrame), {
+  return window["vdWatchRun"] ? window["vdWatchRun"](UTF8ToString(payload), fromFrame) : 0;
+});
+EM_JS(void, vd_leave_watching, (), {
+  if (window["vdLeaveWatching"]) window["vdLeaveWatching"]();
+});
+
+constexpr std::string_view kFromKey = "&from=";  // after a kept run's payload: frames to skip
+
 }  // namespace
 
 void WebSharedRun::FromPage(ShellOptions& options) {
   char* raw = vd_fragment();
-  const std::string fragment(raw);
+  std::string fragment(raw);
   std::free(raw);
   if (fragment.rfind("#" + std::string(ReplayLink::kFragmentKey), 0) != 0) return;
+  if (const size_t from = fragment.find(kFromKey); from != std::string::npos) {
+    int64_t frames = 0;
+    const std::string digits = fragment.substr(from + kFromKey.size());
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), frames);
+    if (ec == std::errc() && end == digits.data() + digits.size() && frames > 0) options.watchFromFrame = frames;
+    fragment.erase(from);
+  }
   options.replayLink = fragment;
   std::string error;
   if (const std::optional<Replay> r = ReplayLink::Parse(fragment, error)) seed_ = r->seed;
@@ -84,6 +102,14 @@ void WebSharedRun::AppendJsonFields(std::string& out) const {
   out += watching_ ? ",\"watching\":true" : ",\"watching\":false";
   out += ",\"speed\":" + std::to_string(static_cast<int>(speed_));
 }
+
+bool WebSharedRun::WatchKept(const std::string& payload, int64_t fromFrame, std::string& error) {
+  if (vd_watch_run(payload.c_str(), static_cast<double>(fromFrame))) return true;
+  error = "the page cannot open the run";
+  return false;
+}
+
+void WebSharedRun::Leave() { vd_leave_watching(); }
 
 std::string WebSharedRun::LinkOf(const GameSession& session, const std::string& pageUrl) {
   std::string error;

@@ -17,7 +17,8 @@ namespace platform::web {
 // and the page starts as usual. The page's own session can be shared as a link too.
 class WebSharedRun {
  public:
-  // Reads the page's fragment into `options` (replayLink) when it holds a shared run.
+  // Reads the page's fragment into `options` (replayLink, and watchFromFrame from its "&from=N")
+  // when it holds a shared run.
   void FromPage(ShellOptions& options);
   // The session could not open with the link (`why` as GameSession::Open said it): the card shows
   // the reason, and `options` lose the link so the page starts as usual.
@@ -32,6 +33,10 @@ class WebSharedRun {
   void SetSpeed(int speed);
   // ,"watching":bool,"speed":N for the page's state().
   void AppendJsonFields(std::string& out) const;
+  // A kept run to watch: the page opens again at its link, from frame `fromFrame`.
+  static bool WatchKept(const std::string& payload, int64_t fromFrame, std::string& error);
+  // Back to the player's own game from a run being watched (the watching bar's Leave, Escape).
+  static void Leave();
   // The link of `session` so far, on the page at `pageUrl`; empty when the session keeps no recording.
   static std::string LinkOf(const GameSession& session, const std::string& pageUrl);
   // The watched run's positions (its first run, as far as it has played), for the ghost of the

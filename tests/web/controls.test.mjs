@@ -47,6 +47,7 @@ test("every menu is reached and left with the keyboard alone", async () => {
     ["CharacterSelectCallBack", "CharacterSelection"],
     ["MissionPanelClick", "MissionPannel"],
     ["DailyChallengeBtnCallBack", "DailyChallengePannel"],
+    ["Best", "BestRuns"],
   ]) {
     await choose(page, control);
     await onScreen(page, screen);

@@ -1,0 +1,52 @@
+// The best runs: a run that ends is kept with its replay in the page's save; the menu's best score
+// opens the list, a row's Watch plays that run in the page (the save untouched) and Leave comes
+// back to the player's game.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { usePhoneBrowser, openPage, state, tapButton, waitForState, waitForButton, screenshot } from "./helpers.mjs";
+
+const env = usePhoneBrowser();
+
+const storage = (page) =>
+  page.evaluate(() => JSON.stringify(Object.entries(localStorage).filter(([k]) => k.startsWith("vantrel-dash/")).sort()));
+
+test("a kept run is watched from the best runs and left back to the game, the save untouched", async () => {
+  await env.context.addInitScript(() => {
+    for (const [k, v] of [["GDRPEnable", "i1"], ["ConsentValue", "i2"], ["Tutorial", "i1"]])
+      if (localStorage.getItem("vantrel-dash/" + k) === null) localStorage.setItem("vantrel-dash/" + k, v);
+  });
+  const page = await openPage(env, "?seed=4&quick-start");
+  await page.setViewportSize({ width: 360, height: 640 });
+  await waitForState(page, (s) => s.runState === "Playing", null, 40000);
+  const over = await waitForState(page, (s) => s.runState === "GameOver" && s.screen === "GameOver", null, 90000);
+  await waitForButton(page, "HomeButton", true, 20000);
+  const kept = await page.evaluate(() => localStorage.getItem("vantrel-dash/~BestRunReplay1"));
+  assert.ok(kept && kept.length > 10, "the run's replay is kept in the save");
+  assert.ok(kept.length < 4000, `${kept.length} characters`);
+
+  await tapButton(page, "HomeButton");
+  await waitForState(page, (s) => s.screen === "MainMenu", null, 30000);
+  await tapButton(page, "Best", 20000);
+  await waitForState(page, (s) => s.screen === "BestRuns");
+  await waitForButton(page, "WatchBestRun0");
+  await screenshot(page, "best-runs-360x640.png");
+  const before = await storage(page);
+
+  await tapButton(page, "WatchBestRun0");
+  await page.waitForFunction(() => window.location.hash.startsWith("#replay="), null, { timeout: 10000 });
+  await page.waitForFunction(() => window.vantrelDash.state() !== null, null, { timeout: 30000 });
+  let s = await waitForState(page, (st) => st.watching === true, null, 30000);
+  assert.ok(await page.isVisible("#watch"), "the watching bar shows");
+  // Watched from the run's start: the frames before it are stepped unseen at once.
+  s = await waitForState(page, (st) => st.runState === "Playing" || st.runState === "GameOver", null, 30000);
+  await screenshot(page, "best-runs-watching-360x640.png");
+  s = await waitForState(page, (st) => st.runState === "GameOver", null, 90000);
+  assert.equal(s.score, over.score, "the watched run ends on the kept score");
+  assert.equal(await storage(page), before, "watching leaves the save alone");
+
+  await page.tap("#watch-leave");
+  await page.waitForFunction(() => !window.location.hash, null, { timeout: 10000 });
+  await page.waitForFunction(() => window.vantrelDash.state() !== null, null, { timeout: 30000 });
+  s = await waitForState(page, (st) => st.screen === "MainMenu" && st.watching === false, null, 40000);
+  assert.deepEqual(page.errors, []);
+});

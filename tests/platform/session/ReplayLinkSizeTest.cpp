@@ -4,46 +4,15 @@
 
 #include <cstdio>
 
-#include "engine/Engine.h"
-#include "game/autopilot/Autopilot.h"
-#include "game/autopilot/QuickStart.h"
-#include "game/scenes/GameContent.h"
-#include "game/settings/GameVersion.h"
 #include "platform/session/ReplayLink.h"
-#include "platform/session/ReplayRecorder.h"
+#include "support/PilotedRun.h"
 
 namespace {
 
-// The autopilot is switched off and driven between frames, so its swipes reach the recorder as a
-// player's would (what the game feeds itself inside a frame is not recorded).
 std::string LinkOfPilotedRun(uint64_t seed, int seconds, size_t& events) {
-  eng::World world(eng::WorldConfig{.seed = seed});
-  RegisterGame(world);
-  autopilot::AddSessionObjects(world, true);
-  autopilot::QuickStart(world);
-  Autopilot* pilot = Autopilot::instance();
-  EXPECT_NE(pilot, nullptr);
-  if (!pilot) return {};
-  pilot->SetEnabled(false);
-  platform::Replay header;
-  header.gameVersion = kGameVersion;
-  header.seed = seed;
-  header.settingsDigest = "0123456789abcdef";
-  header.quickStart = true;
-  for (const auto& [key, v] : world.prefs().Entries()) header.prefs.emplace_back(key, v);
-  platform::ReplayRecorder recorder(header);
-  world.input().SetListener(&recorder);
-  const int64_t frames = int64_t{seconds} * 60;
-  for (int64_t f = 0; f < frames; ++f) {
-    recorder.SetFrame(f);
-    if (f % 60 == 0) recorder.SampleClock(1799046000 + f / 60, 0);  // a clock reading every second, as in a window
-    pilot->Drive();
-    world.Step(1.0 / 60);
-  }
-  recorder.End(frames);
-  world.input().SetListener(nullptr);
+  const std::string text = testsupport::PilotedRunReplay(seed, seconds);
   std::string error;
-  const std::optional<platform::Replay> replay = platform::Replay::Parse(recorder.text(), error);
+  const std::optional<platform::Replay> replay = platform::Replay::Parse(text, error);
   EXPECT_TRUE(replay) << error;
   if (!replay) return {};
   events = replay->events.size();
@@ -54,7 +23,7 @@ std::string LinkOfPilotedRun(uint64_t seed, int seconds, size_t& events) {
     EXPECT_EQ(back->events.size(), events);
   }
   std::printf("%d s of play, %zu events, %zu bytes of replay file: link of %zu characters\n", seconds, events,
-              recorder.text().size(), link.size());
+              text.size(), link.size());
   return link;
 }
 

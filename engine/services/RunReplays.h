@@ -11,8 +11,6 @@ class RunReplays {
   virtual ~RunReplays() = default;
   // Frames the session has stepped so far: where a run starts in its recording.
   virtual int64_t Frame() const = 0;
-  // The seed the session's tracks are drawn from (what "Play this track" plays).
-  virtual uint64_t Seed() const = 0;
   // The session's recording up to the frame being stepped; empty with a reason when the session
   // keeps none (a replay being watched, a session recorded nowhere).
   virtual std::string Payload(std::string& error) = 0;

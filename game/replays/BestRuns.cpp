@@ -6,6 +6,7 @@
 #include "engine/services/RunReplays.h"
 #include "game/flow/DailyRun.h"
 #include "game/options/RunBest.h"
+#include "game/track/BlockManager.h"
 
 namespace {
 
@@ -142,13 +143,11 @@ void BestRuns::RunEnded(eng::World& world, eng::ComponentId run, int score, int 
   r.utcSeconds = world.clock().UtcSeconds();
   r.utcOffset = world.clock().UtcOffsetSeconds();
   eng::RunReplays* replays = world.services().replays;
-  if (DailyRun::Chosen(world)) {
-    r.track = BestRunTrack::Daily;
-    r.seed = DailyRun::SeedOfDay(DailyRun::Today(world));
-  } else {
-    r.track = run_best::Relaxed() ? BestRunTrack::Relaxed : BestRunTrack::Normal;
-    r.seed = replays ? replays->Seed() : 0;
-  }
+  r.track = DailyRun::Chosen(world) ? BestRunTrack::Daily
+            : run_best::Relaxed()   ? BestRunTrack::Relaxed
+                                    : BestRunTrack::Normal;
+  BlockManager* blocks = BlockManager::instance();
+  r.seed = blocks ? blocks->track().seed() : world.seed();
   r.fromFrame = std::max<int64_t>(0, gRun.startFrame - kLeadInFrames);
   std::vector<BestRun> runs = Load(world.prefs());
   const bool enters = runs.size() < kMaxRuns || score > runs.back().score || r.id > 0;

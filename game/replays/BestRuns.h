@@ -18,7 +18,7 @@ struct BestRun {
   int64_t utcSeconds = 0;   // when it ended, s since 1970 UTC
   int32_t utcOffset = 0;    // local minus UTC then, s
   BestRunTrack track = BestRunTrack::Normal;
-  uint64_t seed = 0;        // the track's seed: the day's for a daily run, else the session's
+  uint64_t seed = 0;        // the run's track seed (the day's for a daily run)
   int64_t fromFrame = 0;    // where the run starts in its replay, frames
 };
 

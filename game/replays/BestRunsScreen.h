@@ -29,7 +29,7 @@ class BestRunsScreen : public BaseMenu {
     eng::Ref<eng::Text> score;    // "1.  12345"
     eng::Ref<eng::Text> coins;    // "87 coins"
     eng::Ref<eng::Text> when;     // "4 Jan 2027 10:07, Daily run"
-    eng::Ref<eng::Text> track;    // "seed 123"
+    eng::Ref<eng::Text> track;    // "Seed 123": the run's track
     eng::Ref<eng::Text> note;     // "No replay kept", where the buttons would be
     eng::ObjRef watch, share;
   };

@@ -115,7 +115,6 @@ std::unique_ptr<GameSession> GameSession::Open(const ShellOptions& givenOptions,
   // A start without a seed plays tracks of its own; the seed in use is logged and recorded, so the
   // session can be played again exactly.
   if (!options.seed) options.seed = FreshSeed();
-  s->seed_ = *options.seed;
 
   std::string where = "memory";
   if (s->replay_) {

@@ -66,7 +66,6 @@ class GameSession {
   eng::World& world() { return *world_; }
   const eng::World& world() const { return *world_; }
   int64_t frame() const { return frame_; }
-  uint64_t seed() const { return seed_; }  // the world's seed
 
   // One logic frame: scripted input and gestures due now, then World::Step.
   void Step();
@@ -154,7 +153,6 @@ class GameSession {
   std::string recordPath_;
   size_t recordWritten_ = 0;      // bytes of the recording's text already in its file
   SessionReplays replays_{*this};
-  uint64_t seed_ = 0;
   int64_t watchFrom_ = 0;         // a watched replay's frames before this are stepped unseen
   std::vector<std::string> inputs_;  // files the run reads, kept off every output
   std::unique_ptr<ServiceSet> services_;

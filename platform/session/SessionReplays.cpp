@@ -8,7 +8,6 @@
 namespace platform {
 
 int64_t SessionReplays::Frame() const { return session_.frame(); }
-uint64_t SessionReplays::Seed() const { return session_.seed(); }
 
 std::string SessionReplays::Payload(std::string& error) {
   if (session_.replaying()) {

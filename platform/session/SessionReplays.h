@@ -15,7 +15,6 @@ class SessionReplays : public eng::RunReplays {
   explicit SessionReplays(GameSession& session) : session_(session) {}
 
   int64_t Frame() const override;
-  uint64_t Seed() const override;
   std::string Payload(std::string& error) override;
   bool Watch(const std::string& payload, int64_t fromFrame, std::string& error) override;
 

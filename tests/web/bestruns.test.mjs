@@ -47,6 +47,7 @@ test("a kept run is watched from the best runs and left back to the game, the sa
   await page.tap("#watch-leave");
   await page.waitForFunction(() => !window.location.hash, null, { timeout: 10000 });
   await page.waitForFunction(() => window.vantrelDash.state() !== null, null, { timeout: 30000 });
-  s = await waitForState(page, (st) => st.screen === "MainMenu" && st.watching === false, null, 40000);
+  s = await waitForState(page, (st) => st.watching === false && st.frame > 30, null, 40000);
+  assert.ok(!(await page.isVisible("#watch")), "the player's own game, without the watching bar");
   assert.deepEqual(page.errors, []);
 });

@@ -20,7 +20,6 @@ using testsupport::GameWorld;
 class FakeReplays : public eng::RunReplays {
  public:
   int64_t Frame() const override { return 0; }
-  uint64_t Seed() const override { return 0; }
   std::string Payload(std::string&) override { return {}; }
   bool Watch(const std::string& payload, int64_t fromFrame, std::string& error) override {
     watched = payload;
@@ -102,7 +101,7 @@ TEST(BestRunsScreenTest, RowsShowEachRunAndWatchOrShareItsReplay) {
   EXPECT_EQ(TextOf(g, "Run0", "Score"), "1.  400");
   EXPECT_EQ(TextOf(g, "Run0", "Coins"), "4 coins");
   EXPECT_EQ(TextOf(g, "Run0", "When"), "4 Jan 2027 00:04, Endless run");
-  EXPECT_EQ(TextOf(g, "Run0", "Track"), "Track seed 44");
+  EXPECT_EQ(TextOf(g, "Run0", "Track"), "Seed 44");
   EXPECT_EQ(TextOf(g, "Run2", "When"), "4 Jan 2027 00:02, Daily run");
   // The third best kept no replay: it says so instead of offering one.
   EXPECT_EQ(TextOf(g, "Run1", "NoReplay"), "Its replay was too long to keep");

@@ -7,6 +7,7 @@
 
 #include "engine/services/Services.h"
 #include "game/replays/BestRuns.h"
+#include "game/track/TrackRandom.h"
 #include "platform/session/GameSession.h"
 #include "platform/session/ReplayLink.h"
 #include "support/CliRun.h"
@@ -57,6 +58,8 @@ TEST(KeptRunReplayTest, AKeptRunPlaysBackToTheSameResult) {
   ASSERT_NE(StepUntilKept(*session, first), "");
   const std::vector<BestRun> runs = BestRuns::Load(session->world().prefs());
   ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].seed, TrackRandom::SeedOfRun(11, 0)) << "the record names the run's own track";
+  EXPECT_EQ(runs[0].track, BestRunTrack::Normal);
   const std::string payload = BestRuns::Replay(session->world().prefs(), first);
   ASSERT_FALSE(payload.empty());
   const int64_t keptAt = session->frame();

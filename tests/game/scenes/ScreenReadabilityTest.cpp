@@ -28,6 +28,7 @@
 #include "game/options/OptionKeys.h"
 #include "game/options/PlayerOptions.h"
 #include "game/player/TutorialManager.h"
+#include "game/replays/BestRuns.h"
 #include "game/scenes/GameContent.h"
 #include "game/scenes/ScreenTemplates.h"
 #include "game/store/CharacterSelection.h"
@@ -347,6 +348,20 @@ const ScreenCase kCases[] = {
        ASSERT_NE(mark, nullptr);
        EXPECT_NE(g.Below(*mark, "Label")->Get<Text>()->text().find("behind by 9"), std::string::npos);
        DailyRun::Choose(g.world(), false);
+     }},
+    {"the best runs, the longest numbers, one without its replay",
+     [](Game& g) {
+       for (int i = 0; i < 3; ++i) {
+         BestRun r;
+         r.score = 9999999 - i;
+         r.coins = 99999;
+         r.utcSeconds = 1799020800;
+         r.track = i == 1 ? BestRunTrack::Relaxed : BestRunTrack::Daily;
+         r.seed = 18446744073709551615ull - static_cast<uint64_t>(i);
+         BestRuns::Keep(g.prefs(), r, i == 2 ? "" : "payload");
+       }
+       ASSERT_TRUE(g.Press("Best"));
+       g.Seconds(0.5);
      }},
     {"the quit confirmation",
      [](Game& g) {

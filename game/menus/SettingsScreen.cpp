@@ -66,11 +66,7 @@ void SettingsScreen::ShowPage(int p) {
   page = std::clamp(p, 0, std::max(0, static_cast<int>(pages.size()) - 1));
   for (size_t i = 0; i < pages.size(); ++i) pages[i].SetActive(static_cast<int>(i) == page);
   for (size_t i = 0; i < tabs.size(); ++i) {
-    eng::Image* tab = tabs[i].get();
-    if (!tab) continue;
-    tab->color = static_cast<int>(i) == page ? ui::palette::kAccent : ui::palette::kPanel;
-    if (eng::SceneObject* label = tab->object().FindChild("Label"))
-      if (eng::Text* t = label->Get<eng::Text>()) t->color = ui::ReadableOn(tab->color);
+    if (eng::Image* tab = tabs[i].get()) ui::MarkTab(*tab, static_cast<int>(i) == page);
   }
 }
 

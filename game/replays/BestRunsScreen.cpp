@@ -78,9 +78,7 @@ void BestRunsScreen::ShowPage(int p) {
     eng::Image* tab = tabs[static_cast<size_t>(i)].get();
     if (!tab) continue;
     tab->object().SetActive(filled > 1 && i < filled);
-    tab->color = i == page ? ui::palette::kAccent : ui::palette::kPanel;
-    if (eng::SceneObject* label = tab->object().FindChild("Label"))
-      if (eng::Text* t = label->Get<eng::Text>()) t->color = ui::ReadableOn(tab->color);
+    ui::MarkTab(*tab, i == page);
   }
   Refresh();
 }

@@ -66,17 +66,7 @@ ObjectId BuildBestRunsScreen(World& w) {
   ui::Panel(w, "Background", root.id(), ui::palette::kNight);
 
   const float height = kHeader + kTabs + BestRunsScreen::kRowsPerPage * kRowStep - (kRowStep - kRowHeight);
-  // Clear of the menu's small banners; shrunk to fit a short screen.
-  auto& area = ui::SafeArea(w, "SafeArea", root.id(), ui::kSmallBannerDp, ui::kSmallBannerDp, height);
-  auto& content = ui::Node(w, "Content", area.id());
-  Place(content, 0, 0, kWidth, height);
-
-  auto& back = ui::Panel(w, BestRunsScreen::kBackOp, content.id(), ui::palette::kPanel, "button");
-  Place(back, 50, -kHeader / 2, 100, kControl, anchor::kTopLeft);
-  back.Add<Button>().AddOnClick(screen, BestRunsScreen::kBackOp);
-  Place(ui::Panel(w, "Picture", back.id(), ui::palette::kText, "arrow_left"), 0, 0, 56, 56);
-  Place(ui::Styled(w, "Title", content.id(), "Best runs", ui::style::kHeading).object(), 30, -kHeader / 2, 380, 80,
-        anchor::kTop);
+  auto& content = ui::PageWithBack(w, root.id(), kWidth, height, kHeader, screen, BestRunsScreen::kBackOp, "Best runs");
 
   const float tabWidth = kWidth / BestRunsScreen::kPages;
   for (int p = 0; p < BestRunsScreen::kPages; ++p) {

@@ -130,17 +130,7 @@ ObjectId BuildSettingsScreen(World& w) {
   const float tabs = pageCount > 1 ? kTabs : 0;
   const float height = kHeader + tabs + most;
 
-  // Clear of the menu's small banners; shrunk to fit a short screen.
-  auto& area = ui::SafeArea(w, "SafeArea", root.id(), ui::kSmallBannerDp, ui::kSmallBannerDp, height);
-  auto& content = ui::Node(w, "Content", area.id());
-  Place(content, 0, 0, kWidth, height);
-
-  auto& back = ui::Panel(w, SettingsScreen::kBackOp, content.id(), ui::palette::kPanel, "button");
-  Place(back, 50, -kHeader / 2, 100, kControl, anchor::kTopLeft);
-  back.Add<Button>().AddOnClick(screen, SettingsScreen::kBackOp);
-  Place(ui::Panel(w, "Picture", back.id(), ui::palette::kText, "arrow_left"), 0, 0, 56, 56);
-  Place(ui::Styled(w, "Title", content.id(), "Settings", ui::style::kHeading).object(), 30, -kHeader / 2, 380, 80,
-        anchor::kTop);
+  auto& content = ui::PageWithBack(w, root.id(), kWidth, height, kHeader, screen, SettingsScreen::kBackOp, "Settings");
 
   if (pageCount > 1) {
     const float tabWidth = kWidth / static_cast<float>(pageCount);

@@ -119,4 +119,23 @@ eng::SceneObject& PopupCard(eng::World& w, std::string_view name, eng::ObjectId 
   return card;
 }
 
+eng::SceneObject& PageWithBack(eng::World& w, eng::ObjectId root, float width, float height, float header,
+                               const eng::Component& screen, const char* backOp, std::string_view title) {
+  auto& area = SafeArea(w, "SafeArea", root, kSmallBannerDp, kSmallBannerDp, height);
+  auto& content = Node(w, "Content", area.id());
+  Place(content, 0, 0, width, height);
+  auto& back = Panel(w, backOp, content.id(), palette::kPanel, "button");
+  Place(back, 50, -header / 2, 100, kMinControlSize, anchor::kTopLeft);
+  back.Add<eng::Button>().AddOnClick(screen, backOp);
+  Place(Panel(w, "Picture", back.id(), palette::kText, "arrow_left"), 0, 0, 56, 56);
+  Place(Styled(w, "Title", content.id(), title, style::kHeading).object(), 30, -header / 2, 380, 80, anchor::kTop);
+  return content;
+}
+
+void MarkTab(eng::Image& tab, bool shown) {
+  tab.color = shown ? palette::kAccent : palette::kPanel;
+  if (eng::SceneObject* label = tab.object().FindChild("Label"))
+    if (eng::Text* t = label->Get<eng::Text>()) t->color = ReadableOn(tab.color);
+}
+
 }  // namespace ui

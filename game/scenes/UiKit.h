@@ -94,5 +94,12 @@ eng::Button& IconButton(eng::World& w, std::string_view name, eng::ObjectId pare
 // A popup: a full-screen shade named `name` (it takes the presses meant for what is below) holding
 // a w x h card; returns the card. The shade is what is shown and hidden.
 eng::SceneObject& PopupCard(eng::World& w, std::string_view name, eng::ObjectId parent, float width, float height);
+// A page over the menu: a `width` x `height` content rect under `root`, clear of the menu's small
+// banners (shrunk to fit a short screen), headed in its top `header` px by `title` and a back
+// button named and bound to `backOp` of `screen`. Returns the content.
+eng::SceneObject& PageWithBack(eng::World& w, eng::ObjectId root, float width, float height, float header,
+                               const eng::Component& screen, const char* backOp, std::string_view title);
+// A page's tab coloured as the one shown (the accent) or not, its label readable on it.
+void MarkTab(eng::Image& tab, bool shown);
 
 }  // namespace ui

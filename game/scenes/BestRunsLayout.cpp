@@ -51,7 +51,7 @@ void BuildRow(World& w, BestRunsScreen& screen, ObjectId parent, int i, float y)
                                  BestRunsScreen::kShareOp + std::to_string(i), ui::palette::kAccent);
   Place(share.object(), -kTextLeft - half / 2, buttons, half, kControl, {1, 0.5f});
   out.share = share.object();
-  Text& note = ui::Styled(w, "NoReplay", row.id(), "Its replay was too long to keep", ui::style::kCaption);
+  Text& note = ui::Styled(w, "NoReplay", row.id(), "No replay was kept of this run", ui::style::kCaption);
   Place(note.object(), 0, buttons, kWidth - 2 * kTextLeft, kControl);
   out.note = &note;
 }

@@ -104,7 +104,7 @@ TEST(BestRunsScreenTest, RowsShowEachRunAndWatchOrShareItsReplay) {
   EXPECT_EQ(TextOf(g, "Run0", "Track"), "Seed 44");
   EXPECT_EQ(TextOf(g, "Run2", "When"), "4 Jan 2027 00:02, Daily run");
   // The third best kept no replay: it says so instead of offering one.
-  EXPECT_EQ(TextOf(g, "Run1", "NoReplay"), "Its replay was too long to keep");
+  EXPECT_EQ(TextOf(g, "Run1", "NoReplay"), "No replay was kept of this run");
   EXPECT_FALSE(Active(g, std::string(BestRunsScreen::kWatchOp) + "1"));
 
   ASSERT_TRUE(g.Press(std::string(BestRunsScreen::kWatchOp) + "0"));

@@ -1,6 +1,6 @@
 // The best runs: a run that ends is kept with its replay in the page's save; the menu's best score
-// opens the list, a row's Watch plays that run in the page (the save untouched) and Leave comes
-// back to the player's game.
+// opens the list, a row's Share hands out its link, its Watch plays that run in the page (the save
+// untouched) and Leave comes back to the player's game.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { usePhoneBrowser, openPage, state, tapButton, waitForState, waitForButton, screenshot } from "./helpers.mjs";
@@ -14,13 +14,20 @@ test("a kept run is watched from the best runs and left back to the game, the sa
   await env.context.addInitScript(() => {
     for (const [k, v] of [["GDRPEnable", "i1"], ["ConsentValue", "i2"], ["Tutorial", "i1"]])
       if (localStorage.getItem("vantrel-dash/" + k) === null) localStorage.setItem("vantrel-dash/" + k, v);
+    window.__handed = [];
+    Object.defineProperty(navigator, "share", { configurable: true, value: undefined });
+    Object.defineProperty(navigator, "clipboard", {
+      configurable: true,
+      value: { writeText: (text) => { window.__handed.push(text); return Promise.resolve(); } },
+    });
   });
   const page = await openPage(env, "?seed=4&quick-start");
   await page.setViewportSize({ width: 360, height: 640 });
   await waitForState(page, (s) => s.runState === "Playing", null, 40000);
   const over = await waitForState(page, (s) => s.runState === "GameOver" && s.screen === "GameOver", null, 90000);
   await waitForButton(page, "HomeButton", true, 20000);
-  const kept = await page.evaluate(() => localStorage.getItem("vantrel-dash/~BestRunReplay1"));
+  // Saved as a string value ("s" and the text).
+  const kept = (await page.evaluate(() => localStorage.getItem("vantrel-dash/~BestRunReplay1")))?.slice(1);
   assert.ok(kept && kept.length > 10, "the run's replay is kept in the save");
   assert.ok(kept.length < 4000, `${kept.length} characters`);
 
@@ -31,6 +38,11 @@ test("a kept run is watched from the best runs and left back to the game, the sa
   await waitForButton(page, "WatchBestRun0");
   await screenshot(page, "best-runs-360x640.png");
   const before = await storage(page);
+  // Share hands out the kept run's own link.
+  await tapButton(page, "ShareBestRun0");
+  await page.waitForFunction(() => window.__handed.length > 0, null, { timeout: 5000 });
+  const [link] = await page.evaluate(() => window.__handed);
+  assert.ok(link.endsWith("#replay=" + kept), link.slice(0, 120));
 
   await tapButton(page, "WatchBestRun0");
   await page.waitForFunction(() => window.location.hash.startsWith("#replay="), null, { timeout: 10000 });

@@ -87,7 +87,8 @@ void HudController::Begin() {
   Invoke(kHideBannerAds, kHideBannerDelay);
   MyGame::gameState = MyGame::GameState::Start;
   MyGame::gameState = MyGame::GameState::Playing;
-  if (GamePlayGUI* gui = GamePlayGUI::Instance()) BestRuns::RunStarted(world(), gui->id());  // a kept run is watched from here
+  if (GamePlayGUI* gui = GamePlayGUI::Instance())
+    BestRuns::RunStarted(world(), gui->id());  // a kept run is watched from here
   if (SoundManager* sound = SoundManager::Instance()) sound->SetMusicVolume(1);
   if (RunCarryOver* keep = RunCarryOver::Instance()) keep->revivePrice = 100;
   // The engine's canvases are always drawn as a screen overlay; only the far plane changes.

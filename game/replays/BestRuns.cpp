@@ -155,7 +155,8 @@ void BestRuns::RunEnded(eng::World& world, eng::ComponentId run, int score, int 
   std::string replay, why;
   if (replays) replay = replays->Payload(why);
   if (replay.size() > kMaxReplayChars)
-    eng::Log::Info("Best runs: this run's replay (" + std::to_string(replay.size()) + " characters) is too long to keep");
+    eng::Log::Info("Best runs: this run's replay (" + std::to_string(replay.size()) +
+                   " characters) is too long to keep");
   gRun.keptId = Keep(world.prefs(), r, replay);
 }
 

@@ -12,14 +12,14 @@ enum class BestRunTrack : int32_t { Normal = 0, Daily = 1, Relaxed = 2 };
 
 // One kept run.
 struct BestRun {
-  int64_t id = 0;           // its number among all runs ever kept, from 1
+  int64_t id = 0;  // its number among all runs ever kept, from 1
   int32_t score = 0;
-  int32_t coins = 0;        // with their multipliers
-  int64_t utcSeconds = 0;   // when it ended, s since 1970 UTC
-  int32_t utcOffset = 0;    // local minus UTC then, s
+  int32_t coins = 0;       // with their multipliers
+  int64_t utcSeconds = 0;  // when it ended, s since 1970 UTC
+  int32_t utcOffset = 0;   // local minus UTC then, s
   BestRunTrack track = BestRunTrack::Normal;
-  uint64_t seed = 0;        // the run's track seed (the day's for a daily run)
-  int64_t fromFrame = 0;    // where the run starts in its replay, frames
+  uint64_t seed = 0;      // the run's track seed (the day's for a daily run)
+  int64_t fromFrame = 0;  // where the run starts in its replay, frames
 };
 
 // The player's ten best runs, kept with the save, each with its replay where it fits. The list

@@ -96,7 +96,8 @@ void BestRunsScreen::Refresh() {
     w.row.SetActive(r != nullptr);
     if (!r) continue;
     const bool replay = !BestRuns::Replay(world().prefs(), r->id).empty();
-    if (eng::Text* t = w.score.get()) t->SetText(std::to_string(page * kRowsPerPage + i + 1) + ".  " + std::to_string(r->score));
+    if (eng::Text* t = w.score.get())
+      t->SetText(std::to_string(page * kRowsPerPage + i + 1) + ".  " + std::to_string(r->score));
     if (eng::Text* t = w.coins.get()) t->SetText(std::to_string(r->coins) + (r->coins == 1 ? " coin" : " coins"));
     if (eng::Text* t = w.when.get()) t->SetText(WhenText(r->utcSeconds, r->utcOffset) + ", " + TrackText(r->track));
     if (eng::Text* t = w.track.get()) t->SetText("Seed " + std::to_string(r->seed));

@@ -26,18 +26,18 @@ class BestRunsScreen : public BaseMenu {
   // One row of the page; set with the layout.
   struct RowWidgets {
     eng::ObjRef row;
-    eng::Ref<eng::Text> score;    // "1.  12345"
-    eng::Ref<eng::Text> coins;    // "87 coins"
-    eng::Ref<eng::Text> when;     // "4 Jan 2027 10:07, Daily run"
-    eng::Ref<eng::Text> track;    // "Seed 123": the run's track
-    eng::Ref<eng::Text> note;     // "No replay kept", where the buttons would be
+    eng::Ref<eng::Text> score;  // "1.  12345"
+    eng::Ref<eng::Text> coins;  // "87 coins"
+    eng::Ref<eng::Text> when;   // "4 Jan 2027 10:07, Daily run"
+    eng::Ref<eng::Text> track;  // "Seed 123": the run's track
+    eng::Ref<eng::Text> note;   // "No replay kept", where the buttons would be
     eng::ObjRef watch, share;
   };
   std::array<RowWidgets, kRowsPerPage> rows;
   std::array<eng::Ref<eng::Image>, kPages> tabs;  // hidden past the pages the runs fill
-  eng::Ref<eng::Text> empty;   // shown while no run is kept
-  eng::Ref<eng::Text> status;  // what a watch or share that could not be done says
-  int page = 0;                // the page shown; 0
+  eng::Ref<eng::Text> empty;                      // shown while no run is kept
+  eng::Ref<eng::Text> status;                     // what a watch or share that could not be done says
+  int page = 0;                                   // the page shown; 0
 
   BestRunsScreen();
 

@@ -19,7 +19,7 @@ constexpr float kTabs = 100;
 constexpr float kRowHeight = 256;
 constexpr float kRowStep = 264;
 constexpr float kTextLeft = 24;
-constexpr float kLine = 42;     // a text line's height
+constexpr float kLine = 42;  // a text line's height
 constexpr float kControl = ui::kMinControlSize;
 
 Text& Line(World& w, const char* name, ObjectId row, const ui::TextStyle& style, float y, float width,
@@ -72,7 +72,8 @@ ObjectId BuildBestRunsScreen(World& w) {
   for (int p = 0; p < BestRunsScreen::kPages; ++p) {
     const int first = p * BestRunsScreen::kRowsPerPage + 1;
     const int last = std::min(first + BestRunsScreen::kRowsPerPage - 1, static_cast<int>(BestRuns::kMaxRuns));
-    const std::string label = first == last ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last);
+    const std::string label =
+        first == last ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last);
     Button& tab = ui::MakeButton(w, BestRunsScreen::kPageOp + std::to_string(p), content.id(), label, &screen,
                                  BestRunsScreen::kPageOp + std::to_string(p), ui::palette::kPanel);
     Place(tab.object(), (p + 0.5f) * tabWidth, -kHeader - kTabs / 2, tabWidth - 12, kControl, anchor::kTopLeft);

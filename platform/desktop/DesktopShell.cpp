@@ -78,7 +78,8 @@ int DesktopShell::RunWindow(const ShellOptions& options, const DesktopOptions& d
     watching.watchFromFrame = watch.fromFrame;
     watch = WatchRequest{};
     std::string why;
-    std::unique_ptr<GameSession> replay = GameSession::Open(watching, why, /*echoLog=*/true, NativePlatform(/*desktop=*/true));
+    std::unique_ptr<GameSession> replay =
+        GameSession::Open(watching, why, /*echoLog=*/true, NativePlatform(/*desktop=*/true));
     err << why;
     bool open = true;
     if (replay) {
@@ -113,8 +114,9 @@ bool DesktopShell::Watch(SdlWindow& window, GameSession& game, render::Renderer&
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) return false;
-      const bool key = e.type == SDL_KEYDOWN &&
-                       (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_AC_BACK);
+      const bool key =
+          e.type == SDL_KEYDOWN &&
+          (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_AC_BACK);
       const bool pad = e.type == SDL_CONTROLLERBUTTONDOWN && e.cbutton.button == SDL_CONTROLLER_BUTTON_B;
       if (key || pad) return true;
     }

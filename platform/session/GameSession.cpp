@@ -322,7 +322,7 @@ std::string GameSession::StateField() {
 
 GameSession::~GameSession() {
   if (recorder_ && world_) world_->input().SetListener(nullptr);  // what shutting down does is not input
-  if (world_) world_->Shutdown();  // a run still on is kept, with the recording so far
+  if (world_) world_->Shutdown();                                 // a run still on is kept, with the recording so far
   if (recorder_) {
     recorder_->End(frame_);
     WriteRecording();

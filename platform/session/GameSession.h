@@ -14,8 +14,8 @@
 #include "platform/core/FileLogSink.h"
 #include "platform/core/SystemClock.h"
 #include "platform/session/CommandLine.h"
-#include "platform/session/GestureQueue.h"
 #include "platform/session/FocusNavigator.h"
+#include "platform/session/GestureQueue.h"
 #include "platform/session/PointerMap.h"
 #include "platform/session/ReplayPlayer.h"
 #include "platform/session/ReplayRecorder.h"
@@ -151,9 +151,9 @@ class GameSession {
   std::unique_ptr<ReplayRecorder> recorder_;
   std::FILE* recordFile_ = nullptr;
   std::string recordPath_;
-  size_t recordWritten_ = 0;      // bytes of the recording's text already in its file
+  size_t recordWritten_ = 0;  // bytes of the recording's text already in its file
   SessionReplays replays_{*this};
-  int64_t watchFrom_ = 0;         // a watched replay's frames before this are stepped unseen
+  int64_t watchFrom_ = 0;            // a watched replay's frames before this are stepped unseen
   std::vector<std::string> inputs_;  // files the run reads, kept off every output
   std::unique_ptr<ServiceSet> services_;
   std::unique_ptr<eng::World> world_;

@@ -15,7 +15,8 @@ namespace {
 
 std::string PayloadOf(uint64_t seed, int seconds) {
   std::string error;
-  const std::optional<platform::Replay> replay = platform::Replay::Parse(testsupport::PilotedRunReplay(seed, seconds), error);
+  const std::optional<platform::Replay> replay =
+      platform::Replay::Parse(testsupport::PilotedRunReplay(seed, seconds), error);
   EXPECT_TRUE(replay) << error;
   return replay ? platform::ReplayLink::Payload(*replay) : std::string();
 }

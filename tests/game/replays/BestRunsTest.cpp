@@ -73,7 +73,8 @@ TEST(BestRunsTest, ReplaysStayWithinTheirCaps) {
 
 TEST(BestRunsTest, DamagedListEntriesAreSkipped) {
   eng::Prefs prefs;
-  prefs.SetString(BestRuns::kListKey, "3 700 70 1000 0 1 99 0;junk;4 x;5 500 50 1000 0 7 1 0;3 100 1 1 0 0 0 0;6 900 9 1 0 2 5 120");
+  prefs.SetString(BestRuns::kListKey,
+                  "3 700 70 1000 0 1 99 0;junk;4 x;5 500 50 1000 0 7 1 0;3 100 1 1 0 0 0 0;6 900 9 1 0 2 5 120");
   const std::vector<BestRun> runs = BestRuns::Load(prefs);
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_EQ(runs[0].score, 900);

@@ -321,7 +321,8 @@ const ScreenCase kCases[] = {
     {"run with a sound caption and every power",
      [](Game& g) {
        StartRun(g);
-       for (const char* n : {"powerUp0", "powerUp2", "powerUp3", "doubleTapPower", "vantrelIcon", "magnetText"}) Show(g, n);
+       for (const char* n : {"powerUp0", "powerUp2", "powerUp3", "doubleTapPower", "vantrelIcon", "magnetText"})
+         Show(g, n);
        g.prefs().SetInt(option_keys::kCaptions, 1);
        SoundCaptions::Say("Jetpack running out");
        g.Seconds(0.1);

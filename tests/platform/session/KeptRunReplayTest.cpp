@@ -104,9 +104,11 @@ TEST(KeptRunReplayTest, AKeptRunPlaysBackToTheSameStateInAProcessOfItsOwn) {
     const std::string dump = box.Run({"prefs", "dump", "--prefs", box.Path(db)}).out;
     const std::string key = std::string(BestRuns::kReplayKey) + "1\tstring\t";
     const size_t at = dump.find(key);
-    return at == std::string::npos ? std::string() : dump.substr(at + key.size(), dump.find('\n', at) - at - key.size());
+    return at == std::string::npos ? std::string()
+                                   : dump.substr(at + key.size(), dump.find('\n', at) - at - key.size());
   };
-  const std::vector<std::string> run = {"--headless", "--quick-start", "--seed", "11", "--record", box.Path("r.replay")};
+  const std::vector<std::string> run = {"--headless", "--quick-start", "--seed",
+                                        "11",         "--record",      box.Path("r.replay")};
   std::vector<std::string> first = run;
   first.insert(first.end(), {"--seconds", "60", "--prefs", box.Path("a.db")});
   ASSERT_EQ(box.Run(first).exit, 0);
@@ -114,7 +116,8 @@ TEST(KeptRunReplayTest, AKeptRunPlaysBackToTheSameStateInAProcessOfItsOwn) {
   const std::optional<platform::Replay> replay = platform::ReplayLink::Parse(keptReplay("a.db"), error);
   ASSERT_TRUE(replay && replay->endFrame) << error;
   std::vector<std::string> cut = run;
-  cut.insert(cut.end(), {"--seconds", std::to_string((static_cast<double>(*replay->endFrame) - 0.5) / 60), "--prefs", box.Path("b.db")});
+  cut.insert(cut.end(), {"--seconds", std::to_string((static_cast<double>(*replay->endFrame) - 0.5) / 60), "--prefs",
+                         box.Path("b.db")});
   const testsupport::CliResult stopped = box.Run(cut);
   ASSERT_EQ(stopped.exit, 0) << stopped.err;
   const std::string payload = keptReplay("b.db");

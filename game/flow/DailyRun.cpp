@@ -2,6 +2,7 @@
 
 #include "game/ghost/PositionRecorder.h"
 #include "game/menus/MainMenuScreen.h"
+#include "game/options/RunBest.h"
 
 namespace {
 constexpr int64_t kSecondsPerDay = 86400;
@@ -40,7 +41,8 @@ uint64_t DailyRun::TrackSeed(eng::World& world, uint64_t endlessSeed) {
 }
 
 void DailyRun::RunOver(eng::World& world, int score) {
-  if (!Chosen(world) || score <= BestToday(world)) return;
+  // A relaxed run is measured apart from normal ones, so it never sets the day's best or its ghost.
+  if (!Chosen(world) || run_best::Relaxed() || score <= BestToday(world)) return;
   world.prefs().SetInt(kBestDayKey, static_cast<int32_t>(Today(world)));
   world.prefs().SetInt(kBestKey, score);
   PositionRecorder* positions = PositionRecorder::instance();

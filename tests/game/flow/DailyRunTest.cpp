@@ -8,6 +8,7 @@
 #include "game/autopilot/QuickStart.h"
 #include "game/flow/RunEnd.h"
 #include "game/menus/GamePlayGUI.h"
+#include "game/options/OptionKeys.h"
 #include "game/scenes/GameContent.h"
 #include "game/track/BlockManager.h"
 #include "support/GameWorld.h"
@@ -90,6 +91,10 @@ TEST(DailyRunTest, TodaysBestIsKeptForDailyRunsOnlyAndStartsAgainEachDay) {
   DailyRun::RunOver(world, 300);  // a worse run keeps the best
   EXPECT_EQ(DailyRun::BestToday(world), 500);
   EXPECT_EQ(world.prefs().GetInt(DailyRun::kBestKey, 0), 500);
+  world.prefs().SetInt(option_keys::kRelaxedSpeed, 1);
+  DailyRun::RunOver(world, 900);  // a relaxed run is kept apart
+  EXPECT_EQ(DailyRun::BestToday(world), 500);
+  world.prefs().SetInt(option_keys::kRelaxedSpeed, 0);
 
   clock.Advance(86400);
   EXPECT_EQ(DailyRun::BestToday(world), 0) << "a new day, a new track, a new best";

@@ -406,7 +406,7 @@ bool GameSession::PressKey(std::string_view keyName) {
   if (FinishKeyRemap(*world_, keyName)) return true;
   const eng::Control control = world_->input().keys().ControlFor(keyName);
   if (control == eng::Control::None) return false;
-  if (waitingCount_ == 0 && gestures_.empty() && frame_ >= gestures_.busyUntil()) {
+  if (waitingCount_ == 0 && GesturesIdle()) {
     Apply(control);
   } else if (waitingCount_ < kMaxWaitingControls) {
     waitingControls_[waitingCount_++] = control;
@@ -418,7 +418,7 @@ bool GameSession::PressKey(std::string_view keyName) {
 
 void GameSession::ApplyWaitingControls() {
   size_t done = 0;
-  while (done < waitingCount_ && gestures_.empty() && frame_ >= gestures_.busyUntil())
+  while (done < waitingCount_ && GesturesIdle())
     Apply(waitingControls_[done++]);
   if (done == 0) return;
   std::copy(waitingControls_.begin() + done, waitingControls_.begin() + waitingCount_, waitingControls_.begin());

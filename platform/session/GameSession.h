@@ -131,6 +131,8 @@ class GameSession {
   void Apply(eng::Control control);
   // Applies the controls that waited for the gestures before them to finish.
   void ApplyWaitingControls();
+  // No key's gesture is being fed now, so the next control may act.
+  bool GesturesIdle() const { return gestures_.empty() && frame_ >= gestures_.busyUntil(); }
   // Taps the first reachable control of `names`; false when none is there.
   bool TapFirst(const std::string_view* names, size_t count);
 
